@@ -1,0 +1,34 @@
+// Line logging. Every line starts with the local date and time
+// ("2006/01/02 15:04:05 "), then the text, which by convention opens with a
+// bracketed area tag ("[SAVE] wrote profile 1"). Lines go to stderr and to
+// every registered sink (crash log, remote log, tests).
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <utility>
+
+#include <fmt/format.h>
+
+namespace base {
+
+// Receives each complete line, header included, without the final newline.
+using LogSink = std::function<void(std::string_view line)>;
+
+// Registers a sink; the returned handle removes it again.
+int AddLogSink(LogSink sink);
+void RemoveLogSink(int handle);
+
+// Turns the copy to stderr on or off (on by default).
+void SetLogToStderr(bool enabled);
+
+// Writes one line: header, text, newline. Safe from any thread.
+void LogLine(std::string_view text);
+
+// The header for a time: "2006/01/02 15:04:05 " in local time (20 bytes).
+// Writes into out, which must hold at least 20 bytes, and returns the length.
+std::size_t FormatLogHeader(long long unix_seconds, char* out);
+
+}  // namespace base
+
+#define LQ_LOG(...) ::base::LogLine(::fmt::format(__VA_ARGS__))
