@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "internal/data/levels.h"
+#include "internal/data/mastery_perks.h"
+#include "internal/data/star_upgrades.h"
 
 namespace lq::data {
 
@@ -18,7 +20,11 @@ class CatalogueTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     static std::once_flag once;
-    std::call_once(once, [] { RegisterCampaignLevels(); });
+    std::call_once(once, [] {
+      RegisterCampaignLevels();
+      RegisterMasteryPerks();
+      RegisterStarUpgrades();
+    });
   }
 };
 

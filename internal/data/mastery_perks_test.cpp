@@ -1,0 +1,113 @@
+#include "internal/data/mastery_perks.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "internal/data/catalogue_test_env.h"
+
+namespace lq::data {
+namespace {
+
+class MasteryPerksTest : public CatalogueTest {};
+
+TEST_F(MasteryPerksTest, TableHoldsSixteenPerks) {
+  EXPECT_EQ(MasteryPerks().size(), 16u);
+  for (const auto& [id, def] : MasteryPerks()) EXPECT_EQ(id, def->ID);
+  EXPECT_EQ(GetMasteryPerk("overclocked_everything"), nullptr);
+}
+
+struct PerkRow {
+  const char* id;
+  const char* category;
+  const char* name;
+  std::int64_t cost;
+  const char* prerequisite;
+};
+
+TEST_F(MasteryPerksTest, PerksMatchTheirAuthoredValues) {
+  const PerkRow rows[] = {
+      {"salvage_protocol", "economy", "Salvage Protocol", 3, ""},
+      {"recycler", "economy", "Recycler", 4, "salvage_protocol"},
+      {"last_stand", "combat", "Last Stand", 6, "overwatch_protocol"},
+      {"precision_target", "combat", "Precision Targeting", 4, ""},
+      {"extended_bandwidth", "synergy", "Extended Bandwidth", 6, ""},
+      {"veteran_deploy", "xp", "Veteran Deployment", 10, "fast_learner"},
+      {"corrupt_resist", "aria", "Corruption Resistance", 6, ""},
+      {"neural_overclock", "aria", "Neural Overclock", 10, "synaptic_lattice"},
+      {"emergency_shields", "defense", "Emergency Shields", 8, "hardened_infra"},
+  };
+  for (const PerkRow& row : rows) {
+    SCOPED_TRACE(row.id);
+    const MasteryPerkDef* def = GetMasteryPerk(row.id);
+    ASSERT_NE(def, nullptr);
+    EXPECT_EQ(def->Category, row.category);
+    EXPECT_EQ(def->Name, row.name);
+    EXPECT_EQ(def->Cost, row.cost);
+    EXPECT_EQ(def->Prerequisite, row.prerequisite);
+  }
+  EXPECT_EQ(GetMasteryPerk("salvage_protocol")->Description,
+            "Sell refund increased from 60% to 75%");
+  EXPECT_EQ(GetMasteryPerk("corrupt_resist")->Description,
+            "Reprise corrupts 1 fewer tower. Corruption effects skew positive.");
+  EXPECT_EQ(GetMasteryPerk("emergency_shields")->Description,
+            "Once per match: surviving a leak restores 1 life");
+}
+
+TEST_F(MasteryPerksTest, PrerequisitesStayInTheirCategoryAndChainsAreShort) {
+  std::map<std::string, std::int64_t> spent;
+  std::int64_t total = 0;
+  for (const auto& [id, def] : MasteryPerks()) {
+    spent[def->Category] += def->Cost;
+    total += def->Cost;
+    if (def->Prerequisite.empty()) continue;
+    const MasteryPerkDef* pre = GetMasteryPerk(def->Prerequisite);
+    ASSERT_NE(pre, nullptr) << id;
+    EXPECT_EQ(pre->Category, def->Category) << id;
+    EXPECT_TRUE(pre->Prerequisite.empty()) << id << " chains further than two";
+  }
+  const std::map<std::string, std::int64_t> want = {{"economy", 12}, {"combat", 15},
+                                                    {"synergy", 14}, {"xp", 15},
+                                                    {"aria", 30},    {"defense", 18}};
+  EXPECT_EQ(spent, want);
+  EXPECT_EQ(total, 104);
+}
+
+std::vector<std::string> IDsOf(std::string_view category) {
+  std::vector<std::string> ids;
+  for (const MasteryPerkDef* def : GetMasteryPerksByCategory(category)) ids.push_back(def->ID);
+  return ids;
+}
+
+TEST_F(MasteryPerksTest, CategoriesListTheirPerksInPageOrder) {
+  EXPECT_EQ(IDsOf("xp"), (std::vector<std::string>{"fast_learner", "veteran_deploy"}));
+  EXPECT_EQ(IDsOf("economy"),
+            (std::vector<std::string>{"salvage_protocol", "interest_accrual", "recycler"}));
+  EXPECT_EQ(IDsOf("aria"), (std::vector<std::string>{"quick_cadence", "corrupt_resist",
+                                                     "synaptic_lattice", "neural_overclock"}));
+  EXPECT_TRUE(IDsOf("").empty());
+  EXPECT_TRUE(IDsOf("economics").empty());
+
+  std::size_t listed = 0;
+  for (std::string_view category : MasteryCategoryOrder) {
+    for (const MasteryPerkDef* def : GetMasteryPerksByCategory(category)) {
+      EXPECT_EQ(def, GetMasteryPerk(def->ID)) << "lists share the table's records";
+      EXPECT_EQ(def->Category, category);
+      ++listed;
+    }
+  }
+  EXPECT_EQ(listed, 16u);
+}
+
+TEST_F(MasteryPerksTest, EveryCategoryHasAHeading) {
+  const auto& names = MasteryCategoryNames();
+  ASSERT_EQ(names.size(), 6u);
+  for (std::string_view category : MasteryCategoryOrder) EXPECT_TRUE(names.contains(category));
+  EXPECT_EQ(names.find("xp")->second, "TOWER XP");
+  EXPECT_EQ(names.find("aria")->second, "ZAVO");
+  EXPECT_EQ(names.find("economy")->second, "ECONOMY");
+}
+
+}  // namespace
+}  // namespace lq::data
