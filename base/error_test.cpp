@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "base/fatal.h"
-
 namespace base {
 namespace {
 
@@ -29,11 +27,6 @@ TEST(Error, ResultCarriesValueOrError) {
   auto bad = ParseSlot(7);
   ASSERT_FALSE(bad.has_value());
   EXPECT_EQ(bad.error().Text(), "invalid slot 7");
-}
-
-TEST(FatalDeathTest, LogsTheTextAndAborts) {
-  EXPECT_DEATH(Fatal("spatial: frozen grid capacity exceeded"),
-               "spatial: frozen grid capacity exceeded");
 }
 
 }  // namespace

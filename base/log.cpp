@@ -53,27 +53,27 @@ void SetLogToStderr(bool enabled) {
   s.to_stderr = enabled;
 }
 
-std::size_t FormatLogHeader(long long unix_seconds, char* out) {
+void FormatLogHeader(long long unix_seconds, char* out) {
   std::time_t t = static_cast<std::time_t>(unix_seconds);
   std::tm tm{};
   localtime_r(&t, &tm);
-  return std::strftime(out, 21, "%Y/%m/%d %H:%M:%S ", &tm);
+  // format_to_n keeps a five-digit year from running past the header.
+  fmt::format_to_n(out, kLogHeaderSize, "{:04}/{:02}/{:02} {:02}:{:02}:{:02} ", tm.tm_year + 1900,
+                   tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
 }
 
 void LogLine(std::string_view text) {
-  char header[32];
-  std::size_t n = FormatLogHeader(static_cast<long long>(std::time(nullptr)), header);
   std::string line;
-  line.reserve(n + text.size() + 1);
-  line.append(header, n).append(text);
+  line.reserve(kLogHeaderSize + text.size() + 1);
+  line.resize(kLogHeaderSize);
+  FormatLogHeader(static_cast<long long>(std::time(nullptr)), line.data());
+  line.append(text).push_back('\n');
+  const std::string_view without_newline(line.data(), line.size() - 1);
 
   Sinks& s = sinks();
   std::lock_guard lock(s.mu);
-  for (auto& [handle, sink] : s.list) sink(line);
-  if (s.to_stderr) {
-    line.push_back('\n');
-    WriteAll(STDERR_FILENO, line.data(), line.size());
-  }
+  if (s.to_stderr) WriteAll(STDERR_FILENO, line.data(), line.size());
+  for (auto& [handle, sink] : s.list) sink(without_newline);
 }
 
 }  // namespace base

@@ -13,6 +13,7 @@
 namespace base {
 
 // Receives each complete line, header included, without the final newline.
+// Sinks run under the log's lock, one line at a time: a sink must not log.
 using LogSink = std::function<void(std::string_view line)>;
 
 // Registers a sink; the returned handle removes it again.
@@ -22,12 +23,16 @@ void RemoveLogSink(int handle);
 // Turns the copy to stderr on or off (on by default).
 void SetLogToStderr(bool enabled);
 
-// Writes one line: header, text, newline. Safe from any thread.
+// Writes one line: header, text, newline; to stderr first, then to the sinks
+// in the order they were added. Safe from any thread.
 void LogLine(std::string_view text);
 
-// The header for a time: "2006/01/02 15:04:05 " in local time (20 bytes).
-// Writes into out, which must hold at least 20 bytes, and returns the length.
-std::size_t FormatLogHeader(long long unix_seconds, char* out);
+inline constexpr std::size_t kLogHeaderSize = 20;
+
+// The header for a time: "2006/01/02 15:04:05 " in local time. Writes exactly
+// kLogHeaderSize bytes to out (no terminator) and allocates nothing, so
+// preallocated line builders can use it.
+void FormatLogHeader(long long unix_seconds, char* out);
 
 }  // namespace base
 
