@@ -1,0 +1,51 @@
+// The file operations of the save service. The manager holds them as
+// replaceable functions so tests can make a write fail or count writes; the
+// defaults talk to the operating system directly.
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "base/error.h"
+
+namespace lq::save {
+
+struct FileOps {
+  // Reads a whole file.
+  std::function<base::Result<std::string>(const std::string& path)> readFile;
+  // Writes a whole file, creating or truncating it, without flushing.
+  std::function<base::Status(const std::string& path, std::string_view data, mode_t perm)> writeFile;
+  // Renames, replacing the target.
+  std::function<base::Status(const std::string& from, const std::string& to)> renameFile;
+  // Removes one file (a folder only when it is empty).
+  std::function<base::Status(const std::string& path)> removeFile;
+  // Writes a whole file and flushes it to the storage device.
+  std::function<base::Status(const std::string& path, std::string_view data, mode_t perm)> writeAndSync;
+  // Flushes a folder's entries, so that a rename inside it survives a power cut.
+  std::function<base::Status(const std::string& folder)> syncFolder;
+};
+
+// The operating system's own operations.
+FileOps DefaultFileOps();
+
+// Opens, writes and fsyncs path; the error of a failed close is ignored.
+base::Status writeAndSync(const std::string& path, std::string_view data, mode_t perm);
+
+// An error for a failed system call in the form "open /x: no such file or
+// directory"; the cause's text is the lower-case errno text.
+base::Error PathError(std::string_view op, std::string_view path, int err);
+
+// True when err, or one of its causes, says that a file does not exist.
+bool IsNotExist(const base::Error& err);
+
+// Whether a file or folder exists: false only when it is missing; any other
+// failure of the status query is an error.
+base::Result<bool> PathExists(const std::string& path);
+
+// The folder part of a path ("." when it has none).
+std::string FolderOf(const std::string& path);
+
+}  // namespace lq::save
