@@ -301,10 +301,16 @@ TEST(SpatialGrid, UnfrozenQueryGrowsTheBuffer) {
   EXPECT_EQ(buf.front(), -9);
 }
 
-TEST(SpatialGrid, FrozenQueryAcceptsABufferThatCanTakeEveryEntity) {
+// A frozen grid holding 40 entities, all in the top-left cell.
+SpatialGrid FrozenCrowd() {
   SpatialGrid g = MakeWorld(64);
   for (int i = 0; i < 40; ++i) g.Insert(10, 10);
   g.FreezeCapacity();
+  return g;
+}
+
+TEST(SpatialGrid, FrozenQueryAcceptsABufferThatCanTakeEveryEntity) {
+  const SpatialGrid g = FrozenCrowd();
   Ids buf;
   buf.reserve(40);
   base::testing::AllocationProbe probe;
@@ -352,9 +358,7 @@ TEST(SpatialGrid, PerTickCycleAllocatesNothingOncePrepared) {
 using SpatialGridDeathTest = ::testing::Test;
 
 TEST_F(SpatialGridDeathTest, FrozenQueryNeedsRoomForEveryEntity) {
-  SpatialGrid g = MakeWorld(64);
-  for (int i = 0; i < 40; ++i) g.Insert(10, 10);
-  g.FreezeCapacity();
+  const SpatialGrid g = FrozenCrowd();
   Ids small;
   small.reserve(39);
   // Even a query that finds nothing refuses a buffer that could overflow.
