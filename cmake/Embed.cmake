@@ -1,4 +1,5 @@
 # lq_embed(<target> FUNCTION <qualified C++ function> BASE_DIR <dir> FILES <files>...)
+# FILES are relative to the calling folder; names are relative to BASE_DIR.
 #
 # Builds the files into a static library so that the program stays one file.
 # The bytes are pulled in by the assembler (.incbin), which costs nothing at
@@ -15,7 +16,7 @@ function(lq_embed target)
   set(index 0)
   set(deps)
   foreach(file IN LISTS E_FILES)
-    get_filename_component(abs ${file} ABSOLUTE BASE_DIR ${E_BASE_DIR})
+    get_filename_component(abs ${file} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
     file(RELATIVE_PATH rel ${E_BASE_DIR} ${abs})
     set(sym lq_embed_${target}_${index})
     string(APPEND asm "\t.balign 16\n\t.globl ${sym}\n${sym}:\n\t.incbin \"${abs}\"\n"
