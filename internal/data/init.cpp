@@ -1,0 +1,41 @@
+#include "internal/data/init.h"
+
+#include <mutex>
+#include <utility>
+
+#include "internal/data/bosses.h"
+#include "internal/data/enemies.h"
+#include "internal/data/hero_towers.h"
+#include "internal/data/levels.h"
+#include "internal/data/levels_common.h"
+#include "internal/data/mastery_perks.h"
+#include "internal/data/star_upgrades.h"
+#include "internal/data/towers.h"
+
+namespace lq::data {
+namespace {
+
+// First the tables themselves, then the routines that complete them; later
+// steps read what earlier ones built. Tables that are compile-time constants
+// (difficulty tiers, the escalation pool, the tower unlock order) need no step.
+void build() {
+  RegisterBossTables();
+  RegisterCampaignLevels();
+  RegisterMasteryPerks();
+  RegisterStarUpgrades();
+  RegisterStandardTowers();
+  RegisterEnemyKinds();
+
+  RegisterBosses();  // into the enemy table, beside the enemy kinds
+  AddHeroTowers();   // beside the standard towers; every tower joins with its music band
+  for (LevelDef& level : CommonLevels()) AddLevel(std::move(level));  // after layouts 1 to 8
+}
+
+}  // namespace
+
+void Init() {
+  static std::once_flag once;
+  std::call_once(once, build);
+}
+
+}  // namespace lq::data
