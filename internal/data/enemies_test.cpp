@@ -212,5 +212,11 @@ TEST_F(EnemiesTest, LookupsAndReservedRegistrationsAllocateNothing) {
   EXPECT_TRUE(released);
 }
 
+using EnemiesDeathTest = EnemiesTest;
+
+TEST_F(EnemiesDeathTest, AStartUpRecordUnderATakenIdentifierEndsTheProgram) {
+  EXPECT_DEATH(AddCatalogueEnemy(*GetEnemy("boss_titanx")), "duplicate enemy \"boss_titanx\"");
+}
+
 }  // namespace
 }  // namespace lq::data

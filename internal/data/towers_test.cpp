@@ -158,6 +158,12 @@ TEST_F(TowersTest, LookupsAllocateNothing) {
   EXPECT_EQ(level, 46);
 }
 
+using TowersDeathTest = TowersTest;
+
+TEST_F(TowersDeathTest, ASecondTowerUnderATakenIdentifierEndsTheProgram) {
+  EXPECT_DEATH(AddTowerRecord(TowerDef{.ID = "pulse"}), "duplicate tower \"pulse\"");
+}
+
 TEST(TowerXPTest, Thresholds) {
   struct Case {
     std::int64_t level;
