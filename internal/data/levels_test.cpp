@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "internal/data/catalogue_test_env.h"
+#include "internal/geom/bezier.h"
 
 namespace lq::data {
 namespace {
@@ -93,6 +94,18 @@ TEST_F(LevelsTest, EveryCampaignRouteIsStraightAndEndsOnTheCore) {
         EXPECT_EQ(p.Seg, SegStraight);
         EXPECT_EQ(p.CX, 0);
         EXPECT_EQ(p.CY, 0);
+      }
+    }
+  }
+}
+
+TEST_F(LevelsTest, StraightRoutesTessellateToTheirOwnPoints) {
+  for (std::int64_t id = 1; id <= 8; ++id) {
+    for (const EnemyPath& path : GetLevel(id).Paths) {
+      std::vector<geom::Vec2> polyline = geom::TessellatePath(path.Points, 12);
+      ASSERT_EQ(polyline.size(), path.Points.size()) << "layout " << id;
+      for (std::size_t i = 0; i < polyline.size(); ++i) {
+        EXPECT_EQ(polyline[i], (geom::Vec2{path.Points[i].X, path.Points[i].Y}));
       }
     }
   }

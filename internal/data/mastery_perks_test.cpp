@@ -67,9 +67,8 @@ TEST_F(MasteryPerksTest, PrerequisitesStayInTheirCategoryAndChainsAreShort) {
     EXPECT_EQ(pre->Category, def->Category) << id;
     EXPECT_TRUE(pre->Prerequisite.empty()) << id << " chains further than two";
   }
-  const std::map<std::string, std::int64_t> want = {{"economy", 12}, {"combat", 15},
-                                                    {"synergy", 14}, {"xp", 15},
-                                                    {"aria", 30},    {"defense", 18}};
+  const std::map<std::string, std::int64_t> want = {
+      {"economy", 12}, {"combat", 15}, {"synergy", 14}, {"xp", 15}, {"aria", 30}, {"defense", 18}};
   EXPECT_EQ(spent, want);
   EXPECT_EQ(total, 104);
 }

@@ -106,11 +106,11 @@ struct Track {
 };
 
 const std::map<std::string, Track> kTracks = {
-    {"damage", {"dmg", ARIANone, 25}},          {"range", {"rng", ARIANone, 25}},
-    {"fire_rate", {"fr", ARIANone, 22}},        {"resource", {"res", ARIANone, 20}},
-    {"integrity", {"int", ARIANone, 8}},        {"da_capo", {"dc", ARIADaCapo, 27}},
+    {"damage", {"dmg", ARIANone, 25}},           {"range", {"rng", ARIANone, 25}},
+    {"fire_rate", {"fr", ARIANone, 22}},         {"resource", {"res", ARIANone, 20}},
+    {"integrity", {"int", ARIANone, 8}},         {"da_capo", {"dc", ARIADaCapo, 27}},
     {"dissonance", {"dis", ARIADissonance, 33}}, {"fortissimo", {"ff", ARIAFortissimo, 24}},
-    {"reprise", {"rp", ARIAReprise, 17}},       {"fermata", {"fm", ARIAFermata, 33}},
+    {"reprise", {"rp", ARIAReprise, 17}},        {"fermata", {"fm", ARIAFermata, 33}},
     {"sforzando", {"sf", ARIASforzando, 21}},
 };
 
