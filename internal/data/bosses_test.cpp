@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "internal/data/init_test_env.h"
@@ -29,68 +31,47 @@ TEST_F(BossesTest, EveryCatalogueBossJoinsTheEnemyTableAsTheSameRecord) {
 }
 
 TEST_F(BossesTest, BossesMatchTheirAuthoredValues) {
-  struct Row {
-    const char* id;
-    const char* name;
-    ShapeType shape;
-    RGBA color;
-    double size, health, speed, armor;
-    std::int64_t currency, score, spawnCost;
-    std::vector<TowerID> weakTo;
-    double weakMult, resistance, slowResistance;
-    BossShieldType shield;
-    double shieldDuration, shieldCooldown;
-    std::vector<double> phases;
-    double minionInterval;
-    std::int64_t minionCount;
+  using Look = std::tuple<std::string, ShapeType, RGBA, double, double, double, double,
+                          std::int64_t, std::int64_t, std::int64_t>;
+  using Tuning = std::tuple<std::vector<TowerID>, double, double, double, BossShieldType, double,
+                            double, std::vector<double>, double, std::int64_t>;
+  auto look = [](const EnemyDef& d) {
+    return Look{d.Name,  d.Shape, d.Color,        d.Size,       d.Health,
+                d.Speed, d.Armor, d.CurrencyDrop, d.ScoreValue, d.SpawnCost};
+  };
+  auto tuning = [](const EnemyDef& d) {
+    const BossWeakness& w = d.BossWeakness;
+    return Tuning{w.WeakToTowers,   w.WeakDamageMult, w.DamageResistance,    w.SlowResistance,
+                  w.ShieldType,     w.ShieldDuration, w.ShieldCooldown,      w.PhaseThresholds,
+                  d.SpawnMinionInterval, d.SpawnMinionCount};
   };
   using enum BossShieldType;
-  const Row rows[] = {
-      {"boss_helix7", "HELIX-7", 5, {255, 100, 100, 255}, 40, 10000, 35, 8, 200, 500, 50,
-       {"beam", "slowing"}, 1.5, 0, 0.3, None, 0, 0, {0.66, 0.33}, 3.0, 4},
-      {"boss_titanx", "TITAN-X", 3, {100, 100, 255, 255}, 50, 36000, 30, 14, 400, 1000, 100,
-       {"splash"}, 1.5, 0.35, 0.3, None, 0, 0, {0.66, 0.33}, 3.5, 8},
-      {"boss_nexusprime", "NEXUS-PRIME", 2, {50, 255, 50, 255}, 45, 60000, 35, 12, 600, 1500, 150,
-       {"poison", "gravity", "drone"}, 2.5, 0, 0.4, Timed, 3.5, 5.0, {}, 3.0, 7},
-      {"boss_stormwing", "STORM-WING", 10, {80, 180, 255, 255}, 48, 72000, 22, 10, 700, 1800, 175,
-       {"missile", "tesla"}, 2.0, 0.35, 0.4, Timed, 3.0, 4.5, {0.66, 0.33}, 2.8, 6},
-      {"boss_voidkeeper", "VOID-KEEPER", 6, {150, 0, 200, 255}, 55, 90000, 28, 16, 800, 2000, 200,
-       {"rapid", "disruptor"}, 2.5, 0.45, 0.5, Frontal, 0, 0, {}, 2.5, 8},
-      {"boss_dreadswarm", "DREAD-SWARM", 20, {220, 160, 30, 255}, 52, 85000, 20, 14, 750, 1900, 190,
-       {"splash", "disruptor"}, 2.5, 0.4, 0.5, Frontal, 0, 0, {0.66, 0.33}, 3.5, 3},
-      {"boss_omegacore", "OMEGA-CORE", 5, {255, 215, 0, 255}, 60, 160000, 28, 20, 2000, 5000, 500,
-       {"sniper"}, 1.5, 0.55, 0.65, Timed, 4.0, 4.0, {0.66, 0.33}, 2.0, 10},
-      {"boss_tunnelbore", "TUNNEL-BORE", 10, {180, 120, 60, 255}, 55, 45000, 18, 18, 350, 800, 120,
-       {"slowing"}, 2.0, 0, 0, None, 0, 0, {0.5}, 4.0, 4},
-      {"boss_gridshatter", "GRID-SHATTER", 3, {100, 220, 255, 255}, 45, 30000, 40, 10, 400, 900, 130,
-       {"beam"}, 2.0, 0, 0.3, Timed, 3.0, 5.0, {0.5}, 3.5, 5},
+  const std::tuple<const char*, Look, Tuning> rows[] = {
+      {"boss_helix7", {"HELIX-7", 5, {255, 100, 100, 255}, 40, 10000, 35, 8, 200, 500, 50},
+       {{"beam", "slowing"}, 1.5, 0, 0.3, None, 0, 0, {0.66, 0.33}, 3.0, 4}},
+      {"boss_titanx", {"TITAN-X", 3, {100, 100, 255, 255}, 50, 36000, 30, 14, 400, 1000, 100},
+       {{"splash"}, 1.5, 0.35, 0.3, None, 0, 0, {0.66, 0.33}, 3.5, 8}},
+      {"boss_nexusprime", {"NEXUS-PRIME", 2, {50, 255, 50, 255}, 45, 60000, 35, 12, 600, 1500, 150},
+       {{"poison", "gravity", "drone"}, 2.5, 0, 0.4, Timed, 3.5, 5.0, {}, 3.0, 7}},
+      {"boss_stormwing", {"STORM-WING", 10, {80, 180, 255, 255}, 48, 72000, 22, 10, 700, 1800, 175},
+       {{"missile", "tesla"}, 2.0, 0.35, 0.4, Timed, 3.0, 4.5, {0.66, 0.33}, 2.8, 6}},
+      {"boss_voidkeeper", {"VOID-KEEPER", 6, {150, 0, 200, 255}, 55, 90000, 28, 16, 800, 2000, 200},
+       {{"rapid", "disruptor"}, 2.5, 0.45, 0.5, Frontal, 0, 0, {}, 2.5, 8}},
+      {"boss_dreadswarm", {"DREAD-SWARM", 20, {220, 160, 30, 255}, 52, 85000, 20, 14, 750, 1900, 190},
+       {{"splash", "disruptor"}, 2.5, 0.4, 0.5, Frontal, 0, 0, {0.66, 0.33}, 3.5, 3}},
+      {"boss_omegacore", {"OMEGA-CORE", 5, {255, 215, 0, 255}, 60, 160000, 28, 20, 2000, 5000, 500},
+       {{"sniper"}, 1.5, 0.55, 0.65, Timed, 4.0, 4.0, {0.66, 0.33}, 2.0, 10}},
+      {"boss_tunnelbore", {"TUNNEL-BORE", 10, {180, 120, 60, 255}, 55, 45000, 18, 18, 350, 800, 120},
+       {{"slowing"}, 2.0, 0, 0, None, 0, 0, {0.5}, 4.0, 4}},
+      {"boss_gridshatter", {"GRID-SHATTER", 3, {100, 220, 255, 255}, 45, 30000, 40, 10, 400, 900, 130},
+       {{"beam"}, 2.0, 0, 0.3, Timed, 3.0, 5.0, {0.5}, 3.5, 5}},
   };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.id);
-    const EnemyDef* def = GetEnemy(row.id);
-    ASSERT_NE(def, nullptr);
-    EXPECT_EQ(def->Name, row.name);
-    EXPECT_EQ(def->Shape, row.shape);
-    EXPECT_EQ(def->Color, row.color);
-    EXPECT_EQ(def->Size, row.size);
-    EXPECT_EQ(def->Health, row.health);
-    EXPECT_EQ(def->Speed, row.speed);
-    EXPECT_EQ(def->Armor, row.armor);
-    EXPECT_EQ(def->CurrencyDrop, row.currency);
-    EXPECT_EQ(def->ScoreValue, row.score);
-    EXPECT_EQ(def->SpawnCost, row.spawnCost);
-    const BossWeakness& w = def->BossWeakness;
-    EXPECT_EQ(w.WeakToTowers, row.weakTo);
-    EXPECT_EQ(w.WeakDamageMult, row.weakMult);
-    EXPECT_EQ(w.DamageResistance, row.resistance);
-    EXPECT_EQ(w.SlowResistance, row.slowResistance);
-    EXPECT_EQ(w.ShieldType, row.shield);
-    EXPECT_EQ(w.ShieldDuration, row.shieldDuration);
-    EXPECT_EQ(w.ShieldCooldown, row.shieldCooldown);
-    EXPECT_EQ(w.PhaseThresholds, row.phases);
-    EXPECT_EQ(def->SpawnMinionInterval, row.minionInterval);
-    EXPECT_EQ(def->SpawnMinionCount, row.minionCount);
-    EXPECT_FALSE(def->Description.empty());
+  for (const auto& [id, wantLook, wantTuning] : rows) {
+    const EnemyDef* def = GetEnemy(id);
+    ASSERT_NE(def, nullptr) << id;
+    EXPECT_EQ(look(*def), wantLook) << id;
+    EXPECT_EQ(tuning(*def), wantTuning) << id;
+    EXPECT_FALSE(def->Description.empty()) << id;
   }
 }
 

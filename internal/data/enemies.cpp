@@ -24,8 +24,9 @@ std::vector<EnemyTableEntry>& entries() {
 
 std::vector<EnemyTableEntry>::iterator lowerBound(std::string_view id) {
   auto& table = entries();
-  return std::lower_bound(table.begin(), table.end(), id,
-                          [](const EnemyTableEntry& e, std::string_view key) { return e.Def->ID < key; });
+  return std::lower_bound(
+      table.begin(), table.end(), id,
+      [](const EnemyTableEntry& e, std::string_view key) { return e.Def->ID < key; });
 }
 
 std::vector<EnemyDef> enemyKinds() {

@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "base/testing/alloc_counter.h"
@@ -49,61 +51,44 @@ TEST_F(EnemiesTest, TableHoldsTheKindsAndTheStartUpBosses) {
 
 // Identity, numbers and behaviour from every group of the table.
 TEST_F(EnemiesTest, KindsMatchTheirAuthoredValues) {
-  struct Row {
-    const char* id;
-    const char* name;
-    ShapeType shape;
-    RGBA glow;
-    double size, health, speed, armor;
-    std::int64_t currency, score, spawnCost;
-    bool flying;
-    FlightPattern pattern;
-    AuraType aura;
+  using Row = std::tuple<std::string, ShapeType, RGBA, double, double, double, double,
+                         std::int64_t, std::int64_t, std::int64_t, bool, FlightPattern, AuraType>;
+  auto row = [](const EnemyDef& d) {
+    return Row{d.Name,  d.Shape,        d.GlowColor,  d.Size,      d.Health,
+               d.Speed, d.Armor,        d.CurrencyDrop, d.ScoreValue, d.SpawnCost,
+               d.IsFlying, d.FlightPattern, d.AuraType};
   };
   using enum FlightPattern;
   using AT = AuraType;
-  const Row rows[] = {
-      {"basic", "Drone", 1, {255, 100, 150, 255}, 15, 60, 80, 0, 10, 10, 1, false, Straight, AT::None},
-      {"fast", "Runner", 0, {50, 255, 150, 255}, 12, 30, 160, 0, 8, 15, 1, false, Straight, AT::None},
-      {"tank", "Heavy", 3, {180, 130, 255, 255}, 22, 250, 40, 6, 25, 30, 3, false, Straight, AT::None},
-      {"swarm", "Swarmer", 7, {255, 255, 150, 255}, 8, 15, 120, 0, 3, 5, 0, false, Straight, AT::None},
-      {"shielded", "Guardian", 2, {130, 180, 255, 255}, 18, 80, 60, 0, 20, 25, 2, false, Straight, AT::None},
-      {"spawner", "Spawner", 6, {255, 180, 100, 255}, 24, 120, 50, 0, 15, 20, 4, false, Straight, AT::None},
-      {"boss", "Overlord", 5, {255, 100, 100, 255}, 35, 1000, 30, 10, 100, 200, 10, false, Straight, AT::None},
-      {"flying", "Interceptor", 9, {180, 220, 255, 255}, 14, 50, 140, 0, 12, 20, 2, true, Straight, AT::None},
-      {"harrier", "Harrier", 15, {170, 255, 230, 255}, 15, 28, 155, 0, 14, 24, 2, true, Strafe, AT::None},
-      {"commander", "Commander", 4, {255, 150, 80, 255}, 18, 90, 65, 2, 20, 25, 3, false, Straight, AT::Speed},
-      {"warden", "Warden", 8, {120, 220, 255, 255}, 20, 140, 45, 4, 30, 35, 4, false, Straight, AT::Shield},
-      {"mender", "Mender", 6, {200, 255, 200, 255}, 14, 50, 70, 0, 18, 30, 3, false, Straight, AT::Heal},
-      {"carrier", "Carrier", 10, {230, 210, 80, 255}, 22, 180, 35, 4, 30, 40, 5, false, Straight, AT::None},
-      {"relay", "Relay", 19, {255, 170, 210, 255}, 18, 55, 60, 1, 20, 32, 4, true, Relay, AT::Drain},
-      {"mirage", "Mirage", 13, {225, 195, 255, 255}, 15, 50, 95, 0, 18, 28, 4, true, Straight, AT::None},
-      {"bulwark", "Bulwark", 9, {160, 230, 255, 255}, 20, 120, 44, 2, 28, 38, 5, true, Straight, AT::Shield},
-      {"bomber", "Bomber", 18, {255, 180, 120, 255}, 18, 80, 65, 1, 26, 42, 5, true, Bombing, AT::None},
-      {"phantom", "Phantom", 7, {200, 180, 255, 255}, 16, 70, 90, 0, 15, 25, 3, false, Straight, AT::None},
-      {"corruptor", "Corruptor", 3, {230, 80, 180, 255}, 20, 120, 55, 3, 25, 35, 4, false, Straight, AT::Disable},
-      {"leech", "Leech", 0, {230, 80, 80, 255}, 14, 65, 85, 0, 12, 20, 3, false, Straight, AT::Drain},
-      {"shade", "Shade", 17, {170, 210, 255, 255}, 15, 55, 100, 0, 12, 20, 3, false, Straight, AT::None},
-      {"hive", "Hive", 20, {255, 220, 80, 255}, 20, 100, 50, 2, 28, 36, 5, true, Escort, AT::None},
+  const std::pair<const char*, Row> rows[] = {
+      {"basic", {"Drone", 1, {255, 100, 150, 255}, 15, 60, 80, 0, 10, 10, 1, false, Straight, AT::None}},
+      {"fast", {"Runner", 0, {50, 255, 150, 255}, 12, 30, 160, 0, 8, 15, 1, false, Straight, AT::None}},
+      {"tank", {"Heavy", 3, {180, 130, 255, 255}, 22, 250, 40, 6, 25, 30, 3, false, Straight, AT::None}},
+      {"swarm", {"Swarmer", 7, {255, 255, 150, 255}, 8, 15, 120, 0, 3, 5, 0, false, Straight, AT::None}},
+      {"shielded", {"Guardian", 2, {130, 180, 255, 255}, 18, 80, 60, 0, 20, 25, 2, false, Straight, AT::None}},
+      {"spawner", {"Spawner", 6, {255, 180, 100, 255}, 24, 120, 50, 0, 15, 20, 4, false, Straight, AT::None}},
+      {"boss", {"Overlord", 5, {255, 100, 100, 255}, 35, 1000, 30, 10, 100, 200, 10, false, Straight, AT::None}},
+      {"flying", {"Interceptor", 9, {180, 220, 255, 255}, 14, 50, 140, 0, 12, 20, 2, true, Straight, AT::None}},
+      {"harrier", {"Harrier", 15, {170, 255, 230, 255}, 15, 28, 155, 0, 14, 24, 2, true, Strafe, AT::None}},
+      {"commander", {"Commander", 4, {255, 150, 80, 255}, 18, 90, 65, 2, 20, 25, 3, false, Straight, AT::Speed}},
+      {"warden", {"Warden", 8, {120, 220, 255, 255}, 20, 140, 45, 4, 30, 35, 4, false, Straight, AT::Shield}},
+      {"mender", {"Mender", 6, {200, 255, 200, 255}, 14, 50, 70, 0, 18, 30, 3, false, Straight, AT::Heal}},
+      {"carrier", {"Carrier", 10, {230, 210, 80, 255}, 22, 180, 35, 4, 30, 40, 5, false, Straight, AT::None}},
+      {"relay", {"Relay", 19, {255, 170, 210, 255}, 18, 55, 60, 1, 20, 32, 4, true, Relay, AT::Drain}},
+      {"mirage", {"Mirage", 13, {225, 195, 255, 255}, 15, 50, 95, 0, 18, 28, 4, true, Straight, AT::None}},
+      {"bulwark", {"Bulwark", 9, {160, 230, 255, 255}, 20, 120, 44, 2, 28, 38, 5, true, Straight, AT::Shield}},
+      {"bomber", {"Bomber", 18, {255, 180, 120, 255}, 18, 80, 65, 1, 26, 42, 5, true, Bombing, AT::None}},
+      {"phantom", {"Phantom", 7, {200, 180, 255, 255}, 16, 70, 90, 0, 15, 25, 3, false, Straight, AT::None}},
+      {"corruptor", {"Corruptor", 3, {230, 80, 180, 255}, 20, 120, 55, 3, 25, 35, 4, false, Straight, AT::Disable}},
+      {"leech", {"Leech", 0, {230, 80, 80, 255}, 14, 65, 85, 0, 12, 20, 3, false, Straight, AT::Drain}},
+      {"shade", {"Shade", 17, {170, 210, 255, 255}, 15, 55, 100, 0, 12, 20, 3, false, Straight, AT::None}},
+      {"hive", {"Hive", 20, {255, 220, 80, 255}, 20, 100, 50, 2, 28, 36, 5, true, Escort, AT::None}},
   };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.id);
-    const EnemyDef* def = GetEnemy(row.id);
-    ASSERT_NE(def, nullptr);
-    EXPECT_EQ(def->Name, row.name);
-    EXPECT_EQ(def->Shape, row.shape);
-    EXPECT_EQ(def->GlowColor, row.glow);
-    EXPECT_EQ(def->Size, row.size);
-    EXPECT_EQ(def->Health, row.health);
-    EXPECT_EQ(def->Speed, row.speed);
-    EXPECT_EQ(def->Armor, row.armor);
-    EXPECT_EQ(def->CurrencyDrop, row.currency);
-    EXPECT_EQ(def->ScoreValue, row.score);
-    EXPECT_EQ(def->SpawnCost, row.spawnCost);
-    EXPECT_EQ(def->IsFlying, row.flying);
-    EXPECT_EQ(def->FlightPattern, row.pattern);
-    EXPECT_EQ(def->AuraType, row.aura);
-    EXPECT_FALSE(def->Description.empty());
+  for (const auto& [id, want] : rows) {
+    const EnemyDef* def = GetEnemy(id);
+    ASSERT_NE(def, nullptr) << id;
+    EXPECT_EQ(row(*def), want) << id;
+    EXPECT_FALSE(def->Description.empty()) << id;
   }
 }
 
