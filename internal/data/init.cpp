@@ -5,10 +5,13 @@
 
 #include "internal/data/bosses.h"
 #include "internal/data/enemies.h"
+#include "internal/data/hero_narrative_gen.h"
 #include "internal/data/hero_towers.h"
+#include "internal/data/heroes.h"
 #include "internal/data/levels.h"
 #include "internal/data/levels_common.h"
 #include "internal/data/mastery_perks.h"
+#include "internal/data/skills.h"
 #include "internal/data/star_upgrades.h"
 #include "internal/data/towers.h"
 
@@ -18,10 +21,15 @@ namespace {
 // First the tables themselves, then the routines that complete them; later
 // steps read what earlier ones built. Tables that are compile-time constants
 // (difficulty tiers, the escalation pool, the tower unlock order) need no step.
+// Nothing here touches the skill index: it is built on first use, after the
+// hero trees have joined the skill table.
 void build() {
   RegisterBossTables();
+  RegisterHeroNarrative();
+  RegisterHeroes();
   RegisterCampaignLevels();
   RegisterMasteryPerks();
+  RegisterStandardSkillTrees();
   RegisterStarUpgrades();
   RegisterStandardTowers();
   RegisterEnemyKinds();
