@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/testing/alloc_counter.h"
 #include "internal/data/catalogue_test_env.h"
 #include "internal/geom/bezier.h"
 
@@ -16,6 +17,17 @@ TEST_F(LevelsTest, MissingStageFallsBackToGridAlpha) {
     EXPECT_EQ(def.ID, 1) << "stage " << stage;
     EXPECT_EQ(def.Name, "Grid Alpha") << "stage " << stage;
   }
+}
+
+TEST_F(LevelsTest, LookupAllocatesNothing) {
+  base::testing::AllocationProbe probe;
+  const LevelDef& known = GetLevel(8);
+  const LevelDef& fallback = GetLevel(99);
+  auto cores = known.GetCorePositions();
+  EXPECT_EQ(probe.Count(), 0u);
+  EXPECT_EQ(known.ID, 8);
+  EXPECT_EQ(fallback.ID, 1);
+  EXPECT_EQ(cores.size(), 1u);
 }
 
 TEST_F(LevelsTest, TableHoldsTheWholeCampaign) {

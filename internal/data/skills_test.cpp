@@ -45,12 +45,14 @@ TEST_F(SkillsTest, UnknownNodeIdentifiersYieldNothing) {
   EXPECT_EQ(GetSkillDef(""), nullptr);
 }
 
-TEST_F(SkillsTest, IndexLookupAllocatesNothing) {
+TEST_F(SkillsTest, LookupsAllocateNothing) {
   SkillIndex();  // built before the probe: the first call may allocate
   base::testing::AllocationProbe probe;
   const SkillDef* hit = GetSkillDef("sentinel_spd_4");
   const SkillDef* miss = GetSkillDef("sentinel_spd_9_not_a_node");
+  const SkillDef* ultimate = FindSkillNode(GetTowerSkills("sentinel"), "ultimate", 5);
   EXPECT_EQ(probe.Count(), 0u);
+  EXPECT_EQ(ultimate, GetSkillDef("sentinel_ult"));
   ASSERT_NE(hit, nullptr);
   EXPECT_EQ(hit->ModeID, "contain_plus");
   EXPECT_EQ(miss, nullptr);
