@@ -264,6 +264,32 @@ TEST(BindTest, ReaderRejectsWrongTypesAndTrailingText) {
   EXPECT_TRUE(Decode(" {\"version\": 1}\n\t ", s).has_value());
 }
 
+TEST(BindTest, NegativeZeroKeepsItsSign) {
+  const char* texts[] = {R"({"scale": -0})", R"({"scale": -0 })", "{\"scale\":-0}", R"({"scale": -0.0})",
+                         R"({"scale": -0e3, "version": -0})"};
+  for (const char* text : texts) {
+    Sample s;
+    s.Version = 5;
+    ASSERT_TRUE(Decode(text, s).has_value()) << text;
+    EXPECT_EQ(s.Scale, 0) << text;
+    EXPECT_TRUE(std::signbit(s.Scale)) << text;
+  }
+  std::vector<double> list;
+  ASSERT_TRUE(Decode("[-0, 0, 10, -10, -0]", list).has_value());
+  ASSERT_EQ(list.size(), 5u);
+  EXPECT_TRUE(std::signbit(list[0]));
+  EXPECT_FALSE(std::signbit(list[1]));
+  EXPECT_EQ(list[2], 10);
+  EXPECT_EQ(list[3], -10);
+  EXPECT_TRUE(std::signbit(list[4]));
+  double top = 1;
+  ASSERT_TRUE(Decode("-0", top).has_value());
+  EXPECT_TRUE(std::signbit(top));
+  std::int64_t integer = 7;
+  ASSERT_TRUE(Decode("-0", integer).has_value());
+  EXPECT_EQ(integer, 0);
+}
+
 TEST(BindTest, FixedArraysDropExtrasAndZeroTheRest) {
   Sample s;
   s.Slots = {7, 7};

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
+#include <iterator>
 #include <string>
 
 namespace base::json {
@@ -13,6 +16,12 @@ using Node = nlohmann::ordered_json;
 
 const Node& N(const void* node) { return *static_cast<const Node*>(node); }
 
+// The integer -0 is kept as the float -0 (see TreeBuilder); it is the
+// integer 0 all the same.
+bool IsNegativeZero(const Node& n) {
+  return n.is_number_float() && n.get<double>() == 0 && std::signbit(n.get<double>());
+}
+
 // "[json.exception.parse_error.101] parse error at line 1, column 3: syntax
 // error while parsing value - ..." becomes "parse error at line 1, ...".
 std::string ParseMessage(const char* what) {
@@ -22,6 +31,63 @@ std::string ParseMessage(const char* what) {
   }
   return std::string(text);
 }
+
+// Walks the text for the parser and remembers the furthest byte it has
+// looked at, so a number event can find its own token in the text.
+class TrackingIterator {
+ public:
+  using iterator_category = std::forward_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = const char&;
+
+  TrackingIterator() = default;
+  TrackingIterator(const char* at, const char** seen) : at_(at), seen_(seen) {}
+  reference operator*() const {
+    *seen_ = at_;
+    return *at_;
+  }
+  TrackingIterator& operator++() {
+    ++at_;
+    return *this;
+  }
+  TrackingIterator operator++(int) {
+    TrackingIterator old = *this;
+    ++at_;
+    return old;
+  }
+  bool operator==(const TrackingIterator& other) const { return at_ == other.at_; }
+
+ private:
+  const char* at_ = nullptr;
+  const char** seen_ = nullptr;
+};
+
+// Builds the tree as the library does, except that the integer -0 keeps its
+// sign: it becomes the float -0, as a float member reads it back.
+class TreeBuilder : public nlohmann::detail::json_sax_dom_parser<Node> {
+ public:
+  TreeBuilder(Node& root, std::string_view text, const char** seen)
+      : json_sax_dom_parser(root, /*allow_exceptions=*/true), text_(text), seen_(seen) {}
+
+  bool number_integer(number_integer_t value) {
+    if (value == 0 && LastTokenIsNegativeZero()) return number_float(-0.0, "-0");
+    return json_sax_dom_parser::number_integer(value);
+  }
+
+ private:
+  // When a number is reported the parser has read one byte past it, or
+  // has met the end of the text right after it.
+  bool LastTokenIsNegativeZero() const {
+    std::size_t seen = static_cast<std::size_t>(*seen_ - text_.data());
+    std::size_t last = (seen + 1 == text_.size() && text_[seen] == '0') ? seen : seen - 1;
+    return last >= 1 && last < text_.size() && text_[last] == '0' && text_[last - 1] == '-';
+  }
+
+  std::string_view text_;
+  const char** seen_;
+};
 
 }  // namespace
 
@@ -36,10 +102,13 @@ Document::~Document() = default;
 
 Result<Document> Document::Parse(std::string_view text) {
   auto tree = std::make_unique<Tree>();
+  const char* seen = text.data();
   try {
+    TreeBuilder builder(tree->root, text, &seen);
     // Strict: anything but white space after the value is an error.
-    tree->root = Node::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/true,
-                             /*ignore_comments=*/false);
+    Node::sax_parse(TrackingIterator(text.data(), &seen), TrackingIterator(text.data() + text.size(), &seen),
+                    &builder, nlohmann::json::input_format_t::json, /*strict=*/true,
+                    /*ignore_comments=*/false);
   } catch (const nlohmann::json::exception& e) {
     return Failf("json: {}", ParseMessage(e.what()));
   }
@@ -77,8 +146,10 @@ bool Value::AsBool() const { return N(node_).get<bool>(); }
 
 std::string_view Value::AsString() const { return N(node_).get_ref<const std::string&>(); }
 
+
 std::optional<std::int64_t> Value::AsInt() const {
   const Node& n = N(node_);
+  if (IsNegativeZero(n)) return 0;
   if (n.is_number_integer() && !n.is_number_unsigned()) return n.get<std::int64_t>();
   if (n.is_number_unsigned()) {
     auto u = n.get<std::uint64_t>();
@@ -89,6 +160,7 @@ std::optional<std::int64_t> Value::AsInt() const {
 
 std::optional<std::uint64_t> Value::AsUint() const {
   const Node& n = N(node_);
+  if (IsNegativeZero(n)) return 0;
   if (n.is_number_unsigned()) return n.get<std::uint64_t>();
   if (n.is_number_integer()) {
     auto i = n.get<std::int64_t>();
