@@ -123,6 +123,22 @@ base::Result<bool> PathExists(const std::string& path) {
   return std::unexpected(PathError("stat", path, errno));
 }
 
+base::Status MakeFolders(const std::string& path, mode_t perm) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return {};
+    return std::unexpected(PathError("mkdir", path, ENOTDIR));
+  }
+  std::string parent = FolderOf(path);
+  if (parent != path && parent != "." && parent != "/") {
+    if (base::Status made = MakeFolders(parent, perm); !made) return made;
+  }
+  if (::mkdir(path.c_str(), perm) != 0 && errno != EEXIST) {
+    return std::unexpected(PathError("mkdir", path, errno));
+  }
+  return {};
+}
+
 std::string FolderOf(const std::string& path) {
   std::size_t slash = path.find_last_of('/');
   if (slash == std::string::npos) return ".";

@@ -45,6 +45,10 @@ bool IsNotExist(const base::Error& err);
 // failure of the status query is an error.
 base::Result<bool> PathExists(const std::string& path);
 
+// Creates a folder and its missing parents with the given permission bits;
+// an existing folder is fine.
+base::Status MakeFolders(const std::string& path, mode_t perm);
+
 // The folder part of a path ("." when it has none).
 std::string FolderOf(const std::string& path);
 

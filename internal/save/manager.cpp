@@ -1,0 +1,75 @@
+#include "internal/save/manager.h"
+
+#include "base/log.h"
+#include "internal/appdir/appdir.h"
+#include "internal/save/hermetic.h"
+
+namespace lq::save {
+namespace {
+
+constexpr std::size_t kProfileBufferBytes = 65536;
+constexpr std::size_t kKeyScratch = 256;
+// The settings of the desktop game are those of the macOS platform.
+constexpr std::string_view kSettingsPlatform = "darwin";
+
+}  // namespace
+
+Manager::Manager(std::string folder, bool hermetic, ManagerOptions options)
+    : SettingsStore(folder, hermetic, options.fileOps, kSettingsPlatform),
+      data_(std::make_shared<PlayerData>(defaultPlayerData())),
+      saveDir_(std::move(folder)),
+      hermetic_(hermetic),
+      fileOps_(std::move(options.fileOps)),
+      homeDir_(std::move(options.homeDir)),
+      profileEncoder_(kProfileBufferBytes),
+      worker_([this] { return doSave(); }, options.timings) {
+  // The depths at which the profile's maps occur: text keys at 1 to 3,
+  // signed keys at 1 and 2, unsigned keys at 4.
+  profileEncoder_.ReserveKeys(1, kKeyScratch, kKeyScratch);
+  profileEncoder_.ReserveKeys(2, kKeyScratch, kKeyScratch);
+  profileEncoder_.ReserveKeys(3, kKeyScratch, 0);
+  profileEncoder_.ReserveKeys(4, 0, kKeyScratch);
+
+  if (!hermetic_) {
+    if (base::Status made = MakeFolders(saveDir_, 0755); !made) {
+      LQ_LOG("[SAVE] failed to create save dir {}: {}", saveDir_, made.error());
+    }
+    handleMigration();
+    migrateToProfiles();
+    loadSettingsForPlatform(kSettingsPlatform);
+  }
+  prepareSettingsPersistence();
+  worker_.Start();
+}
+
+std::unique_ptr<Manager> Manager::newManagerWithDir(const std::string& folder, bool hermetic,
+                                                    ManagerOptions options) {
+  return std::unique_ptr<Manager>(new Manager(folder, hermetic, std::move(options)));
+}
+
+std::unique_ptr<Manager> Manager::NewHermeticManagerWithDir(const std::string& folder) {
+  return newManagerWithDir(folder, true);
+}
+
+std::unique_ptr<Manager> Manager::NewManager() {
+  return newManagerWithDir(appdir::LanternquillDir(), HermeticMode());
+}
+
+Manager::~Manager() { Close(); }
+
+void Manager::Close() { worker_.Close(); }
+
+void Manager::FlushNow() { (void)worker_.flushCurrent(); }
+
+void Manager::SetSaveObserver(std::function<void(bool)> observer) {
+  std::lock_guard io(saveMu_);
+  saveObserver_ = std::move(observer);
+}
+
+void Manager::requestSave() {
+  presentationRevision_.fetch_add(1);
+  if (hermetic_) return;
+  worker_.requestSave();
+}
+
+}  // namespace lq::save

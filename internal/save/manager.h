@@ -1,0 +1,182 @@
+// The save manager: the one owner of the player's lasting state, the active
+// profile (one of three slots) and the installation settings. Other code reads
+// and changes that state only through the manager. A profile change never
+// writes a file directly: it requests a save, and the background worker writes
+// the profile 500 ms after the last request and at least every 30 s while
+// requests keep coming.
+//
+// Locks: saveMu serialises every profile read, write, load and delete; mu
+// guards the active profile (shared for readers). saveMu is taken before mu.
+// The settings have locks of their own (settings_runtime.h), never held
+// together with these.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <shared_mutex>
+#include <string>
+#include <utility>
+
+#include "base/error.h"
+#include "base/json/writer.h"
+#include "internal/save/file_ops.h"
+#include "internal/save/profile.h"
+#include "internal/save/save_schedule.h"
+#include "internal/save/save_worker.h"
+#include "internal/save/settings_runtime.h"
+
+namespace lq::save {
+
+// What the profile screen shows of one slot without loading it.
+struct ProfileSummary {
+  bool Exists = false;
+  std::int64_t Slot = 0;
+  std::int64_t HighestLevel = 0;
+  std::int64_t TotalStars = 0;
+  std::int64_t Crystals = 0;
+  bool TutorialDone = false;
+  std::int64_t AchievementCount = 0;
+
+  friend bool operator==(const ProfileSummary&, const ProfileSummary&) = default;
+};
+
+// How a manager reaches the outside world; tests replace parts of it.
+struct ManagerOptions {
+  FileOps fileOps = DefaultFileOps();
+  SaveTimings timings;
+  // The home folder that may hold a legacy ".glyph_bulwark/save.json";
+  // empty: asked of the system ($HOME).
+  std::string homeDir;
+};
+
+// The manager is also the settings store (settings_runtime.h): callers write
+// manager.GetMusicVolume().
+class Manager : public SettingsStore {
+ public:
+  // The manager of the application folder, hermetic when the process-wide
+  // hermetic switch is on.
+  static std::unique_ptr<Manager> NewManager();
+  static std::unique_ptr<Manager> newManagerWithDir(const std::string& folder, bool hermetic,
+                                                    ManagerOptions options = {});
+  static std::unique_ptr<Manager> NewHermeticManagerWithDir(const std::string& folder);
+
+  ~Manager();
+  Manager(const Manager&) = delete;
+  Manager& operator=(const Manager&) = delete;
+
+  // The manager loads during construction and profile activation.
+  base::Status Load() { return {}; }
+  // Writes the active profile now, on the calling thread.
+  void FlushNow();
+  // Final write and shutdown of the worker. Call once, when the game closes.
+  void Close();
+  bool Hermetic() const { return hermetic_; }
+  // Raised on every profile change; presentation caches compare it.
+  std::uint64_t PresentationRevision() const { return presentationRevision_.load(); }
+  std::uint64_t SaveRequested() const { return worker_.SaveRequested(); }
+  std::uint64_t SaveCompleted() const { return worker_.SaveCompleted(); }
+  // Told true when a profile write begins and false when it ends.
+  void SetSaveObserver(std::function<void(bool)> observer);
+
+  // ---- Slots ----
+  // "<folder>/profile_<slot+1>.json"; the slot is not checked.
+  std::string ProfilePath(std::int64_t slot) const;
+  bool IsProfileLoaded() const;
+  std::int64_t GetActiveSlot() const;
+  // Reads, recovers or creates the slot's profile and makes it active.
+  base::Status LoadProfile(std::int64_t slot);
+  // The slot's summary, read from its file; activates nothing.
+  ProfileSummary PeekProfile(std::int64_t slot) const;
+  // Starts a fresh profile in the slot and makes it active.
+  void CreateProfile(std::int64_t slot);
+  // Moves the slot's files aside under dated names and leaves a tombstone.
+  base::Status DeleteProfile(std::int64_t slot);
+  // Writes the active profile, then no slot is active.
+  void UnloadProfile();
+
+  // ---- Persistence preparation ----
+  // Sizes the writers and the profile's progress maps for the active profile.
+  void PreparePersistence();
+  // Room in the progress maps for what an encounter can add without growing
+  // them: the catalogue's entries plus the encounter's own enemies and the
+  // achievements. Negative extras count as 0.
+  void PrepareProgressCapacity(std::int64_t extraEnemies, std::int64_t extraAchievements);
+
+  // ---- Access for the profile's accessors ----
+  // Runs fn(const PlayerData&) under the shared data lock.
+  template <class F>
+  decltype(auto) ReadProfile(F&& fn) const {
+    std::shared_lock lock(mu_);
+    return std::forward<F>(fn)(std::as_const(*data_));
+  }
+  // Runs fn(PlayerData&) under the exclusive data lock; when it returns true
+  // a save is requested after the lock is released.
+  template <class F>
+  void UpdateProfile(F&& fn) {
+    bool changed;
+    {
+      std::unique_lock lock(mu_);
+      changed = std::forward<F>(fn)(*data_);
+    }
+    if (changed) requestSave();
+  }
+  // Counts a profile change: raises the presentation revision and, unless
+  // the manager is hermetic, wakes the save worker. Never waits.
+  void requestSave();
+
+ private:
+  Manager(std::string folder, bool hermetic, ManagerOptions options);
+
+  // Profile writes.
+  bool doSave();
+  // Slots.
+  struct LoadOutcome {
+    bool created = false;
+    bool recovered = false;
+  };
+  base::Result<LoadOutcome> loadLocalProfile(std::int64_t slot);
+  void activateLoadedProfile(std::int64_t slot, std::string path, std::shared_ptr<PlayerData> record);
+  bool syncProfileFromCloud(std::int64_t slot, bool created);
+  void initMaps();
+  void resetActiveProfileLocked();
+  // Moves the slot's files aside; false when the slot has no file.
+  base::Result<bool> deleteProfileFiles(std::int64_t slot);
+  // Legacy single-file save.
+  void handleMigration();
+  void migrateToProfiles();
+  // Preparation.
+  void preparePersistenceLocked();
+  void reserveProgressCapacityLocked(std::int64_t extraEnemies, std::int64_t extraAchievements);
+  std::pair<std::int64_t, std::int64_t> progressRootKeyCapacityLocked(std::int64_t extraEnemies,
+                                                                      std::int64_t extraAchievements) const;
+  void reserveRootKeys(std::int64_t textKeys, std::int64_t intKeys);
+
+  // Guarded by mu_.
+  std::shared_ptr<PlayerData> data_;
+  std::int64_t activeSlot_ = -1;
+  std::string filePath_;
+  std::map<std::int64_t, std::shared_ptr<PlayerData>> hermeticSlots_;
+
+  // Fixed at construction.
+  const std::string saveDir_;
+  const bool hermetic_;
+  const FileOps fileOps_;
+  const std::string homeDir_;
+
+  // Guarded by saveMu_.
+  std::function<void(bool)> saveObserver_;
+  base::json::Writer profileEncoder_;
+
+  mutable std::shared_mutex mu_;
+  std::mutex saveMu_;
+
+  std::atomic<std::uint64_t> presentationRevision_{0};
+  SaveWorker worker_;
+};
+
+}  // namespace lq::save
