@@ -1,11 +1,10 @@
 #include "base/json/value.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
-
 #include <iterator>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 namespace base::json {
 namespace {
