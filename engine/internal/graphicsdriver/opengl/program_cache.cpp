@@ -17,13 +17,11 @@
 
 namespace engine::opengl {
 
-SourceHash sourceHashOf(const shaderir::Program& program) {
+SourceHash sourceHashOf(const std::string& vs, const std::string& fs) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int len = 0;
   EVP_MD_CTX* ctx = EVP_MD_CTX_new();
   EVP_DigestInit_ex(ctx, EVP_sha256(), nullptr);
-  const std::string& vs = program.VertexSource();
-  const std::string& fs = program.FragmentSource();
   EVP_DigestUpdate(ctx, vs.data(), vs.size());
   // A separator that cannot occur in a source keeps (a, bc) and (ab, c) apart.
   EVP_DigestUpdate(ctx, "\0", 1);

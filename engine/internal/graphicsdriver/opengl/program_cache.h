@@ -8,7 +8,6 @@
 
 #include "engine/internal/graphicsdriver/opengl/gl/context.h"
 #include "engine/internal/graphicsdriver/opengl/program_cache_codec.h"
-#include "engine/internal/shaderir/program.h"
 
 namespace engine::opengl {
 
@@ -17,7 +16,7 @@ inline constexpr const char* kProgramCacheFileName = "gl_program_cache.bin";
 inline constexpr int kProgramCacheQuietFrames = 10;
 
 // The hash a program is cached under: the same sources give the same hash.
-SourceHash sourceHashOf(const shaderir::Program& program);
+SourceHash sourceHashOf(const std::string& vertex, const std::string& fragment);
 
 class ProgramCache {
  public:

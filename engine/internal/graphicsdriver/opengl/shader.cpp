@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/internal/graphicsdriver/opengl/glsl.h"
 #include "engine/internal/graphicsdriver/opengl/graphics.h"
 #include "engine/internal/graphicsdriver/opengl/program.h"
 
@@ -30,7 +31,9 @@ Shader::Shader(gd::ShaderID id, Graphics* graphics, std::shared_ptr<const shader
 base::Status Shader::compile() {
   context& ctx = graphics_->context_;
   gl::Context& g = ctx.gl();
-  const SourceHash hash = sourceHashOf(*ir_);
+  auto sources = driverSources(*ir_);
+  if (!sources) return std::unexpected(sources.error());
+  const SourceHash hash = sourceHashOf(sources->vertex, sources->fragment);
 
   if (const programCacheEntry* cached = graphics_->programCache_.Lookup(hash)) {
     const program p = g.CreateProgram();
@@ -44,9 +47,9 @@ base::Status Shader::compile() {
     }
   }
 
-  auto vs = newShader(g, GL_VERTEX_SHADER, ir_->VertexSource());
+  auto vs = newShader(g, GL_VERTEX_SHADER, sources->vertex);
   if (!vs) return std::unexpected(vs.error());
-  auto fs = newShader(g, GL_FRAGMENT_SHADER, ir_->FragmentSource());
+  auto fs = newShader(g, GL_FRAGMENT_SHADER, sources->fragment);
   if (!fs) {
     g.DeleteShader(*vs);
     return std::unexpected(fs.error());
@@ -68,8 +71,8 @@ base::Status Shader::compile() {
     result = base::Failf(
         "opengl: program error: {}\nvertex shader error: {}\nvertex shader source: {}\nfragment shader error: "
         "{}\nfragment shader source: {}",
-        g.GetProgramInfoLog(p), g.GetShaderInfoLog(*vs), ir_->VertexSource(), g.GetShaderInfoLog(*fs),
-        ir_->FragmentSource());
+        g.GetProgramInfoLog(p), g.GetShaderInfoLog(*vs), sources->vertex, g.GetShaderInfoLog(*fs),
+        sources->fragment);
     deleteProgram(ctx, graphics_->state_, p);
   } else {
     p_ = p;
