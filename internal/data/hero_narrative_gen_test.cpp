@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "base/testing/alloc_counter.h"
-#include "internal/data/catalogue_test_env.h"
 #include "internal/data/heroes.h"
+#include "internal/data/init_test_env.h"
 
 namespace lq::data {
 namespace {
 
-class HeroNarrativeTest : public CatalogueTest {};
+class HeroNarrativeTest : public InitializedCatalogueTest {};
 
 constexpr std::string_view kWrittenContexts[] = {
     HeroPickQuote,      HeroPickConfirm,    HeroShowcaseConfirm, HeroAlreadySelectedBriefing,

@@ -5,12 +5,12 @@
 #include <cctype>
 #include <limits>
 
-#include "internal/data/catalogue_test_env.h"
+#include "internal/data/init_test_env.h"
 
 namespace lq::data {
 namespace {
 
-class HeroesTest : public CatalogueTest {};
+class HeroesTest : public InitializedCatalogueTest {};
 
 struct HeroRow {
   const char* id;

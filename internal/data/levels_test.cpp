@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "base/testing/alloc_counter.h"
-#include "internal/data/catalogue_test_env.h"
+#include "internal/data/init_test_env.h"
 #include "internal/geom/bezier.h"
 
 namespace lq::data {
 namespace {
 
-class LevelsTest : public CatalogueTest {};
+class LevelsTest : public InitializedCatalogueTest {};
 
 TEST_F(LevelsTest, MissingStageFallsBackToGridAlpha) {
   for (std::int64_t stage : {0, -3, 16}) {
@@ -31,7 +31,7 @@ TEST_F(LevelsTest, LookupAllocatesNothing) {
 }
 
 TEST_F(LevelsTest, TableHoldsTheWholeCampaign) {
-  EXPECT_EQ(TotalLevels(), kExpectedLevelCount);
+  EXPECT_EQ(TotalLevels(), 15);
   std::int64_t want = 1;
   for (const auto& [id, def] : Levels()) {
     EXPECT_EQ(id, want++);

@@ -5,12 +5,12 @@
 #include <map>
 #include <string>
 
-#include "internal/data/catalogue_test_env.h"
+#include "internal/data/init_test_env.h"
 
 namespace lq::data {
 namespace {
 
-class MasteryPerksTest : public CatalogueTest {};
+class MasteryPerksTest : public InitializedCatalogueTest {};
 
 TEST_F(MasteryPerksTest, TableHoldsSixteenPerks) {
   EXPECT_EQ(MasteryPerks().size(), 16u);

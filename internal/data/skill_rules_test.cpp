@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "internal/data/catalogue_test_env.h"
+#include "internal/data/init_test_env.h"
 
 namespace lq::data {
 namespace {
 
-class SkillRulesTest : public CatalogueTest {};
+class SkillRulesTest : public InitializedCatalogueTest {};
 
 const SkillDef& Node(std::string_view id) {
   const SkillDef* node = GetSkillDef(id);

@@ -4,13 +4,13 @@
 #include <set>
 #include <string>
 
-#include "internal/data/catalogue_test_env.h"
+#include "internal/data/init_test_env.h"
 #include "internal/data/skills.h"
 
 namespace lq::data {
 namespace {
 
-class SkillTreesTest : public CatalogueTest {};
+class SkillTreesTest : public InitializedCatalogueTest {};
 
 struct TreeRow {
   const char* tower;

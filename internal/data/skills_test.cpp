@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "base/testing/alloc_counter.h"
-#include "internal/data/catalogue_test_env.h"
+#include "internal/data/init_test_env.h"
 
 namespace lq::data {
 namespace {
 
-class SkillsTest : public CatalogueTest {};
+class SkillsTest : public InitializedCatalogueTest {};
 
 // A tree that keeps every rule; tests break one rule at a time.
 std::array<SkillDef, 13> ValidTree() {

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "base/testing/alloc_counter.h"
-#include "internal/data/catalogue_test_env.h"
+#include "internal/data/init_test_env.h"
 
 namespace lq::data {
 namespace {
 
-class StarUpgradesTest : public CatalogueTest {};
+class StarUpgradesTest : public InitializedCatalogueTest {};
 
 const StarUpgradeDef& Get(std::string_view id) {
   const StarUpgradeDef* def = GetStarUpgrade(id);
