@@ -60,7 +60,7 @@ class Writes {
   bool succeed_ = true;
 };
 
-constexpr SaveTimings kDebounceOnly{100ms, 24h};
+constexpr SaveTimings kDebounceOnly{250ms, 24h};
 
 TEST(SaveWorker, OneRequestWritesOnceAfterTheDebounce) {
   Writes writes;
