@@ -96,8 +96,8 @@ std::string Preamble(shaderir::Unit unit) {
 std::vector<int> HelperUses(std::string_view name, shaderir::Unit unit) {
   if (name == "imageDstOrigin") return {2};
   if (name == "imageDstSize") return {3};
-  if (name.size() == 14 && name.starts_with("imageSrc") && name.ends_with("Origin")) return {4};
-  if (name.size() == 12 && name.starts_with("imageSrc") && name.ends_with("Size")) return {5};
+  if (name.size() == 15 && name.starts_with("imageSrc") && name.ends_with("Origin")) return {4};
+  if (name.size() == 13 && name.starts_with("imageSrc") && name.ends_with("Size")) return {5};
   const bool pixels = unit == shaderir::Unit::Pixels;
   if (name.size() == 17 && name.starts_with("imageSrc") && name.ends_with("UnsafeAt")) {
     return pixels ? std::vector<int>{1} : std::vector<int>{};

@@ -60,6 +60,12 @@ bool Page::Extend() {
   }
   const int64_t new_width = wider ? width_ * 2 : width_;
   const int64_t new_height = wider ? height_ : height_ * 2;
+  if (IsEmpty()) {
+    // Nothing placed yet: the whole page stays one free rectangle.
+    root_->width_ = width_ = new_width;
+    root_->height_ = height_ = new_height;
+    return true;
+  }
   auto root = std::make_unique<Node>();
   root->width_ = new_width;
   root->height_ = new_height;
