@@ -127,18 +127,6 @@ const WaveArchetype* chooseArchetype(seededRNG& rng, std::vector<const WaveArche
   return pick(rng, r >= 7 && !others.empty() ? others : featuring);
 }
 
-double spawnDelay(std::string_view enemy, double intensity) {
-  double delay = 0.6 - 0.04 * intensity;
-  if (const EnemyDef* def = GetEnemy(enemy)) {
-    if (def->Speed >= 120) {
-      delay = 0.3 - 0.02 * intensity;
-    } else if (def->Speed <= 50) {
-      delay = 1.2 - 0.06 * intensity;
-    }
-  }
-  return std::max(delay, 0.08);
-}
-
 }  // namespace
 
 std::span<const WaveArchetype> waveArchetypes() { return archetypes; }
@@ -186,7 +174,7 @@ std::vector<WaveSpawn> generateArchetypeWave(std::int64_t level, std::int64_t wa
     double startAt = tacticalStartOffset(enemy, progress, slot);
     ++slot;
     groups.push_back({std::string(enemy), std::max<std::int64_t>(count, 1),
-                      spawnDelay(enemy, intensity), startAt});
+                      groupDelay(GetEnemy(enemy), intensity), startAt});
     lastStart = std::max(lastStart, startAt);
   }
 

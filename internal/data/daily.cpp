@@ -7,52 +7,39 @@
 #include <fmt/format.h>
 
 #include "internal/data/levels.h"
+#include "internal/data/table_modifier.h"
 
 namespace lq::data {
 namespace {
 
-// A pool entry: every multiplier 1.0 but the fire rate, which stays 0 (no
-// effect when combined).
-Modifier poolEntry(const char* id, const char* name, const char* description) {
-  Modifier m = NeutralModifier();
-  m.ID = id;
-  m.Name = name;
-  m.Description = description;
-  m.TowerFireRateMult = 0;
-  return m;
-}
+using M = Modifier;
 
 std::vector<Modifier> buildPool() {
-  std::vector<Modifier> pool;
-  pool.push_back(poolEntry("fast_enemies", "Swift Assault", "Enemies move 30% faster"));
-  pool.back().EnemySpeedMult = 1.3;
-  pool.push_back(poolEntry("tough_enemies", "Fortified", "Enemies have 40% more health"));
-  pool.back().EnemyHealthMult = 1.4;
-  pool.push_back(poolEntry("cheap_towers", "Fire Sale", "Towers cost 25% less"));
-  pool.back().TowerCostMult = 0.75;
-  pool.push_back(poolEntry("expensive_towers", "Premium Parts", "Towers cost 35% more"));
-  pool.back().TowerCostMult = 1.35;
-  pool.push_back(poolEntry("glass_cannon", "Glass Cannon",
-                           "Towers deal 50% more damage but cost 20% more"));
-  pool.back().TowerDamageMult = 1.5;
-  pool.back().TowerCostMult = 1.2;
-  pool.push_back(poolEntry("short_range", "Close Quarters", "Tower range reduced by 25%"));
-  pool.back().TowerRangeMult = 0.75;
-  pool.push_back(poolEntry("long_range", "Eagle Eye", "Tower range increased by 25%"));
-  pool.back().TowerRangeMult = 1.25;
-  pool.push_back(poolEntry("rich_start", "Inheritance", "Start with 50% more currency"));
-  pool.back().CurrencyMult = 1.5;
-  pool.push_back(poolEntry("poor_start", "Humble Beginnings", "Start with 30% less currency"));
-  pool.back().CurrencyMult = 0.7;
-  pool.push_back(poolEntry("fragile", "Fragile", "Start with only 10 lives"));
-  pool.back().StartingLivesMult = 0.5;
-  pool.push_back(poolEntry("resilient", "Resilient", "Start with 50% more lives"));
-  pool.back().StartingLivesMult = 1.5;
-  pool.push_back(poolEntry("double_trouble", "Double Trouble",
-                           "Enemies have 25% more health but drop 25% more currency"));
-  pool.back().EnemyHealthMult = 1.25;
-  pool.back().CurrencyMult = 1.25;
-  return pool;
+  return {
+      tableModifier("fast_enemies", "Swift Assault", "Enemies move 30% faster",
+                    {{&M::EnemySpeedMult, 1.3}}),
+      tableModifier("tough_enemies", "Fortified", "Enemies have 40% more health",
+                    {{&M::EnemyHealthMult, 1.4}}),
+      tableModifier("cheap_towers", "Fire Sale", "Towers cost 25% less", {{&M::TowerCostMult, 0.75}}),
+      tableModifier("expensive_towers", "Premium Parts", "Towers cost 35% more",
+                    {{&M::TowerCostMult, 1.35}}),
+      tableModifier("glass_cannon", "Glass Cannon", "Towers deal 50% more damage but cost 20% more",
+                    {{&M::TowerDamageMult, 1.5}, {&M::TowerCostMult, 1.2}}),
+      tableModifier("short_range", "Close Quarters", "Tower range reduced by 25%",
+                    {{&M::TowerRangeMult, 0.75}}),
+      tableModifier("long_range", "Eagle Eye", "Tower range increased by 25%",
+                    {{&M::TowerRangeMult, 1.25}}),
+      tableModifier("rich_start", "Inheritance", "Start with 50% more currency",
+                    {{&M::CurrencyMult, 1.5}}),
+      tableModifier("poor_start", "Humble Beginnings", "Start with 30% less currency",
+                    {{&M::CurrencyMult, 0.7}}),
+      tableModifier("fragile", "Fragile", "Start with only 10 lives", {{&M::StartingLivesMult, 0.5}}),
+      tableModifier("resilient", "Resilient", "Start with 50% more lives",
+                    {{&M::StartingLivesMult, 1.5}}),
+      tableModifier("double_trouble", "Double Trouble",
+                    "Enemies have 25% more health but drop 25% more currency",
+                    {{&M::EnemyHealthMult, 1.25}, {&M::CurrencyMult, 1.25}}),
+  };
 }
 
 }  // namespace

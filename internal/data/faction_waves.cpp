@@ -15,16 +15,10 @@
 namespace lq::data {
 namespace {
 
+// An enemy without a definition spawns every half second.
 double spawnDelay(std::string_view enemy, double intensity) {
   const EnemyDef* def = GetEnemy(enemy);
-  if (def == nullptr) return 0.5;
-  double delay = 0.6 - 0.04 * intensity;
-  if (def->Speed >= 120) {
-    delay = 0.3 - 0.02 * intensity;
-  } else if (def->Speed <= 50) {
-    delay = 1.2 - 0.06 * intensity;
-  }
-  return std::max(delay, 0.08);
+  return def == nullptr ? 0.5 : groupDelay(def, intensity);
 }
 
 // The members the theme allows, optionally without the support kinds.

@@ -3,36 +3,27 @@
 #include <mutex>
 
 #include "internal/data/levels.h"
+#include "internal/data/table_modifier.h"
 
 namespace lq::data {
 namespace {
 
-// A gauntlet modifier: the named factor set, every other factor 1.0 and the
-// fire rate 0 (no effect when combined).
-Modifier gauntletModifier(const char* id, const char* name, double Modifier::*factor,
-                          double value) {
-  Modifier m = NeutralModifier();
-  m.ID = id;
-  m.Name = name;
-  m.TowerFireRateMult = 0;
-  m.*factor = value;
-  return m;
-}
+using M = Modifier;
 
 Modifier fastEnemies(double speed) {
-  return gauntletModifier("fast_enemies", "Swift Assault", &Modifier::EnemySpeedMult, speed);
+  return tableModifier("fast_enemies", "Swift Assault", "", {{&M::EnemySpeedMult, speed}});
 }
 Modifier expensiveTowers(double cost) {
-  return gauntletModifier("expensive_towers", "Premium Parts", &Modifier::TowerCostMult, cost);
+  return tableModifier("expensive_towers", "Premium Parts", "", {{&M::TowerCostMult, cost}});
 }
 Modifier ironLives() {
-  return gauntletModifier("iron_lives", "Iron Lives", &Modifier::StartingLivesMult, 0.5);
+  return tableModifier("iron_lives", "Iron Lives", "", {{&M::StartingLivesMult, 0.5}});
 }
 Modifier shortRange() {
-  return gauntletModifier("short_range", "Close Quarters", &Modifier::TowerRangeMult, 0.75);
+  return tableModifier("short_range", "Close Quarters", "", {{&M::TowerRangeMult, 0.75}});
 }
 Modifier toughEnemies() {
-  return gauntletModifier("tough_enemies", "Fortified", &Modifier::EnemyHealthMult, 1.3);
+  return tableModifier("tough_enemies", "Fortified", "", {{&M::EnemyHealthMult, 1.3}});
 }
 
 std::vector<GauntletDef> authoredGauntlets() {

@@ -81,6 +81,16 @@ double tacticalStartOffset(std::string_view id, double progress, std::int64_t sl
          tacticalStartBaseForRole(role, progress);
 }
 
+double groupDelay(const EnemyDef* def, double intensity) {
+  double delay = 0.6 - 0.04 * intensity;
+  if (def != nullptr && def->Speed >= 120) {
+    delay = 0.3 - 0.02 * intensity;
+  } else if (def != nullptr && def->Speed <= 50) {
+    delay = 1.2 - 0.06 * intensity;
+  }
+  return std::max(delay, 0.08);
+}
+
 std::vector<std::string_view> orderedTacticalEnemies(std::span<const std::string_view> ids) {
   std::vector<std::string_view> out;
   for (std::string_view id : ids) {

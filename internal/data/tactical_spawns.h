@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "internal/data/enemies.h"
 #include "internal/data/waves.h"
 
 namespace lq::data {
@@ -32,6 +33,12 @@ double tacticalSpacingForRole(tacticalSpawnRole role);
 // Start of a group of the enemy when `slot` groups of its role came before it
 // in this wave.
 double tacticalStartOffset(std::string_view id, double progress, std::int64_t slot);
+
+// Seconds between two spawns of a generated group at the wave's intensity, by
+// the enemy's speed: closer for fast kinds (120 or more), wider for slow ones
+// (50 or less), at a medium pace otherwise and for an enemy without a
+// definition (def null); never below 0.08.
+double groupDelay(const EnemyDef* def, double intensity);
 
 // Distinct identifiers (first occurrence kept), stably sorted by priority.
 std::vector<std::string_view> orderedTacticalEnemies(std::span<const std::string_view> ids);
