@@ -1,0 +1,172 @@
+// Drawing an image and triangle lists with the built-in shaders.
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "base/fatal.h"
+#include "engine/image.h"
+#include "engine/internal/graphics/vertex.h"
+#include "engine/internal/ui/image.h"
+#include "engine/internal/ui/shader.h"
+
+namespace engine {
+
+namespace gd = graphicsdriver;
+
+// Defined with the fill rules.
+void drawTrianglesWithStencilBuffer(Image* dst, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                                    Image* src, const DrawTrianglesOptions* options);
+
+namespace {
+
+// A colour matrix that only scales, within what premultiplied colours can
+// take, becomes vertex colour factors: (remaining matrix, factors).
+std::pair<affine::ColorM, std::array<float, 4>> colorMToScale(const affine::ColorM& m) {
+  constexpr std::array<float, 4> kOne = {1, 1, 1, 1};
+  if (m.IsIdentity() || !m.ScaleOnly()) return {m, kOne};
+  const float r = m.Element(0, 0), g = m.Element(1, 1), b = m.Element(2, 2), a = m.Element(3, 3);
+  if (r < 0 || g < 0 || b < 0 || a < 0 || r > 1 || g > 1 || b > 1) return {m, kOne};
+  return {affine::ColorM(), {r * a, g * a, b * a, a}};
+}
+
+// Packs the colour matrix into the receiver's uniform words for the
+// colour-matrix shader.
+void appendColorM(ui::Shader& shader, std::vector<uint32_t>& dst, const affine::ColorM& m) {
+  const std::array<float, 16> body = m.BodyColumnMajor();
+  const std::array<float, 4> translation = m.Translation();
+  const ui::UniformMap uniforms = {
+      {"ColorMBody", std::vector<float>(body.begin(), body.end())},
+      {"ColorMTranslation", std::vector<float>(translation.begin(), translation.end())},
+  };
+  shader.AppendUniforms(dst, &uniforms);
+}
+
+}  // namespace
+
+// Four vertices for the corners (top-left, top-right, bottom-left,
+// bottom-right) of source rectangle sr placed by the matrix.
+void quadVerticesFromSrcAndMatrix(std::span<float> vs, image::Rectangle sr, float a, float b, float c, float d,
+                                  float tx, float ty, const std::array<float, 4>& color) {
+  const float w = static_cast<float>(sr.Dx()), h = static_cast<float>(sr.Dy());
+  const float sx0 = static_cast<float>(sr.Min.X), sy0 = static_cast<float>(sr.Min.Y);
+  const float corners[4][2] = {{0, 0}, {w, 0}, {0, h}, {w, h}};
+  for (size_t i = 0; i < 4; ++i) {
+    const float u = corners[i][0], v = corners[i][1];
+    float* p = &vs[i * graphics::kVertexFloatCount];
+    p[0] = a * u + b * v + tx;
+    p[1] = c * u + d * v + ty;
+    p[2] = sx0 + u;
+    p[3] = sy0 + v;
+    p[4] = color[0];
+    p[5] = color[1];
+    p[6] = color[2];
+    p[7] = color[3];
+    p[8] = p[9] = p[10] = p[11] = 0;
+  }
+}
+
+void Image::DrawImage(Image* src, const DrawImageOptions* options) {
+  copyCheck();
+  if (src->isDisposed()) base::Fatal("engine: the given image to DrawImage must not be disposed");
+  if (isDisposed()) return;
+  invokeUsageCallbacks();
+  src->invokeUsageCallbacks();
+  updateAccessTime();
+  src->updateAccessTime();
+
+  static const DrawImageOptions kZero;
+  const DrawImageOptions& o = options != nullptr ? *options : kZero;
+  const gd::Blend blend = drawBlend(o.CompositeMode, o.Blend);
+
+  GeoM geoM = o.GeoM;
+  const Image* root = original_ != nullptr ? original_ : this;
+  if (root->bounds_.Min.X != 0 || root->bounds_.Min.Y != 0) {
+    geoM.Translate(static_cast<double>(-root->bounds_.Min.X), static_cast<double>(-root->bounds_.Min.Y));
+  }
+  const float a = static_cast<float>(geoM.a_1 + 1), b = static_cast<float>(geoM.b), c = static_cast<float>(geoM.c),
+              d = static_cast<float>(geoM.d_1 + 1), tx = static_cast<float>(geoM.tx), ty = static_cast<float>(geoM.ty);
+  const float det = a * d - b * c;
+  if (det == 0) return;
+
+  const image::Rectangle sr = src->adjustedBounds();
+  auto [m, s] = colorMToScale(o.ColorM.affine());
+  const std::array<float, 4> color = {o.ColorScale.R() * s[0], o.ColorScale.G() * s[1], o.ColorScale.B() * s[2],
+                                      o.ColorScale.A() * s[3]};
+  std::span<float> vs = ensureTmpVertices(4 * graphics::kVertexFloatCount);
+  quadVerticesFromSrcAndMatrix(vs, sr, a, b, c, d, tx, ty, color);
+
+  const bool useColorM = !m.IsIdentity();
+  Shader* shader = builtinShader(o.Filter, AddressUnsafe, useColorM);
+  tmpUniforms_.clear();
+  if (useColorM) appendColorM(*shader->uiShader(), tmpUniforms_, m);
+
+  const bool skipMipmap = o.DisableMipmaps || o.Filter != FilterLinear || std::fabs(det) >= 0.999f;
+  const std::array<ui::Image*, 4> srcs = {src->image_, nullptr, nullptr, nullptr};
+  const std::array<image::Rectangle, 4> srcRegions = {sr};
+  image_->DrawTriangles(srcs, vs, graphics::kQuadIndices, blend, adjustedBounds(), srcRegions,
+                        shader->uiShader()->atlasShader(), tmpUniforms_, skipMipmap);
+}
+
+void Image::DrawTriangles32(std::span<const Vertex> vertices, std::span<const uint32_t> indices, Image* src,
+                            const DrawTrianglesOptions* options) {
+  if (options != nullptr && (options->FillRule != FillRuleFillAll || options->AntiAlias)) {
+    drawTrianglesWithStencilBuffer(this, vertices, indices, src, options);
+    return;
+  }
+  copyCheck();
+  if (src->isDisposed()) base::Fatal("engine: the given image to DrawTriangles must not be disposed");
+  if (isDisposed() || indices.empty()) return;
+  invokeUsageCallbacks();
+  src->invokeUsageCallbacks();
+  src->updateAccessTime();
+  updateAccessTime();
+
+  const uint64_t vertexCount = std::min<uint64_t>(vertices.size(), 4'294'967'295u);
+  if (indices.size() % 3 != 0) base::Fatal("engine: len(indices) % 3 must be 0");
+  for (size_t k = 0; k < indices.size(); ++k) {
+    if (indices[k] >= vertexCount) {
+      base::Fatal(fmt::format("engine: indices[{}] must be less than len(vertices) ({}) but was {}", k, vertexCount,
+                              indices[k]));
+    }
+  }
+
+  static const DrawTrianglesOptions kZero;
+  const DrawTrianglesOptions& o = options != nullptr ? *options : kZero;
+  const gd::Blend blend = drawBlend(o.CompositeMode, o.Blend);
+  auto [m, s] = colorMToScale(o.ColorM.affine());
+
+  std::span<float> vs = ensureTmpVertices(static_cast<size_t>(vertexCount) * graphics::kVertexFloatCount);
+  for (size_t k = 0; k < vertexCount; ++k) {
+    const Vertex& v = vertices[k];
+    float* p = &vs[k * graphics::kVertexFloatCount];
+    auto [dx, dy] = adjustPositionF32(v.DstX, v.DstY);
+    auto [sx, sy] = src->adjustPositionF32(v.SrcX, v.SrcY);
+    p[0] = dx;
+    p[1] = dy;
+    p[2] = sx;
+    p[3] = sy;
+    if (o.ColorScaleMode == ColorScaleModePremultipliedAlpha) {
+      p[4] = v.ColorR * s[0];
+      p[5] = v.ColorG * s[1];
+      p[6] = v.ColorB * s[2];
+    } else {
+      p[4] = v.ColorR * v.ColorA * s[0];
+      p[5] = v.ColorG * v.ColorA * s[1];
+      p[6] = v.ColorB * v.ColorA * s[2];
+    }
+    p[7] = v.ColorA * s[3];
+  }
+
+  const bool useColorM = !m.IsIdentity();
+  Shader* shader = builtinShader(o.Filter, o.Address, useColorM);
+  tmpUniforms_.clear();
+  if (useColorM) appendColorM(*shader->uiShader(), tmpUniforms_, m);
+
+  const bool skipMipmap = o.DisableMipmaps || o.Filter != FilterLinear;
+  const std::array<ui::Image*, 4> srcs = {src->image_, nullptr, nullptr, nullptr};
+  const std::array<image::Rectangle, 4> srcRegions = {src->adjustedBounds()};
+  image_->DrawTriangles(srcs, vs, indices, blend, adjustedBounds(), srcRegions, shader->uiShader()->atlasShader(),
+                        tmpUniforms_, skipMipmap);
+}
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/shader.h"
+
+#include <array>
+#include <atomic>
+#include <mutex>
+
+#include <fmt/format.h>
+
+#include "base/fatal.h"
+#include "engine/internal/atlas/shader.h"
+#include "engine/internal/builtinshader/shader.h"
+#include "engine/internal/graphics/shader.h"
+
+namespace engine {
+
+base::Result<std::unique_ptr<Shader>> NewShader(std::string_view source) { return newShader(source, ""); }
+
+base::Result<std::unique_ptr<Shader>> newShader(std::string_view source, std::string name) {
+  auto program = graphics::CompileShader(source);
+  if (!program) return std::unexpected(program.error());
+  auto atlasShader = atlas::NewShader(*program, std::move(name));
+  return std::make_unique<Shader>(ui::Shader::FromProgram(std::move(atlasShader), **program), (*program)->unit());
+}
+
+std::pair<bool, base::Status> Shader::Precompile() {
+  if (shader_ == nullptr) return {false, base::Fail("engine: shader is disposed")};
+  return shader_->Precompile();
+}
+
+void Shader::Dispose() {
+  if (shader_ == nullptr) return;
+  shader_->Deallocate();
+  shader_.reset();
+}
+
+void Shader::Deallocate() {
+  if (shader_ != nullptr) shader_->Deallocate();
+}
+
+int64_t Shader::UniformDwordCount() { return shader_->UniformDwordCount(); }
+
+namespace {
+
+constexpr size_t kBuiltinCount = 3 * 3 * 2;
+using BuiltinTable = std::array<Shader*, kBuiltinCount>;
+
+std::atomic<const BuiltinTable*> builtinTable{nullptr};
+std::mutex builtinMu;
+
+size_t BuiltinIndex(Filter filter, Address address, bool useColorM) {
+  if (filter < 0 || filter > 2 || address < 0 || address > 2) {
+    base::Fatal(fmt::format("engine: built-in shader index out of range: filter {}, address {}",
+                            static_cast<int>(filter), static_cast<int>(address)));
+  }
+  return static_cast<size_t>((filter * 3 + address) * 2 + (useColorM ? 1 : 0));
+}
+
+Shader* MakeBuiltin(Filter filter, Address address, bool useColorM) {
+  if (address == AddressUnsafe && !useColorM && (filter == FilterNearest || filter == FilterLinear)) {
+    atlas::Shader* prebuilt = filter == FilterNearest ? atlas::NearestFilterShader() : atlas::LinearFilterShader();
+    return new Shader(ui::Shader::Wrap(prebuilt), shaderir::Unit::Texels);
+  }
+  static constexpr const char* kFilterNames[] = {"nearest", "linear", "pixelated"};
+  static constexpr const char* kAddressNames[] = {"", "-clamptozero", "-repeat"};
+  std::string name = std::string(kFilterNames[filter]) + kAddressNames[address] + (useColorM ? "-colorm" : "");
+  const std::string source = builtinshader::ShaderSource(static_cast<builtinshader::Filter>(filter),
+                                                         static_cast<builtinshader::Address>(address), useColorM);
+  auto shader = newShader(source, std::move(name));
+  if (!shader) base::Fatal(fmt::format("engine: NewShader for a built-in shader failed: {}", shader.error()));
+  return shader->release();
+}
+
+}  // namespace
+
+Shader* builtinShader(Filter filter, Address address, bool useColorM) {
+  const size_t index = BuiltinIndex(filter, address, useColorM);
+  if (const BuiltinTable* t = builtinTable.load(std::memory_order_acquire); t != nullptr && (*t)[index] != nullptr) {
+    return (*t)[index];
+  }
+  std::lock_guard lock(builtinMu);
+  const BuiltinTable* current = builtinTable.load(std::memory_order_acquire);
+  if (current != nullptr && (*current)[index] != nullptr) return (*current)[index];
+  // Tables and shaders live for the process: readers may still hold an
+  // older table.
+  auto* next = new BuiltinTable(current != nullptr ? *current : BuiltinTable{});
+  (*next)[index] = MakeBuiltin(filter, address, useColorM);
+  builtinTable.store(next, std::memory_order_release);
+  return (*next)[index];
+}
+
+}  // namespace engine
