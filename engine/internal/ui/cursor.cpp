@@ -1,0 +1,191 @@
+#include <GLFW/glfw3.h>
+#include <openssl/sha.h>
+
+#include "base/fatal.h"
+#include "engine/internal/ui/glfw.h"
+#include "engine/internal/ui/ui.h"
+
+namespace engine::ui {
+namespace {
+
+constexpr size_t kCustomCursorCacheLimit = 32;
+
+// The window layer's standard cursor for each shape; 0 for the system arrow
+// and for shapes this version of the window layer does not have, which then
+// show the arrow too.
+constexpr std::array<int, kCursorShapeCount> kStandardCursorShapes = {
+    0,
+    GLFW_IBEAM_CURSOR,
+    GLFW_CROSSHAIR_CURSOR,
+#ifdef GLFW_POINTING_HAND_CURSOR
+    GLFW_POINTING_HAND_CURSOR,
+    GLFW_RESIZE_EW_CURSOR,
+    GLFW_RESIZE_NS_CURSOR,
+    GLFW_RESIZE_NESW_CURSOR,
+    GLFW_RESIZE_NWSE_CURSOR,
+    GLFW_RESIZE_ALL_CURSOR,
+    GLFW_NOT_ALLOWED_CURSOR,
+#else
+    GLFW_HAND_CURSOR,
+    GLFW_HRESIZE_CURSOR,
+    GLFW_VRESIZE_CURSOR,
+    0,
+    0,
+    0,
+    0,
+#endif
+};
+
+int glfwCursorMode(CursorMode mode) {
+  switch (mode) {
+    case CursorModeVisible:
+      return GLFW_CURSOR_NORMAL;
+    case CursorModeHidden:
+      return GLFW_CURSOR_HIDDEN;
+    case CursorModeCaptured:
+      return GLFW_CURSOR_DISABLED;
+  }
+  base::Fatal(fmt::format("ui: invalid CursorMode: {}", static_cast<int>(mode)));
+}
+
+CursorMode cursorModeFromGLFW(int mode) {
+  switch (mode) {
+    case GLFW_CURSOR_NORMAL:
+      return CursorModeVisible;
+    case GLFW_CURSOR_HIDDEN:
+      return CursorModeHidden;
+    case GLFW_CURSOR_DISABLED:
+      return CursorModeCaptured;
+  }
+  base::Fatal(fmt::format("ui: invalid GLFW cursor mode: {}", mode));
+}
+
+}  // namespace
+
+base::Status UserInterface::createStandardCursors() {
+  standardCursors_[CursorShapeDefault] = nullptr;
+  for (int shape = 1; shape < kCursorShapeCount; ++shape) {
+    if (kStandardCursorShapes[shape] == 0) continue;
+    standardCursors_[shape] = glfwCreateStandardCursor(kStandardCursorShapes[shape]);
+    if (base::Status s = takeGLFWError(); !s) return s;
+  }
+  return {};
+}
+
+GLFWcursor* UserInterface::platformCursor() {
+  if (customCursor_ != nullptr) return customCursor_;
+  return standardCursors_[getCursorShape()];
+}
+
+void UserInterface::destroyCustomCursors() {
+  if (customCursors_ == nullptr) return;
+  for (auto& [key, cursor] : *customCursors_) glfwDestroyCursor(cursor);
+  customCursors_.reset();
+}
+
+CursorMode UserInterface::GetCursorMode() {
+  if (isTerminated()) return CursorModeVisible;
+  if (!isRunning()) return getInitCursorMode();
+  CursorMode mode = getInitCursorMode();
+  onMainThreadWhileRunning([&] {
+    int m = glfwGetInputMode(window_, GLFW_CURSOR);
+    if (base::Status s = takeGLFWError(); !s) {
+      // The last mode applied stands.
+      setError(s.error());
+      return;
+    }
+    mode = cursorModeFromGLFW(m);
+    setInitCursorMode(mode);
+  });
+  return mode;
+}
+
+void UserInterface::SetCursorMode(CursorMode mode) {
+  int glfwMode = glfwCursorMode(mode);
+  if (isTerminated()) return;
+  if (!isRunning()) {
+    setInitCursorMode(mode);
+    return;
+  }
+  if (mode == getInitCursorMode()) return;
+  onMainThreadWhileRunning([&] {
+    if (mode == getInitCursorMode()) return;
+    auto apply = [&] {
+      glfwSetInputMode(window_, GLFW_CURSOR, glfwMode);
+      if (mode == CursorModeVisible) glfwSetCursor(window_, platformCursor());
+    };
+    if (base::Status s = glfwCall(apply); !s) {
+      setError(s.error());
+      return;
+    }
+    setInitCursorMode(mode);
+  });
+}
+
+CursorShape UserInterface::GetCursorShape() { return getCursorShape(); }
+
+void UserInterface::SetCursorShape(CursorShape shape) {
+  if (isTerminated()) return;
+  CursorShape old = setCursorShape(shape);
+  if (old == shape || !isRunning()) return;
+  onMainThreadWhileRunning([&] {
+    if (customCursor_ != nullptr) return;
+    if (base::Status s = glfwCall([&] { glfwSetCursor(window_, standardCursors_[shape]); }); !s) setError(s.error());
+  });
+}
+
+bool UserInterface::SetCursorImage(const NRGBAImage* image, int64_t hotspotX, int64_t hotspotY) {
+  if (isTerminated()) return false;
+  if (!isRunning()) return image == nullptr;
+
+  customCursorKey key;
+  if (image != nullptr) {
+    if (image->width <= 0 || image->height <= 0) return false;
+    if (hotspotX < 0 || hotspotX >= image->width || hotspotY < 0 || hotspotY >= image->height) return false;
+    SHA256(image->pix.data(), image->pix.size(), key.digest.data());
+    key = customCursorKey{key.digest, image->width, image->height, hotspotX, hotspotY};
+  }
+
+  bool ok = false;
+  onMainThreadWhileRunning([&] {
+    if (window_ == nullptr) return;
+    if (image == nullptr) {
+      if (!glfwCall([&] { glfwSetCursor(window_, standardCursors_[getCursorShape()]); })) return;
+      customCursor_ = nullptr;
+      ok = true;
+      return;
+    }
+    GLFWcursor* cursor = nullptr;
+    bool created = false;
+    if (customCursors_ != nullptr) {
+      if (auto it = customCursors_->find(key); it != customCursors_->end()) cursor = it->second;
+    }
+    if (cursor == nullptr) {
+      GLFWimage img{static_cast<int>(image->width), static_cast<int>(image->height),
+                    const_cast<unsigned char*>(image->pix.data())};
+      cursor = glfwCreateCursor(&img, static_cast<int>(hotspotX), static_cast<int>(hotspotY));
+      if (!takeGLFWError() || cursor == nullptr) return;
+      created = true;
+    }
+    if (!glfwCall([&] { glfwSetCursor(window_, cursor); })) {
+      if (created) glfwDestroyCursor(cursor);
+      return;
+    }
+    if (created) {
+      if (customCursors_ == nullptr) customCursors_ = std::make_unique<std::map<customCursorKey, GLFWcursor*>>();
+      // No recency order: any entry may go, but never the one just shown,
+      // which is stored after the eviction.
+      if (customCursors_->size() >= kCustomCursorCacheLimit) {
+        auto victim = customCursors_->begin();
+        glfwDestroyCursor(victim->second);
+        customCursors_->erase(victim);
+      }
+      customCursors_->emplace(key, cursor);
+    }
+    customCursor_ = cursor;
+    ok = true;
+  });
+  return ok;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,255 @@
+#include <GLFW/glfw3.h>
+
+#include "base/fatal.h"
+#include "engine/internal/ui/glfw.h"
+#include "engine/internal/ui/ui.h"
+
+namespace engine::ui {
+
+// --- Public operations ---
+
+bool UserInterface::IsFullscreen() {
+  if (isTerminated()) return false;
+  if (!isRunning()) return isInitFullscreen();
+  bool fullscreen = false;
+  onMainThreadWhileRunning([&] {
+    base::Result<bool> r = isFullscreen();
+    if (!r) {
+      setError(r.error());
+      return;
+    }
+    fullscreen = *r;
+  });
+  return fullscreen;
+}
+
+void UserInterface::SetFullscreen(bool fullscreen) {
+  if (isTerminated()) return;
+  if (!isRunning()) {
+    setInitFullscreen(fullscreen);
+    return;
+  }
+  onMainThreadWhileRunning([&] {
+    base::Result<bool> current = isFullscreen();
+    if (!current) {
+      setError(current.error());
+      return;
+    }
+    if (*current == fullscreen) return;
+    if (base::Status s = setFullscreen(fullscreen); !s) setError(s.error());
+  });
+}
+
+bool UserInterface::IsFocused() {
+  if (!isRunning()) return false;
+  bool focused = false;
+  onMainThreadWhileRunning([&] {
+    int v = glfwGetWindowAttrib(window_, GLFW_FOCUSED);
+    if (base::Status s = takeGLFWError(); !s) {
+      setError(s.error());
+      return;
+    }
+    focused = v == GLFW_TRUE;
+  });
+  return focused;
+}
+
+bool UserInterface::IsRunnableOnUnfocused() {
+  std::shared_lock lock(m_);
+  return runnableOnUnfocused_;
+}
+
+void UserInterface::SetRunnableOnUnfocused(bool runnable) {
+  std::unique_lock lock(m_);
+  runnableOnUnfocused_ = runnable;
+}
+
+FPSModeType UserInterface::FPSMode() {
+  std::unique_lock lock(m_);
+  return fpsMode_;
+}
+
+void UserInterface::SetFPSMode(FPSModeType mode) {
+  if (isTerminated()) return;
+  if (!isRunning()) {
+    std::unique_lock lock(m_);
+    fpsMode_ = mode;
+    return;
+  }
+  onMainThreadWhileRunning([&] {
+    if (!fpsModeInited_) {
+      std::unique_lock lock(m_);
+      fpsMode_ = mode;
+      return;
+    }
+    if (base::Status s = setFPSMode(mode); !s) setError(s.error());
+  });
+}
+
+void UserInterface::ScheduleFrame() {
+  if (!isRunning()) return;
+  // Allowed from any thread: wakes a loop that waits for events.
+  glfwPostEmptyEvent();
+  if (base::Status s = takeGLFWError(); !s) setError(s.error());
+}
+
+// --- Main-thread operations ---
+
+base::Result<bool> UserInterface::isFullscreen() {
+  if (window_ == nullptr || isTerminated()) base::Fatal("ui: isFullscreen can't be called before the main loop starts");
+  GLFWmonitor* m = glfwGetWindowMonitor(window_);
+  if (base::Status s = takeGLFWError(); !s) return std::unexpected(s.error());
+  if (m != nullptr) return true;
+  return isNativeFullscreen();
+}
+
+base::Status UserInterface::setFullscreen(bool fullscreen) {
+  base::Result<bool> current = isFullscreen();
+  if (!current) return std::unexpected(current.error());
+  if (*current == fullscreen) return {};
+
+  int cursorMode = glfwGetInputMode(window_, GLFW_CURSOR);
+  if (base::Status s = takeGLFWError(); !s) return s;
+  // A captured cursor comes back at the same place in the new geometry.
+  if (cursorMode == GLFW_CURSOR_DISABLED) saveCursorPosition();
+
+  if (fullscreen) {
+    auto unlimited = [&] {
+      glfwSetWindowSizeLimits(window_, GLFW_DONT_CARE, GLFW_DONT_CARE, GLFW_DONT_CARE, GLFW_DONT_CARE);
+    };
+    if (base::Status s = glfwCall(unlimited); !s) return s;
+    if (origWindowPosX_ == kInvalidPos || origWindowPosY_ == kInvalidPos) {
+      int x = 0, y = 0;
+      if (base::Status s = glfwCall([&] { glfwGetWindowPos(window_, &x, &y); }); !s) return s;
+      setOrigWindowPos(x, y);
+    }
+    if (base::Status s = setNativeFullscreen(true); !s) return s;
+    return adjustViewSizeAfterFullscreen();
+  }
+
+  if (base::Status s = updateWindowSizeLimits(); !s) return s;
+  int64_t x = origWindowPosX_, y = origWindowPosY_;
+  int64_t w = origWindowWidthInDIP_, h = origWindowHeightInDIP_;
+  if (base::Result<const Monitor*> m = currentMonitor(); !m) return std::unexpected(m.error());
+  if (base::Status s = setNativeFullscreen(false); !s) return s;
+  if (base::Status s = glfwCall(glfwPollEvents); !s) return s;
+  if (x != kInvalidPos && y != kInvalidPos) {
+    // Moving away and back makes window managers place the window exactly.
+    auto move = [&] {
+      glfwSetWindowPos(window_, static_cast<int>(x), static_cast<int>(y));
+      glfwSetWindowPos(window_, static_cast<int>(x + 1), static_cast<int>(y));
+      glfwSetWindowPos(window_, static_cast<int>(x), static_cast<int>(y));
+    };
+    if (base::Status s = glfwCall(move); !s) return s;
+    setOrigWindowPos(kInvalidPos, kInvalidPos);
+  }
+  return glfwCall([&] { glfwSetWindowSize(window_, static_cast<int>(w), static_cast<int>(h)); });
+}
+
+void UserInterface::setOrigWindowPos(int64_t x, int64_t y) {
+  origWindowPosX_ = x;
+  origWindowPosY_ = y;
+}
+
+base::Status UserInterface::setOrigWindowPosWithCurrentPos() {
+  if (origWindowPosX_ != kInvalidPos && origWindowPosY_ != kInvalidPos) return {};
+  int x = 0, y = 0;
+  if (base::Status s = glfwCall([&] { glfwGetWindowPos(window_, &x, &y); }); !s) return s;
+  setOrigWindowPos(x, y);
+  return {};
+}
+
+base::Status UserInterface::setWindowPositionInDIP(int64_t x, int64_t y, const Monitor* monitor) {
+  const image::Rectangle& b = monitor->boundsInGLFWPixels();
+  int64_t tx = b.Min.X + x;
+  int64_t ty = b.Min.Y + y;
+  base::Result<bool> fullscreen = isFullscreen();
+  if (!fullscreen) return std::unexpected(fullscreen.error());
+  // While fullscreen the position waits for the window to come back.
+  if (*fullscreen) {
+    setOrigWindowPos(tx, ty);
+    return {};
+  }
+  return glfwCall([&] { glfwSetWindowPos(window_, static_cast<int>(tx), static_cast<int>(ty)); });
+}
+
+base::Status UserInterface::maximizeWindow() {
+  base::Result<bool> fullscreen = isFullscreen();
+  if (!fullscreen) return std::unexpected(fullscreen.error());
+  if (*fullscreen) return {};
+  if (base::Status s = glfwCall([&] { glfwMaximizeWindow(window_); }); !s) return s;
+  // Window managers may take a few events to report the state. The wait is
+  // bounded: a window that cannot be maximized would keep it from ending.
+  for (int i = 0; i < 60; ++i) {
+    int maximized = glfwGetWindowAttrib(window_, GLFW_MAXIMIZED);
+    if (base::Status s = takeGLFWError(); !s) return s;
+    if (maximized == GLFW_TRUE) return {};
+    if (base::Status s = glfwCall([] { glfwWaitEventsTimeout(1.0 / 60); }); !s) return s;
+    if (base::Status s = glfwCall([&] { glfwMaximizeWindow(window_); }); !s) return s;
+  }
+  return {};
+}
+
+base::Status UserInterface::iconifyWindow() {
+  base::Result<bool> native = isNativeFullscreen();
+  if (!native) return std::unexpected(native.error());
+  if (*native) return {};
+  if (base::Status s = glfwCall([&] { glfwIconifyWindow(window_); }); !s) return s;
+  for (int i = 0; i < 60; ++i) {
+    int iconified = glfwGetWindowAttrib(window_, GLFW_ICONIFIED);
+    if (base::Status s = takeGLFWError(); !s) return s;
+    if (iconified == GLFW_TRUE) return {};
+    if (base::Status s = glfwCall([] { glfwWaitEventsTimeout(1.0 / 60); }); !s) return s;
+  }
+  return {};
+}
+
+base::Result<bool> UserInterface::isWindowMaximized() {
+  int maximized = glfwGetWindowAttrib(window_, GLFW_MAXIMIZED);
+  if (base::Status s = takeGLFWError(); !s) return std::unexpected(s.error());
+  base::Result<bool> native = isNativeFullscreen();
+  if (!native) return std::unexpected(native.error());
+  return maximized == GLFW_TRUE && !*native;
+}
+
+base::Status UserInterface::setWindowDecorated(bool decorated) {
+  if (base::Status s = glfwCall([&] { glfwSetWindowAttrib(window_, GLFW_DECORATED, decorated); }); !s) return s;
+  if (!decorated) return {};
+  std::string title;
+  {
+    std::shared_lock lock(m_);
+    title = title_;
+  }
+  return setWindowTitle(title);
+}
+
+base::Status UserInterface::setWindowFloating(bool floating) {
+  return glfwCall([&] { glfwSetWindowAttrib(window_, GLFW_FLOATING, floating); });
+}
+
+base::Status UserInterface::setWindowMousePassthrough(bool enabled) {
+#ifdef GLFW_MOUSE_PASSTHROUGH
+  return glfwCall([&] { glfwSetWindowAttrib(window_, GLFW_MOUSE_PASSTHROUGH, enabled); });
+#else
+  // The window layer of this system has no pass-through windows.
+  (void)enabled;
+  return {};
+#endif
+}
+
+base::Status UserInterface::setWindowResizingMode(WindowResizingMode mode) {
+  {
+    std::unique_lock lock(m_);
+    if (mode == windowResizingMode_) return {};
+    windowResizingMode_ = mode;
+  }
+  auto resizable = [&] { glfwSetWindowAttrib(window_, GLFW_RESIZABLE, mode == WindowResizingModeEnabled); };
+  if (base::Status s = glfwCall(resizable); !s) return s;
+  return setWindowResizingModeForOS(mode);
+}
+
+base::Status UserInterface::setWindowTitle(const std::string& title) {
+  return glfwCall([&] { glfwSetWindowTitle(window_, title.c_str()); });
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,14 @@
+#include "engine/internal/ui/glfw.h"
+
+#include <GLFW/glfw3.h>
+
+namespace engine::ui {
+
+base::Status takeGLFWError() {
+  const char* description = nullptr;
+  int code = glfwGetError(&description);
+  if (code == GLFW_NO_ERROR) return {};
+  return base::Failf("glfw: {} (0x{:x})", description != nullptr ? description : "unknown error", code);
+}
+
+}  // namespace engine::ui

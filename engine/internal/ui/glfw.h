@@ -1,0 +1,20 @@
+// The window layer's errors as values. GLFW reports a failure through
+// glfwGetError after the call; takeGLFWError turns the pending one into an
+// error and clears it.
+#pragma once
+
+#include "base/error.h"
+
+namespace engine::ui {
+
+// The error GLFW recorded on this thread since the last check, or success.
+base::Status takeGLFWError();
+
+// Runs a window-layer call and returns the error it recorded.
+template <typename F>
+base::Status glfwCall(F&& call) {
+  call();
+  return takeGLFWError();
+}
+
+}  // namespace engine::ui

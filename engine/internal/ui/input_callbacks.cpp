@@ -1,0 +1,159 @@
+#include <GLFW/glfw3.h>
+
+#include <cmath>
+#include <limits>
+
+#include "base/unicode_print.h"
+#include "engine/internal/ui/context.h"
+#include "engine/internal/ui/glfw.h"
+#include "engine/internal/ui/input_frame.h"
+#include "engine/internal/ui/ui.h"
+
+namespace engine::ui {
+namespace {
+
+UserInterface* owner(GLFWwindow* w) { return static_cast<UserInterface*>(glfwGetWindowUserPointer(w)); }
+
+// GLFW's mouse buttons: left, right, middle, then the fourth and fifth.
+constexpr std::array<MouseButton, kMouseButtonCount> kMouseButtonsByGLFW = {MouseButton0, MouseButton2, MouseButton1,
+                                                                            MouseButton3, MouseButton4};
+
+// Records a press, or a release of something held; a release of something
+// not held still spends its stamp.
+void record(InputTime& pressed, InputTime& released, int action, UserInterface& ui) {
+  if (action == GLFW_PRESS) {
+    pressed = ui.inputTime();
+  } else if (action == GLFW_RELEASE) {
+    InputTime t = ui.inputTime();
+    if (released < pressed) released = t;
+  }
+}
+
+}  // namespace
+
+base::Status UserInterface::registerInputCallbacks() {
+  auto install = [&] {
+    glfwSetKeyCallback(window_, [](GLFWwindow* w, int key, int, int action, int) { owner(w)->onKey(key, action); });
+    if (base::Status s = takeGLFWError(); !s) return s;
+    glfwSetMouseButtonCallback(window_,
+                               [](GLFWwindow* w, int button, int action, int) { owner(w)->onMouseButton(button, action); });
+    if (base::Status s = takeGLFWError(); !s) return s;
+    glfwSetCharModsCallback(window_, [](GLFWwindow* w, unsigned int c, int) { owner(w)->onChar(c); });
+    if (base::Status s = takeGLFWError(); !s) return s;
+    glfwSetScrollCallback(window_, [](GLFWwindow* w, double x, double y) { owner(w)->onScroll(x, y); });
+    return takeGLFWError();
+  };
+  return install();
+}
+
+void UserInterface::onKey(int glfwKey, int action) {
+  if (action == GLFW_REPEAT) return;
+  std::optional<Key> key = keyFromGLFWKeyCode(glfwKey);
+  if (!key) return;
+  std::unique_lock lock(m_);
+  record(inputState_.KeyPressedTimes[*key], inputState_.KeyReleasedTimes[*key], action, *this);
+}
+
+void UserInterface::onMouseButton(int glfwButton, int action) {
+  if (glfwButton < 0 || glfwButton >= kMouseButtonCount) return;
+  MouseButton b = kMouseButtonsByGLFW[glfwButton];
+  std::unique_lock lock(m_);
+  record(inputState_.MouseButtonPressedTimes[b], inputState_.MouseButtonReleasedTimes[b], action, *this);
+}
+
+void UserInterface::onChar(unsigned int codepoint) {
+  char32_t r = codepoint;
+  if (!base::IsPrint(r)) return;
+  std::unique_lock lock(m_);
+  inputState_.Runes.push_back(r);
+}
+
+void UserInterface::onScroll(double x, double y) {
+  std::unique_lock lock(m_);
+  inputState_.WheelX += x;
+  inputState_.WheelY += y;
+}
+
+base::Status UserInterface::updateInputStateForFrame(double outsideWidth, double outsideHeight,
+                                                     double deviceScaleFactor) {
+  base::Status result;
+  auto task = [&] { result = updateInputStateForFrameImpl(outsideWidth, outsideHeight, deviceScaleFactor); };
+  mainThread_->Call(task);
+  return result;
+}
+
+base::Status UserInterface::updateInputStateForFrameImpl(double outsideWidth, double outsideHeight,
+                                                         double deviceScaleFactor) {
+  std::unique_lock lock(m_);
+  int width = 0, height = 0;
+  glfwGetWindowSize(window_, &width, &height);
+  if (base::Status s = takeGLFWError(); !s) return s;
+
+  // A saved position is applied at most once.
+  struct forgetSaved {
+    UserInterface* u;
+    ~forgetSaved() {
+      u->savedCursorX_ = std::numeric_limits<double>::quiet_NaN();
+      u->savedCursorY_ = std::numeric_limits<double>::quiet_NaN();
+    }
+  } forget{this};
+
+  double cx, cy;
+  if (std::isnan(savedCursorX_) || std::isnan(savedCursorY_)) {
+    double x = 0, y = 0;
+    glfwGetCursorPos(window_, &x, &y);
+    if (base::Status s = takeGLFWError(); !s) return s;
+    x = positionBetweenExtents(x, width, outsideWidth);
+    y = positionBetweenExtents(y, height, outsideHeight);
+    std::tie(cx, cy) = context_->clientPositionToLogicalPosition(x, y, deviceScaleFactor);
+  } else {
+    auto [x, y] = context_->logicalPositionToClientPosition(savedCursorX_, savedCursorY_, deviceScaleFactor);
+    x = positionBetweenExtents(x, outsideWidth, width);
+    y = positionBetweenExtents(y, outsideHeight, height);
+    if (base::Status s = glfwCall([&] { glfwSetCursorPos(window_, x, y); }); !s) return s;
+    cx = savedCursorX_;
+    cy = savedCursorY_;
+  }
+  if (!std::isnan(cx) && !std::isnan(cy)) {
+    inputState_.CursorX = cx;
+    inputState_.CursorY = cy;
+    liveCursorX_ = cx;
+    liveCursorY_ = cy;
+  }
+
+  int state = glfwGetMouseButton(window_, GLFW_MOUSE_BUTTON_LEFT);
+  if (base::Status s = takeGLFWError(); !s) return s;
+  reconcilePrimaryMouseButtonState(inputState_, Tick(), state == GLFW_PRESS, [this] { return inputTime(); });
+  return {};
+}
+
+std::pair<double, double> UserInterface::LiveCursorPosition() {
+  std::unique_lock lock(m_);
+  return {liveCursorX_, liveCursorY_};
+}
+
+void UserInterface::saveCursorPosition() {
+  std::unique_lock lock(m_);
+  savedCursorX_ = inputState_.CursorX;
+  savedCursorY_ = inputState_.CursorY;
+}
+
+std::string UserInterface::KeyName(Key key) {
+  if (!isRunning()) return {};
+  std::optional<int> code = glfwKeyCode(key);
+  if (!code) return {};
+  std::string name;
+  onMainThreadWhileRunning([&] {
+    const char* n = glfwGetKeyName(*code, 0);
+    if (base::Status s = takeGLFWError(); !s) {
+      setError(s.error());
+      return;
+    }
+    if (n != nullptr) name = n;
+  });
+  return name;
+}
+
+void UserInterface::readInputStateForTick(InputState& snapshot) { readInputState(snapshot); }
+
+}  // namespace engine::ui
