@@ -20,6 +20,7 @@
 #include <optional>
 #include <shared_mutex>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "base/error.h"
@@ -106,6 +107,29 @@ class Manager : public SettingsStore {
   // them: the catalogue's entries plus the encounter's own enemies and the
   // achievements. Negative extras count as 0.
   void PrepareProgressCapacity(std::int64_t extraEnemies, std::int64_t extraAchievements);
+
+  // ---- Onboarding flags, bonus stars and input bindings (onboarding.cpp) ----
+  // Each change requests a save, also one that stores what is already held.
+  bool IsTutorialCompleted() const;
+  void SetTutorialCompleted(bool done);
+  // Also true once the tutorial is completed.
+  bool IsHeroShowcaseCompleted() const;
+  void SetHeroShowcaseCompleted(bool done);
+  std::int64_t GetHeroShowcasePhase() const;
+  void SetHeroShowcasePhase(std::int64_t phase);
+  bool HasSeenTowerShowcase(std::string_view tower) const;
+  void SetTowerShowcaseSeen(std::string_view tower);
+  bool HasSeenUpgradeTutorial(std::string_view key) const;
+  void SetUpgradeTutorialSeen(std::string_view key);
+  bool IsUpgradeTutorialDone(std::string_view key) const;
+  void SetUpgradeTutorialDone(std::string_view key);
+  // Add any amount, negative ones included; neither count is bounded.
+  void AddBonusStars(std::int64_t n);
+  void AddBonusMasteryStars(std::int64_t n);
+  // A copy the caller owns; absent while the profile holds no bindings.
+  std::optional<bindings::BindingData> GetInputBindings() const;
+  // Stores a copy, so the caller's later changes do not reach the profile.
+  void SetInputBindings(const std::optional<bindings::BindingData>& bindings);
 
   // ---- Access for the profile's accessors ----
   // Runs fn(const PlayerData&) under the shared data lock.
