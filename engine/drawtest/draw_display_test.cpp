@@ -1,0 +1,214 @@
+// The engine's drawing surface against the OpenGL driver under a real run
+// loop. The tests run inside the first drawn frame of the game thread, where
+// pixel reads complete at once; the run ends when they are done.
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "engine/image.h"
+#include "engine/internal/ui/game.h"
+#include "engine/internal/ui/image.h"
+#include "engine/internal/ui/ui.h"
+
+namespace engine {
+namespace {
+
+using Pixels = std::vector<uint8_t>;
+
+Pixels Read(Image& img) {
+  auto [w, h] = img.Size();
+  Pixels px(static_cast<size_t>(4 * w * h));
+  img.ReadPixels(px);
+  return px;
+}
+
+RGBA At(const Pixels& px, int64_t width, int64_t x, int64_t y) {
+  const size_t i = static_cast<size_t>(4 * (y * width + x));
+  return {px[i], px[i + 1], px[i + 2], px[i + 3]};
+}
+
+// Writes the image enlarged eight times, to be looked at.
+void WritePNG(const std::string& name, Image& img) {
+  auto [sw, sh] = img.Size();
+  auto big = NewImage(8 * sw, 8 * sh);
+  DrawImageOptions o;
+  o.GeoM.Scale(8, 8);
+  big->DrawImage(&img, &o);
+  const int64_t w = 8 * sw, h = 8 * sh;
+  const Pixels px = Read(*big);
+  const char* dir = std::getenv("LQ_TEST_PNG_DIR");
+  const std::filesystem::path out =
+      std::filesystem::path(dir != nullptr ? dir : std::filesystem::temp_directory_path().c_str()) / name;
+  stbi_write_png(out.c_str(), static_cast<int>(w), static_cast<int>(h), 4, px.data(), static_cast<int>(4 * w));
+}
+
+constexpr Color kRed = {65535, 0, 0, 65535};
+constexpr Color kWhite = {65535, 65535, 65535, 65535};
+constexpr RGBA kRed8 = {255, 0, 0, 255};
+constexpr RGBA kClear8 = {0, 0, 0, 0};
+
+// Pixels in [lo, hi) on both axes are red, all others transparent.
+void ExpectRedSquare(const Pixels& px, int64_t size, int64_t lo, int64_t hi) {
+  for (int64_t y = 0; y < size; ++y) {
+    for (int64_t x = 0; x < size; ++x) {
+      const bool inside = x >= lo && x < hi && y >= lo && y < hi;
+      ASSERT_EQ(At(px, size, x, y), inside ? kRed8 : kClear8) << x << "," << y;
+    }
+  }
+}
+
+TEST(DrawDisplayTest, GeometryOrderPlacesTheQuadExactly) {
+  auto src = NewImage(4, 4);
+  src->Fill(kRed);
+  auto dst = NewImage(40, 40);
+
+  DrawImageOptions scaleThenTranslate;
+  scaleThenTranslate.GeoM.Scale(2, 2);
+  scaleThenTranslate.GeoM.Translate(10, 10);
+  dst->DrawImage(src.get(), &scaleThenTranslate);
+  WritePNG("engine_scale_translate.png", *dst);
+  ExpectRedSquare(Read(*dst), 40, 10, 18);
+
+  dst->Clear();
+  DrawImageOptions translateThenScale;
+  translateThenScale.GeoM.Translate(10, 10);
+  translateThenScale.GeoM.Scale(2, 2);
+  dst->DrawImage(src.get(), &translateThenScale);
+  ExpectRedSquare(Read(*dst), 40, 20, 28);
+}
+
+Vertex V(float x, float y, float r, float g, float b, float a) { return {x, y, 1, 1, r, g, b, a}; }
+
+TEST(DrawDisplayTest, StraightVertexColourIsPremultiplied) {
+  auto white = NewImage(3, 3);
+  white->Fill(kWhite);
+  auto dst = NewImage(16, 16);
+  const std::vector<Vertex> v = {V(0, 0, 1, 0, 0, 0.6f), V(16, 0, 1, 0, 0, 0.6f), V(0, 16, 1, 0, 0, 0.6f),
+                                 V(16, 16, 1, 0, 0, 0.6f)};
+  const std::vector<uint32_t> idx = {0, 1, 2, 1, 2, 3};
+  dst->DrawTriangles(v, idx, white.get(), nullptr);
+  EXPECT_EQ(dst->At(8, 8), (RGBA{153, 0, 0, 153}));
+}
+
+TEST(DrawDisplayTest, RawUniformColourReadsBackExactly) {
+  auto shader = NewShader("uniform vec4 Color;\nvec4 Fragment(vec4 dstPos, vec2 srcPos, vec4 color) { return Color; }\n");
+  ASSERT_TRUE(shader) << shader.error().Text();
+  ASSERT_EQ((*shader)->UniformDwordCount(), 4);
+  auto dst = NewImage(16, 16);
+  const float color[4] = {17 / 255.f, 34 / 255.f, 201 / 255.f, 1};
+  DrawRectShaderRawOptions o;
+  o.RawUniforms = color;
+  o.DwordCount = 4;
+  dst->DrawRectShaderRaw(16, 16, shader->get(), &o);
+  const Pixels px = Read(*dst);
+  for (int64_t y = 0; y < 16; ++y) {
+    for (int64_t x = 0; x < 16; ++x) ASSERT_EQ(At(px, 16, x, y), (RGBA{17, 34, 201, 255})) << x << "," << y;
+  }
+}
+
+TEST(DrawDisplayTest, FillRulesOnOverlappingTriangles) {
+  auto white = NewImage(3, 3);
+  white->Fill(kWhite);
+  // Two triangles wound the same way; they overlap around (15, 5).
+  const std::vector<Vertex> v = {V(0, 0, 1, 0, 0, 1),  V(20, 0, 1, 0, 0, 1),  V(0, 20, 1, 0, 0, 1),
+                                 V(10, 0, 1, 0, 0, 1), V(30, 0, 1, 0, 0, 1), V(10, 20, 1, 0, 0, 1)};
+  const std::vector<uint32_t> idx = {0, 1, 2, 3, 4, 5};
+  struct Case {
+    FillRule rule;
+    RGBA overlap;
+    const char* png;
+  };
+  for (const Case& c : {Case{FillRuleNonZero, kRed8, "engine_fill_nonzero.png"},
+                        Case{FillRuleEvenOdd, kClear8, "engine_fill_evenodd.png"}}) {
+    auto dst = NewImage(32, 32);
+    DrawTrianglesOptions o;
+    o.FillRule = c.rule;
+    dst->DrawTriangles(v, idx, white.get(), &o);
+    WritePNG(c.png, *dst);
+    EXPECT_EQ(dst->At(3, 3), kRed8) << c.png;     // first triangle only
+    EXPECT_EQ(dst->At(25, 2), kRed8) << c.png;    // second triangle only
+    EXPECT_EQ(dst->At(13, 3), c.overlap) << c.png;  // both
+    EXPECT_EQ(dst->At(28, 28), kClear8) << c.png;   // neither
+  }
+}
+
+TEST(DrawDisplayTest, SubImagesTouchOnlyTheirRectangle) {
+  auto img = NewImageWithOptions(image::Rect(10, 20, 110, 70), nullptr);
+  EXPECT_EQ(img->Size(), (std::pair<int64_t, int64_t>{100, 50}));
+  img->SubImage(image::Rect(60, 20, 110, 70))->Fill(kRed);
+  EXPECT_EQ(img->At(59, 40), kClear8);
+  EXPECT_EQ(img->At(60, 40), kRed8);
+  EXPECT_EQ(img->At(109, 69), kRed8);
+  EXPECT_EQ(img->At(110, 69), kClear8);  // outside the bounds
+}
+
+TEST(DrawDisplayTest, SetAndRGBA64At) {
+  auto img = NewImage(4, 4);
+  img->Set(1, 2, {65535, 32895, 257, 65535});
+  EXPECT_EQ(img->At(1, 2), (RGBA{255, 128, 1, 255}));
+  EXPECT_EQ(img->RGBA64At(1, 2), (Color{65535, 32896, 257, 65535}));
+}
+
+// Runs the tests once the first frame draws, then ends the run.
+class TestGame final : public ui::Game {
+ public:
+  int result = 1;
+
+  void DrawFinalScreen(double, double, double) override {}
+  base::Status DrawOffscreen() override {
+    if (!ran_) {
+      ran_ = true;
+      result = RUN_ALL_TESTS();
+    }
+    return {};
+  }
+  std::pair<double, double> Layout(double w, double h) override { return {w, h}; }
+  ui::Image* NewOffscreenImage(int64_t w, int64_t h) override {
+    offscreen_ = ui::UserInterface::Get().NewImage(w, h, atlas::ImageType::Regular);
+    return offscreen_.get();
+  }
+  ui::Image* NewScreenImage(int64_t w, int64_t h) override {
+    screen_ = ui::UserInterface::Get().NewImage(w, h, atlas::ImageType::Screen);
+    return screen_.get();
+  }
+  bool OffscreenCapacityChanged() override { return false; }
+  base::Status Update() override {
+    if (ran_) return std::unexpected(ui::RegularTermination());
+    return {};
+  }
+  void UpdateInputState(const ui::InputStateReader&) override {}
+
+ private:
+  bool ran_ = false;
+  std::unique_ptr<ui::Image> offscreen_, screen_;
+};
+
+}  // namespace
+}  // namespace engine
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  // Listing the tests needs no window.
+  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+  // The driver's program cache goes to a folder of this run.
+  const std::filesystem::path cache =
+      std::filesystem::temp_directory_path() / fmt::format("engine_drawtest_{}", ::getpid());
+  std::filesystem::create_directories(cache);
+  setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+  engine::TestGame game;
+  engine::ui::RunOptions options;
+  options.GraphicsLibrary = engine::ui::GraphicsLibraryOpenGL;
+  auto st = engine::ui::UserInterface::Get().Run(game, options);
+  if (!st && !st.error().Is(engine::ui::kRegularTermination)) {
+    fmt::print(stderr, "run failed: {}\n", st.error().Text());
+    return 1;
+  }
+  std::filesystem::remove_all(cache);
+  return game.result;
+}
