@@ -9,30 +9,12 @@
 #include "engine/internal/graphics/shader.h"
 #include "engine/internal/graphics/vertex.h"
 #include "engine/internal/graphicscommand/command_queue.h"
-#include "engine/internal/graphicsdriver/recording/recording.h"
+#include "engine/internal/atlas/atlastest/frame.h"
 
 namespace engine::atlas {
 namespace {
 
 using recording::CallKind;
-
-// The atlas initialises its driver once per process, so every test shares one.
-recording::Driver& driver() {
-  static recording::Driver* d = new recording::Driver;
-  return *d;
-}
-
-template <typename F>
-void Frame(F&& f) {
-  ASSERT_TRUE(BeginFrame(&driver()));
-  f();
-  ASSERT_TRUE(EndFrame(&driver()));
-  ASSERT_TRUE(SwapBuffers(&driver()));
-}
-
-void EmptyFrame() {
-  Frame([] {});
-}
 
 const std::array<image::Rectangle, 4> kNoRegions{};
 
@@ -49,13 +31,9 @@ void DrawImage(Image& dst, Image& src, Shader* shader = NearestFilterShader()) {
 
 std::vector<uint8_t> Solid(int64_t w, int64_t h, uint8_t v) { return std::vector<uint8_t>(4 * w * h, v); }
 
-class AtlasTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    EmptyFrame();  // runs releases queued by earlier tests
-    driver().ClearLog();
-  }
-};
+using atlastest::Frame;
+using atlastest::SharedDriver;
+using AtlasTest = atlastest::FrameTest;
 
 TEST_F(AtlasTest, TwoSmallImagesSharePaddedRectanglesOnOnePage) {
   auto a = NewImage(10, 10, ImageType::Regular);
@@ -76,7 +54,7 @@ TEST_F(AtlasTest, TwoSmallImagesSharePaddedRectanglesOnOnePage) {
   EXPECT_EQ(pb.region.Dx(), 11);
   EXPECT_TRUE(pa.region.Intersect(pb.region).Empty());
   // Both writes reach the page's texture in one call; each covers the padding.
-  auto writes = driver().CallsOf(CallKind::ImageWritePixels);
+  auto writes = SharedDriver().CallsOf(CallKind::ImageWritePixels);
   ASSERT_FALSE(writes.empty());
   EXPECT_EQ(writes.back().arg_count, 2);
   EXPECT_EQ(writes.back().region.Dx(), 11);
@@ -92,9 +70,9 @@ TEST_F(AtlasTest, WholeImageWriteMakesThePaddingTransparent) {
   Placement p = img->placement();
   ASSERT_EQ(p.region.Dx(), 4);
   ASSERT_EQ(p.region.Dy(), 3);
-  auto writes = driver().CallsOf(CallKind::ImageWritePixels);
+  auto writes = SharedDriver().CallsOf(CallKind::ImageWritePixels);
   ASSERT_FALSE(writes.empty());
-  auto page = driver().PixelsOf(writes.back().dst);
+  auto page = SharedDriver().PixelsOf(writes.back().dst);
   const int64_t stride = 4 * p.textureWidth;
   auto at = [&](int64_t x, int64_t y) { return page[(p.region.Min.Y + y) * stride + 4 * (p.region.Min.X + x)]; };
   EXPECT_EQ(at(0, 0), 7);
@@ -111,7 +89,7 @@ TEST_F(AtlasTest, PartialWriteLandsAtTheImagesPlaceOnThePage) {
     DrawImage(*dst, *img);
   });
   Placement p = img->placement();
-  auto writes = driver().CallsOf(CallKind::ImageWritePixels);
+  auto writes = SharedDriver().CallsOf(CallKind::ImageWritePixels);
   ASSERT_FALSE(writes.empty());
   EXPECT_EQ(writes.back().region, image::Rect(1, 1, 2, 2).Add(p.region.Min));
 }
@@ -137,16 +115,16 @@ TEST_F(AtlasTest, OperationOutsideAFrameRunsAtTheNextFrameStart) {
   dst->DrawTriangles(srcs, v, graphics::kQuadIndices, gd::kBlendSourceOver, image::Rect(0, 0, 16, 16), kNoRegions,
                      NearestFilterShader(), {});
   std::fill(v.begin(), v.end(), 100.0f);  // the caller reuses its list at once
-  ASSERT_TRUE(SwapBuffers(&driver()));
-  EXPECT_EQ(driver().Count(CallKind::DrawTriangles), 0);
+  ASSERT_TRUE(SwapBuffers(&SharedDriver()));
+  EXPECT_EQ(SharedDriver().Count(CallKind::DrawTriangles), 0);
   EXPECT_FALSE(dst->placement().allocated);
 
   Frame([] {});
-  auto draws = driver().CallsOf(CallKind::DrawTriangles);
+  auto draws = SharedDriver().CallsOf(CallKind::DrawTriangles);
   ASSERT_FALSE(draws.empty());
   EXPECT_EQ(draws.back().dst, draws.back().dst);
-  auto batch = driver().CallsOf(CallKind::SetVertices).back();
-  const float* last = driver().Vertices().data() + batch.vertex_offset + batch.vertex_float_count - 48;
+  auto batch = SharedDriver().CallsOf(CallKind::SetVertices).back();
+  const float* last = SharedDriver().Vertices().data() + batch.vertex_offset + batch.vertex_float_count - 48;
   EXPECT_EQ(last[0], 0.0f);  // the original vertices were drawn
   EXPECT_EQ(last[12], 4.0f);
 }
@@ -160,13 +138,13 @@ TEST_F(AtlasTest, OperationOutsideAFrameReachesTheDriverWithAnEarlierPixelRead) 
   dst->DrawTriangles(srcs, v, graphics::kQuadIndices, gd::kBlendSourceOver, image::Rect(0, 0, 16, 16), kNoRegions,
                      NearestFilterShader(), {});
   std::vector<uint8_t> pix(4);
-  auto [ok, err] = dst->ReadPixels(&driver(), pix, image::Rect(0, 0, 1, 1));
+  auto [ok, err] = dst->ReadPixels(&SharedDriver(), pix, image::Rect(0, 0, 1, 1));
   EXPECT_FALSE(ok);  // outside a frame: not available yet
   EXPECT_TRUE(err);
-  ASSERT_TRUE(BeginFrame(&driver()));
-  auto [ok2, err2] = dst->ReadPixels(&driver(), pix, image::Rect(0, 0, 1, 1));
+  ASSERT_TRUE(BeginFrame(&SharedDriver()));
+  auto [ok2, err2] = dst->ReadPixels(&SharedDriver(), pix, image::Rect(0, 0, 1, 1));
   EXPECT_TRUE(ok2);
-  auto calls = driver().Calls();
+  auto calls = SharedDriver().Calls();
   size_t draw = calls.size(), read = calls.size();
   for (size_t i = 0; i < calls.size(); ++i) {
     if (calls[i].kind == CallKind::DrawTriangles && calls[i].srcs[0] != 0) draw = i;
@@ -175,8 +153,8 @@ TEST_F(AtlasTest, OperationOutsideAFrameReachesTheDriverWithAnEarlierPixelRead) 
   ASSERT_LT(draw, calls.size());
   EXPECT_LT(draw, read);
   EXPECT_FALSE(calls.back().flag);  // ended without presenting
-  ASSERT_TRUE(EndFrame(&driver()));
-  ASSERT_TRUE(SwapBuffers(&driver()));
+  ASSERT_TRUE(EndFrame(&SharedDriver()));
+  ASSERT_TRUE(SwapBuffers(&SharedDriver()));
 }
 
 TEST_F(AtlasTest, DrawingAIntoBOnOnePageIsolatesB) {
@@ -190,13 +168,13 @@ TEST_F(AtlasTest, DrawingAIntoBOnOnePageIsolatesB) {
   Placement pa = a->placement(), pb = b->placement();
   ASSERT_EQ(pa.backend, pb.backend);
   ASSERT_FALSE(pa.source);
-  driver().ClearLog();
+  SharedDriver().ClearLog();
   Frame([&] { DrawImage(*b, *a); });
   EXPECT_EQ(a->placement().backend, pa.backend);
   EXPECT_EQ(a->placement().region, pa.region);
   EXPECT_NE(b->placement().backend, pa.backend);
   // B's pixels were copied to its new page before A was drawn over them.
-  auto draws = driver().CallsOf(CallKind::DrawTriangles);
+  auto draws = SharedDriver().CallsOf(CallKind::DrawTriangles);
   ASSERT_GE(draws.size(), 2u);
   EXPECT_EQ(draws[draws.size() - 1].blend, gd::kBlendSourceOver);
 }
@@ -208,17 +186,17 @@ TEST_F(AtlasTest, ImageReadInTenFramesMovesToASourcePageWhenTheEleventhBegins) {
   Frame([&] { DrawImage(*img, *seed); });  // storage as a destination
   ASSERT_FALSE(img->placement().source);
   for (int frame = 1; frame <= 10; ++frame) {
-    ASSERT_TRUE(BeginFrame(&driver()));
+    ASSERT_TRUE(BeginFrame(&SharedDriver()));
     EXPECT_FALSE(img->placement().source) << "frame " << frame;
     DrawImage(*sink, *img);
     DrawImage(*sink, *img);  // reads count once per frame
-    ASSERT_TRUE(EndFrame(&driver()));
-    ASSERT_TRUE(SwapBuffers(&driver()));
+    ASSERT_TRUE(EndFrame(&SharedDriver()));
+    ASSERT_TRUE(SwapBuffers(&SharedDriver()));
   }
-  ASSERT_TRUE(BeginFrame(&driver()));
+  ASSERT_TRUE(BeginFrame(&SharedDriver()));
   EXPECT_TRUE(img->placement().source);
-  ASSERT_TRUE(EndFrame(&driver()));
-  ASSERT_TRUE(SwapBuffers(&driver()));
+  ASSERT_TRUE(EndFrame(&SharedDriver()));
+  ASSERT_TRUE(SwapBuffers(&SharedDriver()));
 }
 
 TEST_F(AtlasTest, RepeatedWritesHintKeepsTheImageOffSourcePages) {
@@ -243,14 +221,14 @@ TEST_F(AtlasTest, ReleasingImagesFreesRectanglesAndRetiresPages) {
   });
   ASSERT_EQ(a->placement().backend, b->placement().backend);
   const int64_t with = BackendCount();
-  driver().ClearLog();
+  SharedDriver().ClearLog();
   a->Deallocate();  // outside a frame: released at the next start
   EXPECT_TRUE(a->placement().allocated);
   Frame([] {});
   EXPECT_FALSE(a->placement().allocated);
   EXPECT_EQ(BackendCount(), with);
   // The freed rectangle, padding included, was cleared.
-  auto clears = driver().CallsOf(CallKind::DrawTriangles);
+  auto clears = SharedDriver().CallsOf(CallKind::DrawTriangles);
   ASSERT_FALSE(clears.empty());
   EXPECT_EQ(clears.back().blend, gd::kBlendClear);
   EXPECT_EQ(clears.back().region.Dx(), 301);
@@ -301,7 +279,7 @@ TEST_F(AtlasTest, PixelReadInsideAFrameOfAnUnusedImageIsZero) {
   auto img = NewImage(4, 4, ImageType::Regular);
   Frame([&] {
     std::vector<uint8_t> pix(16, 0xaa);
-    auto [ok, err] = img->ReadPixels(&driver(), pix, image::Rect(0, 0, 2, 2));
+    auto [ok, err] = img->ReadPixels(&SharedDriver(), pix, image::Rect(0, 0, 2, 2));
     EXPECT_TRUE(ok);
     EXPECT_EQ(pix, std::vector<uint8_t>(16, 0));
   });
@@ -319,7 +297,7 @@ TEST(AtlasDeathTest, ImageTooBigForTheAtlasStops) {
   auto img = NewImage(4096, 10, ImageType::Regular);
   EXPECT_DEATH(
       {
-        (void)BeginFrame(&driver());
+        (void)BeginFrame(&SharedDriver());
         img->WritePixels(Solid(4096, 10, 1), image::Rect(0, 0, 4096, 10));
       },
       "atlas: the image being put on an atlas is too big: width: 4096, height: 10");
@@ -328,24 +306,24 @@ TEST(AtlasDeathTest, ImageTooBigForTheAtlasStops) {
 TEST(AtlasDeathTest, FramePreconditions) {
   EXPECT_DEATH(
       {
-        (void)BeginFrame(&driver());
-        (void)BeginFrame(&driver());
+        (void)BeginFrame(&SharedDriver());
+        (void)BeginFrame(&SharedDriver());
       },
       "atlas: inFrame must be false in BeginFrame");
   EXPECT_DEATH(
       {
-        (void)BeginFrame(&driver());
-        (void)SwapBuffers(&driver());
+        (void)BeginFrame(&SharedDriver());
+        (void)SwapBuffers(&SharedDriver());
       },
       "atlas: inFrame must be false in SwapBuffer");
-  EXPECT_DEATH((void)EndFrame(&driver()), "atlas: inFrame must be true in EndFrame");
+  EXPECT_DEATH((void)EndFrame(&SharedDriver()), "atlas: inFrame must be true in EndFrame");
 }
 
 TEST(AtlasDeathTest, DrawingAnImageIntoItselfStops) {
   auto img = NewImage(4, 4, ImageType::Regular);
   EXPECT_DEATH(
       {
-        (void)BeginFrame(&driver());
+        (void)BeginFrame(&SharedDriver());
         DrawImage(*img, *img);
       },
       "atlas: Image.DrawTriangles: source must be different from the receiver");
@@ -355,7 +333,7 @@ TEST(AtlasDeathTest, WrongPixelCountStops) {
   auto img = NewImage(3, 2, ImageType::Regular);
   EXPECT_DEATH(
       {
-        (void)BeginFrame(&driver());
+        (void)BeginFrame(&SharedDriver());
         img->WritePixels(std::vector<uint8_t>(23), image::Rect(0, 0, 3, 2));
       },
       "atlas: len\\(p\\) must be 24 but 23");

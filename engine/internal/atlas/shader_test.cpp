@@ -8,25 +8,12 @@
 #include "engine/internal/atlas/image.h"
 #include "engine/internal/graphics/shader.h"
 #include "engine/internal/graphics/vertex.h"
-#include "engine/internal/graphicsdriver/recording/recording.h"
+#include "engine/internal/atlas/atlastest/frame.h"
 
 namespace engine::atlas {
 namespace {
 
 using recording::CallKind;
-
-recording::DriverWithExtras& driver() {
-  static recording::DriverWithExtras* d = new recording::DriverWithExtras;
-  return *d;
-}
-
-template <typename F>
-void Frame(F&& f) {
-  ASSERT_TRUE(BeginFrame(&driver()));
-  f();
-  ASSERT_TRUE(EndFrame(&driver()));
-  ASSERT_TRUE(SwapBuffers(&driver()));
-}
 
 std::shared_ptr<Shader> Compile() {
   auto ir = graphics::CompileShader("vec4 Fragment(vec4 dstPos, vec2 srcPos, vec4 color) { return color; }\n");
@@ -43,22 +30,18 @@ void Fill(Image& dst, Shader& shader) {
                     &shader, {});
 }
 
-class AtlasShaderTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Frame([] {});
-    driver().ClearLog();
-  }
-};
+using atlastest::Frame;
+using atlastest::SharedDriver;
+using AtlasShaderTest = atlastest::FrameTest;
 
 TEST_F(AtlasShaderTest, PrecompilePollsWithoutWaiting) {
   auto shader = Compile();
   auto [ready, err] = shader->Precompile();
   EXPECT_FALSE(ready);
   Frame([] {});  // the creation runs: the driver starts compiling in the background
-  EXPECT_EQ(driver().Count(CallKind::NewShaderAsync), 1);
+  EXPECT_EQ(SharedDriver().Count(CallKind::NewShaderAsync), 1);
   EXPECT_FALSE(shader->Precompile().first);
-  driver().CompletePendingCompilations();
+  SharedDriver().CompletePendingCompilations();
   auto [ready2, err2] = shader->Precompile();
   EXPECT_TRUE(ready2);
   EXPECT_TRUE(err2);
@@ -81,13 +64,13 @@ TEST_F(AtlasShaderTest, DeallocateFollowsTheFrameRule) {
     EXPECT_FALSE(shader->hasInternalShader());
     Fill(*dst, *shader);  // a later draw makes a new one
   });
-  EXPECT_EQ(driver().Count(CallKind::ShaderDispose), 1);
-  EXPECT_EQ(driver().Count(CallKind::NewShader), 2);
+  EXPECT_EQ(SharedDriver().Count(CallKind::ShaderDispose), 1);
+  EXPECT_EQ(SharedDriver().Count(CallKind::NewShader), 2);
   Frame([&] {
     shader->Deallocate();  // inside a frame: at once
     EXPECT_FALSE(shader->hasInternalShader());
   });
-  EXPECT_EQ(driver().Count(CallKind::ShaderDispose), 2);
+  EXPECT_EQ(SharedDriver().Count(CallKind::ShaderDispose), 2);
 }
 
 TEST_F(AtlasShaderTest, UnusedShaderQueuesNothing) {
@@ -96,8 +79,8 @@ TEST_F(AtlasShaderTest, UnusedShaderQueuesNothing) {
   Frame([] {});
   shader.reset();
   Frame([] {});
-  EXPECT_EQ(driver().Count(CallKind::ShaderDispose), 0);
-  EXPECT_EQ(driver().Count(CallKind::NewShader), 0);
+  EXPECT_EQ(SharedDriver().Count(CallKind::ShaderDispose), 0);
+  EXPECT_EQ(SharedDriver().Count(CallKind::NewShader), 0);
 }
 
 TEST_F(AtlasShaderTest, UnreachableShaderReleasesItsDriverShader) {
@@ -107,9 +90,9 @@ TEST_F(AtlasShaderTest, UnreachableShaderReleasesItsDriverShader) {
     Fill(*dst, *shader);
     shader.reset();  // the release is queued, even inside a frame
   });
-  EXPECT_EQ(driver().Count(CallKind::ShaderDispose), 0);
+  EXPECT_EQ(SharedDriver().Count(CallKind::ShaderDispose), 0);
   Frame([] {});
-  EXPECT_EQ(driver().Count(CallKind::ShaderDispose), 1);
+  EXPECT_EQ(SharedDriver().Count(CallKind::ShaderDispose), 1);
 }
 
 TEST(AtlasStartTest, StartupShadersAreReady) { EXPECT_TRUE(StartupShadersReady()); }

@@ -7,25 +7,14 @@
 
 #include "engine/internal/atlas/shader.h"
 #include "engine/internal/graphics/vertex.h"
-#include "engine/internal/graphicsdriver/recording/recording.h"
+#include "engine/internal/atlas/atlastest/frame.h"
 
 namespace engine::buffered {
 namespace {
 
+using atlastest::Frame;
+using atlastest::SharedDriver;
 using recording::CallKind;
-
-recording::Driver& driver() {
-  static recording::Driver* d = new recording::Driver;
-  return *d;
-}
-
-template <typename F>
-void Frame(F&& f) {
-  ASSERT_TRUE(atlas::BeginFrame(&driver()));
-  f();
-  ASSERT_TRUE(atlas::EndFrame(&driver()));
-  ASSERT_TRUE(atlas::SwapBuffers(&driver()));
-}
 
 void DrawImage(Image& dst, Image& src) {
   std::vector<float> v(48);
@@ -41,13 +30,7 @@ void WriteDot(Image& img, int64_t x, int64_t y, std::array<uint8_t, 4> c) {
   img.WritePixels(c, image::Rect(x, y, x + 1, y + 1));
 }
 
-class BufferedTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Frame([] {});
-    driver().ClearLog();
-  }
-};
+using BufferedTest = atlastest::FrameTest;
 
 TEST_F(BufferedTest, HundredSinglePixelWritesBecomeOneDrawWhenTheImageIsNextUsed) {
   Image img(10, 10, atlas::ImageType::Regular);
@@ -58,9 +41,9 @@ TEST_F(BufferedTest, HundredSinglePixelWritesBecomeOneDrawWhenTheImageIsNextUsed
     }
   });
   EXPECT_EQ(img.pendingPixelCount(), 100u);
-  EXPECT_EQ(driver().Count(CallKind::DrawTriangles), 0);
+  EXPECT_EQ(SharedDriver().Count(CallKind::DrawTriangles), 0);
   Frame([&] { DrawImage(dst, img); });
-  auto draws = driver().CallsOf(CallKind::DrawTriangles);
+  auto draws = SharedDriver().CallsOf(CallKind::DrawTriangles);
   int dotDraws = 0;
   for (const auto& d : draws) {
     if (d.index_count == 600) {
@@ -71,10 +54,10 @@ TEST_F(BufferedTest, HundredSinglePixelWritesBecomeOneDrawWhenTheImageIsNextUsed
   EXPECT_EQ(dotDraws, 1);
   EXPECT_EQ(img.pendingPixelCount(), 0u);
   // A flushed pixel carries its colour in the vertices over the white texel.
-  auto batch = driver().CallsOf(CallKind::SetVertices).back();
+  auto batch = SharedDriver().CallsOf(CallKind::SetVertices).back();
   bool found = false;
   for (int64_t k = 0; k + 12 <= batch.vertex_float_count; k += 12) {
-    const float* v = driver().Vertices().data() + batch.vertex_offset + k;
+    const float* v = SharedDriver().Vertices().data() + batch.vertex_offset + k;
     if (v[4] == 1.0f && v[5] == 0.0f && v[7] == 128 / 255.0f) found = true;
   }
   EXPECT_TRUE(found);
@@ -87,20 +70,20 @@ TEST_F(BufferedTest, RepeatedReadsInAFrameReadTheGPUOnce) {
     img.WritePixels(pix, image::Rect(0, 0, 8, 8));
     std::vector<uint8_t> out(4);
     for (int i = 0; i < 5; ++i) {
-      auto [ok, err] = img.ReadPixels(&driver(), out, image::Rect(i, i, i + 1, i + 1));
+      auto [ok, err] = img.ReadPixels(&SharedDriver(), out, image::Rect(i, i, i + 1, i + 1));
       ASSERT_TRUE(ok);
       EXPECT_EQ(out[0], 3);
     }
   });
-  EXPECT_EQ(driver().Count(CallKind::ImageReadPixels), 1);
+  EXPECT_EQ(SharedDriver().Count(CallKind::ImageReadPixels), 1);
   // Drawing into the image makes the next read go to the GPU again.
   Image src(2, 2, atlas::ImageType::Regular);
   Frame([&] {
     DrawImage(img, src);
     std::vector<uint8_t> out(4);
-    ASSERT_TRUE(img.ReadPixels(&driver(), out, image::Rect(0, 0, 1, 1)).first);
+    ASSERT_TRUE(img.ReadPixels(&SharedDriver(), out, image::Rect(0, 0, 1, 1)).first);
   });
-  EXPECT_EQ(driver().Count(CallKind::ImageReadPixels), 2);
+  EXPECT_EQ(SharedDriver().Count(CallKind::ImageReadPixels), 2);
 }
 
 TEST_F(BufferedTest, PendingPixelIsReadWithoutTheGPU) {
@@ -108,11 +91,11 @@ TEST_F(BufferedTest, PendingPixelIsReadWithoutTheGPU) {
   WriteDot(img, 1, 2, {1, 2, 3, 4});
   WriteDot(img, 1, 2, {5, 6, 7, 8});  // the second colour wins
   std::array<uint8_t, 4> out{};
-  auto [ok, err] = img.ReadPixels(&driver(), out, image::Rect(1, 2, 2, 3));  // outside a frame, still served
+  auto [ok, err] = img.ReadPixels(&SharedDriver(), out, image::Rect(1, 2, 2, 3));  // outside a frame, still served
   EXPECT_TRUE(ok);
   EXPECT_EQ(out, (std::array<uint8_t, 4>{5, 6, 7, 8}));
   EXPECT_FALSE(img.hasPixelCopy());
-  EXPECT_EQ(driver().Count(CallKind::ImageReadPixels), 0);
+  EXPECT_EQ(SharedDriver().Count(CallKind::ImageReadPixels), 0);
 }
 
 TEST_F(BufferedTest, TenThousandthPendingPixelFlushesAll) {
@@ -124,7 +107,7 @@ TEST_F(BufferedTest, TenThousandthPendingPixelFlushesAll) {
     EXPECT_EQ(img.pendingPixelCount(), 0u);
   });
   bool found = false;
-  for (const auto& d : driver().CallsOf(CallKind::DrawTriangles)) found = found || d.index_count == 60000;
+  for (const auto& d : SharedDriver().CallsOf(CallKind::DrawTriangles)) found = found || d.index_count == 60000;
   EXPECT_TRUE(found);
 }
 
@@ -138,7 +121,7 @@ TEST_F(BufferedTest, RectangleWriteDiscardsPendingPixelsInside) {
   img.Deallocate();  // discards the rest without drawing
   EXPECT_EQ(img.pendingPixelCount(), 0u);
   Frame([] {});
-  for (const auto& d : driver().CallsOf(CallKind::DrawTriangles)) EXPECT_NE(d.blend, gd::kBlendCopy);
+  for (const auto& d : SharedDriver().CallsOf(CallKind::DrawTriangles)) EXPECT_NE(d.blend, gd::kBlendCopy);
 }
 
 TEST_F(BufferedTest, WritesAfterAReadChangeTheCopyAndUploadItBeforeTheNextUse) {
@@ -148,16 +131,16 @@ TEST_F(BufferedTest, WritesAfterAReadChangeTheCopyAndUploadItBeforeTheNextUse) {
   std::vector<uint8_t> block(4 * 4 * 4, 1);
   img.WritePixels(block, image::Rect(0, 0, 4, 4));
   Frame([&] {
-    ASSERT_TRUE(img.ReadPixels(&driver(), out, image::Rect(0, 0, 1, 1)).first);
+    ASSERT_TRUE(img.ReadPixels(&SharedDriver(), out, image::Rect(0, 0, 1, 1)).first);
     EXPECT_EQ(out[0], 1);
     WriteDot(img, 2, 2, {7, 7, 7, 7});
-    ASSERT_TRUE(img.ReadPixels(&driver(), out, image::Rect(2, 2, 3, 3)).first);
+    ASSERT_TRUE(img.ReadPixels(&SharedDriver(), out, image::Rect(2, 2, 3, 3)).first);
     EXPECT_EQ(out[0], 7);
-    EXPECT_EQ(driver().Count(CallKind::ImageReadPixels), 1);
-    driver().ClearLog();
+    EXPECT_EQ(SharedDriver().Count(CallKind::ImageReadPixels), 1);
+    SharedDriver().ClearLog();
     DrawImage(dst, img);
   });
-  auto writes = driver().CallsOf(CallKind::ImageWritePixels);
+  auto writes = SharedDriver().CallsOf(CallKind::ImageWritePixels);
   ASSERT_EQ(writes.size(), 1u);
   EXPECT_EQ(writes[0].region.Dx(), 5);  // the whole image with its padding
 }

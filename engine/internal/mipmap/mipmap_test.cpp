@@ -9,29 +9,17 @@
 #include "engine/internal/atlas/shader.h"
 #include "engine/internal/graphics/vertex.h"
 #include "engine/internal/graphicscommand/command_queue.h"
-#include "engine/internal/graphicsdriver/recording/recording.h"
+#include "engine/internal/atlas/atlastest/frame.h"
 
 namespace engine::mipmap {
 namespace {
 
+using atlastest::Frame;
+using atlastest::SharedDriver;
 using recording::CallKind;
 
-recording::Driver& driver() {
-  static recording::Driver* d = [] {
-    auto* r = new recording::Driver;
-    r->max_image_size = 16384;  // room for images too large to have levels
-    return r;
-  }();
-  return *d;
-}
-
-template <typename F>
-void Frame(F&& f) {
-  ASSERT_TRUE(atlas::BeginFrame(&driver()));
-  f();
-  ASSERT_TRUE(atlas::EndFrame(&driver()));
-  ASSERT_TRUE(atlas::SwapBuffers(&driver()));
-}
+// Room for images too large to have levels.
+const bool kLargeImages = (atlastest::SharedDriver().max_image_size = 16384, true);
 
 // Draws src scaled by `scale` at the origin of dst with the linear filter;
 // returns the vertices as the atlas left them.
@@ -83,13 +71,7 @@ TEST(MipmapLevelTest, SizeForLevelHalves) {
   EXPECT_EQ(sizeForLevel(8193, 1), 4096);
 }
 
-class MipmapTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Frame([] {});
-    driver().ClearLog();
-  }
-};
+using MipmapTest = atlastest::FrameTest;
 
 TEST_F(MipmapTest, MinifiedCheckerSamplesTheMatchingLevel) {
   Mipmap checker(256, 256, atlas::ImageType::Regular);
@@ -124,11 +106,11 @@ TEST_F(MipmapTest, LevelsAreRedrawnIntoTheSameImagesAfterAWrite) {
   buffered::Image* level1 = src.builtLevel(1);
   ASSERT_NE(level1, nullptr);
   src.WritePixels(Checker(64), image::Rect(0, 0, 64, 64));
-  driver().ClearLog();
+  SharedDriver().ClearLog();
   Frame([&] { DrawScaled(dst, src, 0.25f); });
   EXPECT_EQ(src.builtLevel(1), level1);
   int linearCopies = 0;
-  for (const auto& d : driver().CallsOf(CallKind::DrawTriangles)) linearCopies += d.blend == gd::kBlendCopy;
+  for (const auto& d : SharedDriver().CallsOf(CallKind::DrawTriangles)) linearCopies += d.blend == gd::kBlendCopy;
   EXPECT_GE(linearCopies, 1);  // level 1 was drawn again from the new content
 }
 
@@ -159,8 +141,8 @@ TEST_F(MipmapTest, ReservedFrameOfSpriteDrawsAllocatesNothing) {
   Mipmap target(512, 512, atlas::ImageType::Unmanaged);
   sprite.WritePixels(Checker(32), image::Rect(0, 0, 32, 32));
   graphicscommand::ReserveBuffers(4 * 2000, 6 * 2000, 64, 46 * 2000);
-  driver().keep_data = false;
-  driver().ReserveLog(4096, 0);
+  SharedDriver().keep_data = false;
+  SharedDriver().ReserveLog(4096, 0);
   std::vector<float> v(48);
   Mipmap* srcs[4] = {&sprite, nullptr, nullptr, nullptr};
   const std::array<image::Rectangle, 4> regions{image::Rect(0, 0, 32, 32)};
@@ -180,7 +162,7 @@ TEST_F(MipmapTest, ReservedFrameOfSpriteDrawsAllocatesNothing) {
   frame();
   frame();
   EXPECT_EQ(probe.Count(), 0u);
-  driver().keep_data = true;
+  SharedDriver().keep_data = true;
 }
 
 TEST(MipmapDeathTest, ScreenImagesHaveNoLevels) {
@@ -194,7 +176,7 @@ TEST(MipmapDeathTest, ScreenImagesHaveNoLevels) {
   // refuses it as a source.
   EXPECT_DEATH(
       {
-        (void)atlas::BeginFrame(&driver());
+        (void)atlas::BeginFrame(&SharedDriver());
         dst.DrawTriangles(srcs, v, graphics::kQuadIndices, gd::kBlendSourceOver, image::Rect(0, 0, 64, 64), regions,
                           atlas::LinearFilterShader(), {}, false);
       },
