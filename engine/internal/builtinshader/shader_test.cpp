@@ -15,7 +15,9 @@ TEST(BuiltinShaderTest, EveryCombinationCompilesInPixelUnits) {
         ASSERT_TRUE(p) << f << a << m;
         EXPECT_EQ((*p)->unit(), shaderir::Unit::Pixels);
         EXPECT_EQ((*p)->UniformDwordCount(), 46 + (m ? 20 : 0));
-        if (m) EXPECT_TRUE((*p)->Uniforms()[7].Used);
+        if (m) {
+          EXPECT_TRUE((*p)->Uniforms()[7].Used);
+        }
         // Only sources that check their region read its words.
         EXPECT_EQ((*p)->Uniforms()[4].Used, Address(a) != Address::Unsafe) << f << a << m;
       }

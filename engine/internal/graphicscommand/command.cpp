@@ -1,6 +1,7 @@
 #include "engine/internal/graphicscommand/command.h"
 
 #include <atomic>
+#include <cstring>
 
 #include <fmt/format.h>
 
@@ -103,10 +104,7 @@ bool DrawTrianglesCommand::CanMergeWithDrawTrianglesCommand(const Image* d, std:
   for (size_t i = 0; i < srcs.size(); ++i) {
     if (srcs[i] != s[i]) return false;
   }
-  for (size_t i = 0; i < u.size(); ++i) {
-    if (uniforms[i] != u[i]) return false;
-  }
-  return true;
+  return u.empty() || std::memcmp(uniforms.data(), u.data(), u.size() * sizeof(uint32_t)) == 0;
 }
 
 base::Status WritePixelsCommand::Exec(CommandQueue& q, gd::Graphics&, int64_t) {

@@ -288,6 +288,28 @@ TEST_F(CommandQueueTest, ReservationKeepsRoomForQueuedDraws) {
   EXPECT_EQ(driver_.Count(CallKind::DrawTriangles), 30);
 }
 
+TEST_F(CommandQueueTest, ReservationKeepsAQueuedDrawExtendable) {
+  Draw(dst_.get(), gd::kBlendSourceOver, shader_.get(), image::Rect(0, 0, 200, 100), 3);
+  ReserveBuffers(100'000, 150'000, 10, 1000);  // reallocates the vertex list
+  Draw(dst_.get(), gd::kBlendSourceOver, shader_.get(), image::Rect(0, 0, 200, 100), 7);
+  ASSERT_TRUE(FlushCommands(&driver_, true));
+  auto draws = driver_.CallsOf(CallKind::DrawTriangles);
+  ASSERT_EQ(draws.size(), 1u);
+  EXPECT_EQ(draws[0].index_count, 12);
+  auto batch = driver_.CallsOf(CallKind::SetVertices).back();
+  ASSERT_EQ(batch.vertex_float_count, 96);
+  EXPECT_EQ(driver_.Vertices()[batch.vertex_offset], 3.0f);
+  EXPECT_EQ(driver_.Vertices()[batch.vertex_offset + 48], 7.0f);
+}
+
+TEST_F(CommandQueueTest, DriverStateOperationsRunOnTheRenderThread) {
+  runner_.handovers.clear();
+  EXPECT_TRUE(ResetGraphicsDriverState(driver_));
+  EXPECT_EQ(MaxImageSize(driver_), 4096);
+  EXPECT_EQ(runner_.handovers, (std::vector<bool>{true, true}));
+  EXPECT_EQ(driver_.Count(CallKind::Reset), 1);
+}
+
 TEST(VertexLimitTest, SplitsWhenTheRunningCountWouldOverflow) {
   EXPECT_FALSE(mustUseDifferentVertexBuffer(0, kMaxVertexFloatCount));
   EXPECT_TRUE(mustUseDifferentVertexBuffer(12, kMaxVertexFloatCount));

@@ -8,6 +8,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
 #include "engine/internal/graphicscommand/test_util.h"
 
 namespace engine::graphicscommand {
@@ -240,6 +244,23 @@ TEST_F(DumpTest, FreeNameSearchRunsOnThePattern) {
   ASSERT_TRUE(name) << name.error().Text();
   EXPECT_EQ(*name, (dir_ / fmt::format("dump_{}.png", img->id())).string());
   EXPECT_TRUE(std::filesystem::exists(*name));
+  Image::Dispose(std::move(img));
+}
+
+TEST_F(DumpTest, BlackBackgroundMakesTransparentPixelsOpaque) {
+  auto img = Image::NewImage(2, 1, false, "");
+  img->WritePixels(Bytes(8, 0), image::Rect(0, 0, 2, 1));
+  for (bool blackbg : {false, true}) {
+    const std::string path = (dir_ / fmt::format("bg{}.png", blackbg)).string();
+    ASSERT_TRUE(img->Dump(&driver_, path, blackbg, image::Rect(0, 0, 2, 1)));
+    int w = 0, h = 0, n = 0;
+    unsigned char* pix = stbi_load(path.c_str(), &w, &h, &n, 4);
+    ASSERT_NE(pix, nullptr);
+    EXPECT_EQ(w, 2);
+    EXPECT_EQ(pix[3], blackbg ? 255 : 0);
+    EXPECT_EQ(pix[0], 0);
+    stbi_image_free(pix);
+  }
   Image::Dispose(std::move(img));
 }
 
