@@ -58,6 +58,7 @@ TEST_F(AtlasShaderTest, DeallocateFollowsTheFrameRule) {
   auto shader = Compile();
   auto dst = NewImage(4, 4, ImageType::Unmanaged);
   Frame([&] { Fill(*dst, *shader); });
+  const int64_t made = SharedDriver().Count(CallKind::NewShader);
   shader->Deallocate();  // outside a frame: nothing until the next start
   EXPECT_TRUE(shader->hasInternalShader());
   Frame([&] {
@@ -65,7 +66,7 @@ TEST_F(AtlasShaderTest, DeallocateFollowsTheFrameRule) {
     Fill(*dst, *shader);  // a later draw makes a new one
   });
   EXPECT_EQ(SharedDriver().Count(CallKind::ShaderDispose), 1);
-  EXPECT_EQ(SharedDriver().Count(CallKind::NewShader), 2);
+  EXPECT_EQ(SharedDriver().Count(CallKind::NewShader), made + 1);
   Frame([&] {
     shader->Deallocate();  // inside a frame: at once
     EXPECT_FALSE(shader->hasInternalShader());

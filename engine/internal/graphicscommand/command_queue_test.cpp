@@ -341,6 +341,9 @@ TEST(OSThreadTest, GameThreadIsNeverMoreThanOneFlushAhead) {
   thread::OSThread* rt = SetOSThreadAsRenderThread();
   std::jthread loop([&](std::stop_token stop) { rt->Loop(stop); });
   SetVsyncEnabled(false, &driver);
+  ASSERT_TRUE(FlushCommands(&driver, true));  // there is a current queue from here on
+  Terminate();
+  driver.ClearLog();
   std::atomic<int64_t> returned{0};
   std::atomic<int64_t> begun{0};
   std::atomic<bool> ahead{false};
