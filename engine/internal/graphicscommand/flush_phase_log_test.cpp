@@ -22,9 +22,9 @@ class FlushPhaseLogTest : public ::testing::Test {
   }
   void TearDown() override { perflog::SetStandardLogger({}); }
 
-  // Each test starts far from the others' lines.
+  // Each test starts far after any line written so far, real flushes' included.
   std::chrono::system_clock::time_point Start() {
-    static auto t = std::chrono::system_clock::time_point(1000s);
+    static auto t = std::chrono::system_clock::now() + 24h;
     t += 1h;
     return t;
   }
