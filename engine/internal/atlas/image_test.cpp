@@ -179,6 +179,23 @@ TEST_F(AtlasTest, DrawingAIntoBOnOnePageIsolatesB) {
   EXPECT_EQ(draws[draws.size() - 1].blend, gd::kBlendSourceOver);
 }
 
+TEST_F(AtlasTest, PageReadInAFrameIsNotGivenToANewDestination) {
+  auto seed = NewImage(2, 2, ImageType::Regular);
+  auto read = NewImage(4, 4, ImageType::Regular);
+  Frame([&] { DrawImage(*read, *seed); });  // on a destination page
+  auto fresh = NewImage(4, 4, ImageType::Regular);
+  auto sink = NewImage(8, 8, ImageType::Unmanaged);
+  Frame([&] {
+    DrawImage(*sink, *read);   // this frame reads read's page
+    DrawImage(*fresh, *seed);  // so fresh gets its storage elsewhere
+  });
+  EXPECT_NE(fresh->placement().backend, read->placement().backend);
+  // Once the frame is over the page can be chosen again.
+  auto later = NewImage(4, 4, ImageType::Regular);
+  Frame([&] { DrawImage(*later, *seed); });
+  EXPECT_TRUE(later->placement().onPage);
+}
+
 TEST_F(AtlasTest, ImageReadInTenFramesMovesToASourcePageWhenTheEleventhBegins) {
   auto seed = NewImage(4, 4, ImageType::Regular);
   auto img = NewImage(4, 4, ImageType::Regular);
@@ -317,6 +334,11 @@ TEST(AtlasDeathTest, FramePreconditions) {
       },
       "atlas: inFrame must be false in SwapBuffer");
   EXPECT_DEATH((void)EndFrame(&SharedDriver()), "atlas: inFrame must be true in EndFrame");
+  EXPECT_DEATH((void)DumpImages(&SharedDriver(), "/tmp/never"),
+               "atlas: DumpImages must be called in between BeginFrame and EndFrame");
+  auto img = NewImage(2, 2, ImageType::Regular);
+  EXPECT_DEATH((void)img->DumpScreenshot(&SharedDriver(), "/tmp/never.png", false),
+               "atlas: DumpScreenshots must be called in between BeginFrame and EndFrame");
 }
 
 TEST(AtlasDeathTest, DrawingAnImageIntoItselfStops) {
