@@ -173,6 +173,7 @@ class Image {
 
  private:
   friend class ImageView;
+  friend ui::Image* uiImageOf(Image* img);
   friend std::unique_ptr<Image> newImage(image::Rectangle r, atlas::ImageType type);
   friend void drawTrianglesWithStencilBuffer(Image* dst, std::span<const Vertex> vertices,
                                              std::span<const uint32_t> indices, Image* src,
@@ -200,7 +201,6 @@ class Image {
   Image* original_ = nullptr;
   image::Rectangle bounds_;
   std::vector<float> tmpVertices_;
-  std::vector<uint32_t> tmpIndices_;
   std::vector<uint32_t> tmpUniforms_;
   // Roots only: the engine image, kept alive for the record's life so that
   // sub-images of a disposed root fail cleanly instead of dangling.

@@ -1,0 +1,41 @@
+#include "engine/window.h"
+
+#include "base/fatal.h"
+#include "engine/internal/ui/ui.h"
+
+namespace engine {
+namespace {
+
+ui::UserInterface& theUI() { return ui::UserInterface::Get(); }
+
+}  // namespace
+
+void SetWindowTitle(const std::string& title) { theUI().GetWindow().SetTitle(title); }
+
+void SetWindowIcon(std::vector<std::shared_ptr<const NRGBAImage>> images) {
+  theUI().GetWindow().SetIcon(std::move(images));
+}
+
+void SetWindowResizingMode(WindowResizingModeType mode) { theUI().GetWindow().SetResizingMode(mode); }
+
+std::pair<int64_t, int64_t> WindowSize() { return theUI().GetWindow().Size(); }
+
+void SetWindowSize(int64_t width, int64_t height) {
+  if (width <= 0 || height <= 0) base::Fatal("engine: width and height must be positive");
+  theUI().GetWindow().SetSize(width, height);
+}
+
+void SetFullscreen(bool fullscreen) { theUI().SetFullscreen(fullscreen); }
+bool IsFullscreen() { return theUI().IsFullscreen(); }
+bool IsFocused() { return theUI().IsFocused(); }
+void SetRunnableOnUnfocused(bool runnable) { theUI().SetRunnableOnUnfocused(runnable); }
+bool IsRunnableOnUnfocused() { return theUI().IsRunnableOnUnfocused(); }
+
+void initializeWindowPositionIfNeeded(int64_t width, int64_t height) {
+  const ui::Monitor* m = theUI().GetMonitor();
+  auto [mw, mh] = m->Size();
+  auto [x, y] = ui::InitialWindowPosition(mw, mh, width, height);
+  theUI().GetWindow().SetPosition(x, y);
+}
+
+}  // namespace engine
