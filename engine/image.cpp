@@ -45,7 +45,8 @@ std::unique_ptr<Image> newImage(image::Rectangle r, atlas::ImageType type) {
 }
 
 std::unique_ptr<Image> NewImage(int64_t width, int64_t height) {
-  return NewImageWithOptions(image::Rect(0, 0, width, height), nullptr);
+  // Built as given: a negative size must fail, not turn around.
+  return NewImageWithOptions(image::Rectangle{{0, 0}, {width, height}}, nullptr);
 }
 
 std::unique_ptr<Image> NewImageWithOptions(image::Rectangle r, const NewImageOptions* options) {
@@ -55,7 +56,6 @@ std::unique_ptr<Image> NewImageWithOptions(image::Rectangle r, const NewImageOpt
   } else if (options != nullptr && options->Unmanaged) {
     type = atlas::ImageType::Unmanaged;
   }
-  // Rect would reorder the corners; the rectangle is taken as given.
   return newImage(r, type);
 }
 
@@ -144,7 +144,8 @@ Image* Image::SubImageInto(ImageView* view, image::Rectangle r) {
 }
 
 void ImageView::Reset() {
-  image.copyCheck();
+  if (image.addr_ != nullptr) image.copyCheck();
+  image.addr_ = &image;
   image.image_ = nullptr;
   image.original_ = nullptr;
   image.bounds_ = {};
@@ -183,12 +184,10 @@ void Image::ReserveDrawTriangles(int64_t vertexCount, int64_t indexCount) {
   if (vertexCount < 0 || vertexCount > 4'294'967'295 || indexCount < 0) {
     base::Fatal("engine: invalid image draw triangle capacity");
   }
+  // Index lists are handed down as the caller gives them: only the vertex
+  // scratch needs room.
   const size_t floats = static_cast<size_t>(vertexCount) * 12;
   if (tmpVertices_.size() < floats) tmpVertices_ = std::vector<float>(floats);
-  if (tmpIndices_.capacity() < static_cast<size_t>(indexCount)) {
-    tmpIndices_ = std::vector<uint32_t>();
-    tmpIndices_.reserve(static_cast<size_t>(indexCount));
-  }
 }
 
 void Image::ReserveShaderUniforms(int64_t wordCount) {

@@ -201,7 +201,6 @@ class Image {
   Image* original_ = nullptr;
   image::Rectangle bounds_;
   std::vector<float> tmpVertices_;
-  std::vector<uint32_t> tmpIndices_;
   std::vector<uint32_t> tmpUniforms_;
   // Roots only: the engine image, kept alive for the record's life so that
   // sub-images of a disposed root fail cleanly instead of dangling.

@@ -44,13 +44,13 @@ std::shared_ptr<const shaderir::Program> Program(const std::string& body, bool w
   std::string fs = "#version 330 core\nuniform vec2 U1[4];\nuniform sampler2D T0;\n";
   if (withColor) fs += "uniform vec4 U7;\n";
   fs += "in vec2 srcPos;\nin vec4 color;\nout vec4 fragColor;\nvoid main() { " + body + " }\n";
+  // The sources already use the driver's names.
   std::vector<shaderir::Uniform> u = {
-      {"dstTextureSize", {BasicType::Vec2, 0}, false},  {"srcTextureSizes", {BasicType::Vec2, 4}, true},
-      {"dstRegionOrigin", {BasicType::Vec2, 0}, false}, {"dstRegionSize", {BasicType::Vec2, 0}, false},
-      {"srcRegionOrigins", {BasicType::Vec2, 4}, false}, {"srcRegionSizes", {BasicType::Vec2, 4}, false},
-      {"projection", {BasicType::Mat4, 0}, true},
+      {"U0", {BasicType::Vec2, 0}, false}, {"U1", {BasicType::Vec2, 4}, true},  {"U2", {BasicType::Vec2, 0}, false},
+      {"U3", {BasicType::Vec2, 0}, false}, {"U4", {BasicType::Vec2, 4}, false}, {"U5", {BasicType::Vec2, 4}, false},
+      {"U6", {BasicType::Mat4, 0}, true},
   };
-  if (withColor) u.push_back({"Color", {BasicType::Vec4, 0}, true});
+  if (withColor) u.push_back({"U7", {BasicType::Vec4, 0}, true});
   return std::make_shared<const shaderir::Program>(kVertex, fs, std::move(u), shaderir::Unit::Pixels);
 }
 
@@ -125,7 +125,10 @@ class DriverDisplayTest : public ::testing::Test {
   }
   gd::Shader& NewShader(std::shared_ptr<const shaderir::Program> p) {
     auto s = g_->NewShader(p);
-    EXPECT_TRUE(s) << s.error().Text();
+    if (!s) {
+      ADD_FAILURE() << s.error().Text();
+      std::abort();
+    }
     shaders_.push_back(std::move(*s));
     return *shaders_.back();
   }
