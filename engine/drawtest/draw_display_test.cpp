@@ -308,6 +308,60 @@ TEST(DrawDisplayTest, DisposedImagesIgnoreDrawsAndDeallocatedOnesWork) {
   EXPECT_EQ(img->At(1, 1), kClear8);
 }
 
+TEST(DrawDisplayTest, ZeroDeterminantDrawsNothingButRunsCallbacks) {
+  auto src = NewImage(4, 4);
+  src->Fill(kRed);
+  auto dst = NewImage(8, 8);
+  int srcRuns = 0, dstRuns = 0;
+  addUsageCallback(src.get(), [&](Image*) { ++srcRuns; });
+  addUsageCallback(dst.get(), [&](Image*) { ++dstRuns; });
+  DrawImageOptions o;
+  o.GeoM.Scale(0, 1);
+  dst->DrawImage(src.get(), &o);
+  EXPECT_EQ(srcRuns, 1);
+  EXPECT_EQ(dstRuns, 1);
+  EXPECT_EQ(dst->At(0, 0), kClear8);
+}
+
+// Shaders that print what they receive as colours.
+constexpr const char* kRegionShader =
+    "vec4 Fragment(vec4 dstPos, vec2 srcPos, vec4 color) { return vec4(imageSrc0Size() / 255.0, 0.0, 1.0); }\n";
+constexpr const char* kCustomShader =
+    "vec4 Fragment(vec4 dstPos, vec2 srcPos, vec4 color, vec4 custom) { return custom; }\n";
+constexpr const char* kColorShader = "vec4 Fragment(vec4 dstPos, vec2 srcPos, vec4 color) { return color; }\n";
+
+TEST(DrawDisplayTest, RectShaderWithoutSourceHasARegionInPixelUnitsOnly) {
+  auto pixels = NewShader(std::string("//esl:unit pixels\n") + kRegionShader);
+  auto texels = NewShader(kRegionShader);
+  ASSERT_TRUE(pixels && texels);
+  auto dst = NewImage(64, 32);
+  DrawRectShaderOptions o;
+  o.Blend = BlendCopy;
+  dst->DrawRectShader(64, 32, pixels->get(), &o);
+  EXPECT_EQ(dst->At(10, 10), (RGBA{64, 32, 0, 255}));
+  dst->DrawRectShader(64, 32, texels->get(), &o);
+  EXPECT_EQ(dst->At(10, 10), (RGBA{0, 0, 0, 255}));
+}
+
+TEST(DrawDisplayTest, ShaderTrianglesReceiveCustomValuesAndStraightColours) {
+  auto custom = NewShader(kCustomShader);
+  auto color = NewShader(kColorShader);
+  ASSERT_TRUE(custom && color);
+  auto dst = NewImage(8, 8);
+  std::vector<Vertex> v(4);
+  const float corners[4][2] = {{0, 0}, {8, 0}, {0, 8}, {8, 8}};
+  for (size_t i = 0; i < 4; ++i) {
+    v[i] = {corners[i][0], corners[i][1], 0, 0, 1, 0.5f, 0, 0.5f, 1 / 255.f, 2 / 255.f, 3 / 255.f, 4 / 255.f};
+  }
+  const std::vector<uint32_t> idx = {0, 1, 2, 1, 2, 3};
+  DrawTrianglesShaderOptions o;
+  o.Blend = BlendCopy;
+  dst->DrawTrianglesShader(v, idx, custom->get(), &o);
+  EXPECT_EQ(dst->At(4, 4), (RGBA{1, 2, 3, 4}));
+  dst->DrawTrianglesShader(v, idx, color->get(), &o);
+  EXPECT_EQ(dst->At(4, 4), (RGBA{255, 128, 0, 128}));
+}
+
 TEST(DrawDisplayDeathTest, MisuseIsFatal) {
   auto img = NewImage(8, 8);
   auto white = NewImage(3, 3);
