@@ -16,6 +16,7 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
+#include "base/testing/alloc_counter.h"
 #include "engine/cursor.h"
 #include "engine/game.h"
 #include "engine/image.h"
@@ -207,6 +208,57 @@ void runWindowFunctions() {
 
 TEST(RunLoopDeathTest, WindowFunctionsInEveryPhase) {
   EXPECT_EXIT(runWindowFunctions(), ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Counts the heap allocations of every thread while a steady game runs.
+class SteadyGame final : public Game {
+ public:
+  uint64_t allocations = 0;
+  std::vector<std::string> failures;
+
+  base::Status Update() override {
+    ++ticks_;
+    if (ticks_ == 60) probe_.emplace();
+    if (ticks_ == 120) {
+      allocations = probe_->Count();
+      return std::unexpected(Termination());
+    }
+    return {};
+  }
+  void Draw(Image* screen) override {
+    if (sprite_ == nullptr) {
+      sprite_ = NewImage(8, 8);
+      sprite_->Fill(kRed);
+    }
+    DrawImageOptions o;
+    o.GeoM.Translate(static_cast<double>(ticks_ % 50), 10);
+    screen->DrawImage(sprite_.get(), &o);
+  }
+  std::pair<int64_t, int64_t> Layout(int64_t, int64_t) override { return {64, 48}; }
+
+ private:
+  int ticks_ = 0;
+  std::optional<base::testing::AllocationProbe> probe_;
+  std::unique_ptr<Image> sprite_;
+};
+
+void runSteady() {
+  freshFolder("engine_steady");
+  SteadyGame game;
+  base::Status run = RunGame(game);
+  std::vector<std::string> failures;
+  if (game.allocations != 0) failures.push_back(fmt::format("{} allocations in 60 ticks", game.allocations));
+  finish(run, failures);
+}
+
+TEST(RunLoopDeathTest, SteadyFramesAllocateNothing) {
+  EXPECT_EXIT(runSteady(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
