@@ -40,6 +40,15 @@ void GeoM::SetElement(int i, int j, double v) {
   }
 }
 
+void GeoM::set(double a, double b_, double tx_, double c_, double d, double ty_) {
+  a_1 = a - 1;
+  b = b_;
+  tx = tx_;
+  c = c_;
+  d_1 = d - 1;
+  ty = ty_;
+}
+
 void GeoM::Concat(const GeoM& o) {
   const double ga = a_1 + 1, gd = d_1 + 1, oa = o.a_1 + 1, od = o.d_1 + 1;
   const double na = oa * ga + o.b * c;
@@ -48,12 +57,7 @@ void GeoM::Concat(const GeoM& o) {
   const double nc = o.c * ga + od * c;
   const double nd = o.c * b + od * gd;
   const double nty = o.c * tx + od * ty + o.ty;
-  a_1 = na - 1;
-  b = nb;
-  tx = ntx;
-  c = nc;
-  d_1 = nd - 1;
-  ty = nty;
+  set(na, nb, ntx, nc, nd, nty);
 }
 
 void GeoM::Scale(double x, double y) {
@@ -76,12 +80,7 @@ void GeoM::Rotate(double theta) {
   const double a = a_1 + 1, d = d_1 + 1;
   const double na = co * a - s * c, nb = co * b - s * d, ntx = co * tx - s * ty;
   const double nc = s * a + co * c, nd = s * b + co * d, nty = s * tx + co * ty;
-  a_1 = na - 1;
-  b = nb;
-  tx = ntx;
-  c = nc;
-  d_1 = nd - 1;
-  ty = nty;
+  set(na, nb, ntx, nc, nd, nty);
 }
 
 void GeoM::Skew(double skewX, double skewY) {
@@ -89,12 +88,7 @@ void GeoM::Skew(double skewX, double skewY) {
   const double a = a_1 + 1, d = d_1 + 1;
   const double na = a + p * c, nb = b + p * d, ntx = tx + p * ty;
   const double nc = c + q * a, nd = d + q * b, nty = ty + q * tx;
-  a_1 = na - 1;
-  b = nb;
-  tx = ntx;
-  c = nc;
-  d_1 = nd - 1;
-  ty = nty;
+  set(na, nb, ntx, nc, nd, nty);
 }
 
 bool GeoM::IsInvertible() const { return (a_1 + 1) * (d_1 + 1) - b * c != 0; }
@@ -105,12 +99,7 @@ void GeoM::Invert() {
   if (det == 0) base::Fatal("engine: g is not invertible");
   const double na = d / det, nb = -b / det, nc = -c / det, nd = a / det;
   const double ntx = (-d * tx + b * ty) / det, nty = (c * tx - a * ty) / det;
-  a_1 = na - 1;
-  b = nb;
-  c = nc;
-  d_1 = nd - 1;
-  tx = ntx;
-  ty = nty;
+  set(na, nb, ntx, nc, nd, nty);
 }
 
 std::string GeoM::String() const {

@@ -30,6 +30,10 @@ class GeoM {
   double a_1 = 0, b = 0, c = 0, d_1 = 0, tx = 0, ty = 0;
 
   friend bool operator==(const GeoM&, const GeoM&) = default;
+
+ private:
+  // Stores a full matrix given with its real diagonal.
+  void set(double a, double b_, double tx_, double c_, double d, double ty_);
 };
 
 }  // namespace engine

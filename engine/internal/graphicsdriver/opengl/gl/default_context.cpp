@@ -13,6 +13,16 @@ void CheckNotEmpty(size_t n, const char* what) {
 
 const void* Offset(int64_t offset) { return reinterpret_cast<const void*>(static_cast<intptr_t>(offset)); }
 
+// An info log of the given length, read by read(length, buffer); empty
+// without a call when there is none.
+template <typename F>
+std::string InfoLog(GLint length, F&& read) {
+  if (length <= 0) return {};
+  std::string log(static_cast<size_t>(length), '\0');
+  read(length, log.data());
+  return log;
+}
+
 }  // namespace
 
 void DefaultContext::ActiveTexture(uint32_t texture) { glActiveTexture(texture); }
@@ -104,10 +114,7 @@ ProgramBinaryData DefaultContext::GetProgramBinary(uint32_t program) {
 std::string DefaultContext::GetProgramInfoLog(uint32_t program) {
   GLint length = 0;
   glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-  if (length <= 0) return {};
-  std::string log(static_cast<size_t>(length), '\0');
-  glGetProgramInfoLog(program, length, nullptr, log.data());
-  return log;
+  return InfoLog(length, [&](GLint n, char* buf) { glGetProgramInfoLog(program, n, nullptr, buf); });
 }
 
 int32_t DefaultContext::GetProgrami(uint32_t program, uint32_t pname) {
@@ -119,10 +126,7 @@ int32_t DefaultContext::GetProgrami(uint32_t program, uint32_t pname) {
 std::string DefaultContext::GetShaderInfoLog(uint32_t shader) {
   GLint length = 0;
   glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-  if (length <= 0) return {};
-  std::string log(static_cast<size_t>(length), '\0');
-  glGetShaderInfoLog(shader, length, nullptr, log.data());
-  return log;
+  return InfoLog(length, [&](GLint n, char* buf) { glGetShaderInfoLog(shader, n, nullptr, buf); });
 }
 
 int32_t DefaultContext::GetUniformLocation(uint32_t program, const std::string& name) {
