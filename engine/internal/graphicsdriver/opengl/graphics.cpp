@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "base/fatal.h"
 #include "engine/internal/graphicsdriver/opengl/gl/default_context.h"
@@ -30,6 +31,10 @@ base::Status Graphics::Initialize() {
   if (auto st = platform_->makeContextCurrent(); !st) return st;
   if (auto st = state_.reset(context_); !st) return st;
   if (const std::string dir = userCacheDir(); !dir.empty()) {
+    // A fresh account may have no cache folder yet; without it every save
+    // would fail.
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
     programCache_.InitProgramCache(*gl_, dir + "/" + kProgramCacheFileName);
   }
   return {};

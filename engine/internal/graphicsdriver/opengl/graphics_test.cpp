@@ -432,6 +432,15 @@ TEST_F(OpenGLDriverTest, RejectedBinaryIsCompiledAndReplaced) {
   EXPECT_EQ(g_->programCache().size(), 1u);
 }
 
+TEST_F(OpenGLDriverTest, MissingCacheFolderIsMade) {
+  const fs::path nested = cacheDir_ / "not" / "yet";
+  setenv("XDG_CACHE_HOME", nested.c_str(), 1);
+  StartDriver();
+  auto a = NewShader(MakeProgram({}, "a"));
+  for (int i = 0; i < 10; ++i) ASSERT_TRUE(g_->End(false));
+  EXPECT_TRUE(fs::exists(nested / "gl_program_cache.bin"));
+}
+
 TEST_F(OpenGLDriverTest, CacheOfAnotherBuildIsRemoved) {
   const std::string path = (cacheDir_ / "gl_program_cache.bin").string();
   std::ofstream(path) << "old";
