@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "base/log.h"
+#include "base/testing/alloc_counter.h"
 #include "engine/internal/graphicsdriver/opengl/graphics.h"
 #include "engine/internal/graphicsdriver/opengl/image.h"
 
@@ -233,6 +234,27 @@ TEST_F(DriverDisplayTest, ScreenReadsTopDownLikeTextures) {
   EXPECT_EQ(At(px, kWindowWidth, 0, 10), (Pixel{0, 0, 255, 255}));
   EXPECT_EQ(At(px, kWindowWidth, 0, kWindowHeight - 1), (Pixel{0, 0, 255, 255}));
   ASSERT_TRUE(g_->End(true));
+}
+
+TEST_F(DriverDisplayTest, SteadyDrawsAllocateNothing) {
+  gd::Image& dst = NewImage(32, 32);
+  gd::Image& src = NewImage(16, 16);
+  gd::Shader& s = NewShader(Program("fragColor = texture(T0, srcPos / U1[0]) + U7;", true));
+  auto u = Uniforms(32, 32, 16, 16, {F(0), F(0), F(0), F(1)});
+  const auto v = Quad(0, 0, 32, 32, {1, 1, 1, 1}, 16, 16);
+  const gd::DstRegion r{image::Rect(0, 0, 32, 32), 6};
+  const std::array<gd::ImageID, 4> srcs = {src.ID(), 0, src.ID(), 0};
+  auto frame = [&] {
+    ASSERT_TRUE(g_->SetVertices(v, kQuadIndices));
+    ASSERT_TRUE(g_->DrawTriangles(dst.ID(), srcs, s.ID(), std::span(&r, 1), 0, gd::kBlendSourceOver, u));
+    u[46] ^= 1;  // new uniform values each frame
+    ASSERT_TRUE(g_->End(true));
+  };
+  frame();
+  frame();
+  base::testing::AllocationProbe probe;
+  for (int i = 0; i < 3; ++i) frame();
+  EXPECT_EQ(probe.Count(), 0u);
 }
 
 TEST_F(DriverDisplayTest, ProgramCacheFollowsWhatTheGLOffers) {
