@@ -263,3 +263,61 @@ TEST(RunLoopDeathTest, SteadyFramesAllocateNothing) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Fullscreen asked for before the run starts after the first frame, and
+// leaving it restores the windowed size.
+class FullscreenGame final : public Game {
+ public:
+  std::vector<std::string> failures;
+
+  void expect(bool ok, const std::string& what) {
+    if (!ok) failures.push_back(what);
+  }
+
+  base::Status Update() override {
+    ++ticks_;
+    if (ticks_ == 20) {
+      expect(IsFullscreen(), "not fullscreen after the first frames");
+      expect(lastOutside_ == std::pair<int64_t, int64_t>{1920, 1080},
+             fmt::format("fullscreen outside size {}x{}", lastOutside_.first, lastOutside_.second));
+      SetFullscreen(false);
+    }
+    if (ticks_ == 40) {
+      expect(!IsFullscreen(), "still fullscreen");
+      expect(WindowSize() == std::pair<int64_t, int64_t>{400, 300}, "windowed size not restored");
+      expect(lastOutside_ == std::pair<int64_t, int64_t>{400, 300},
+             fmt::format("windowed outside size {}x{}", lastOutside_.first, lastOutside_.second));
+      return std::unexpected(Termination());
+    }
+    return {};
+  }
+  void Draw(Image* screen) override { screen->Fill(kRed); }
+  std::pair<int64_t, int64_t> Layout(int64_t w, int64_t h) override {
+    lastOutside_ = {w, h};
+    return {160, 120};
+  }
+
+ private:
+  int ticks_ = 0;
+  std::pair<int64_t, int64_t> lastOutside_;
+};
+
+void runFullscreen() {
+  freshFolder("engine_fullscreen");
+  FullscreenGame game;
+  SetWindowSize(400, 300);
+  SetFullscreen(true);
+  game.expect(IsFullscreen(), "the request before the run");
+  base::Status run = RunGame(game);
+  finish(run, game.failures);
+}
+
+TEST(RunLoopDeathTest, FullscreenBothWays) {
+  EXPECT_EXIT(runFullscreen(), ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace engine
