@@ -108,6 +108,7 @@ struct NewImageFromImageOptions {
   bool PreserveBounds = false;  // keep the picture's rectangle instead of starting at (0, 0)
 };
 
+// A root must outlive its sub-images and the views made from it.
 class Image {
  public:
   // The zero record: not an image; every checked use of it is fatal.

@@ -8,14 +8,12 @@
 #include "engine/internal/graphics/vertex.h"
 #include "engine/internal/ui/image.h"
 #include "engine/internal/ui/shader.h"
+#include "engine/quad.h"
+#include "engine/stencil.h"
 
 namespace engine {
 
 namespace gd = graphicsdriver;
-
-// Defined with the fill rules.
-void drawTrianglesWithStencilBuffer(Image* dst, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
-                                    Image* src, const DrawTrianglesOptions* options);
 
 namespace {
 
@@ -42,28 +40,6 @@ void appendColorM(ui::Shader& shader, std::vector<uint32_t>& dst, const affine::
 }
 
 }  // namespace
-
-// Four vertices for the corners (top-left, top-right, bottom-left,
-// bottom-right) of source rectangle sr placed by the matrix.
-void quadVerticesFromSrcAndMatrix(std::span<float> vs, image::Rectangle sr, float a, float b, float c, float d,
-                                  float tx, float ty, const std::array<float, 4>& color) {
-  const float w = static_cast<float>(sr.Dx()), h = static_cast<float>(sr.Dy());
-  const float sx0 = static_cast<float>(sr.Min.X), sy0 = static_cast<float>(sr.Min.Y);
-  const float corners[4][2] = {{0, 0}, {w, 0}, {0, h}, {w, h}};
-  for (size_t i = 0; i < 4; ++i) {
-    const float u = corners[i][0], v = corners[i][1];
-    float* p = &vs[i * graphics::kVertexFloatCount];
-    p[0] = a * u + b * v + tx;
-    p[1] = c * u + d * v + ty;
-    p[2] = sx0 + u;
-    p[3] = sy0 + v;
-    p[4] = color[0];
-    p[5] = color[1];
-    p[6] = color[2];
-    p[7] = color[3];
-    p[8] = p[9] = p[10] = p[11] = 0;
-  }
-}
 
 void Image::DrawImage(Image* src, const DrawImageOptions* options) {
   copyCheck();

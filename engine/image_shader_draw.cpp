@@ -6,16 +6,12 @@
 #include "engine/internal/graphics/vertex.h"
 #include "engine/internal/ui/image.h"
 #include "engine/internal/ui/ui.h"
+#include "engine/quad.h"
+#include "engine/stencil.h"
 
 namespace engine {
 
 namespace gd = graphicsdriver;
-
-void drawTrianglesShaderWithStencilBuffer(Image* dst, std::span<const Vertex> vertices,
-                                          std::span<const uint32_t> indices, Shader* shader,
-                                          const DrawTrianglesShaderOptions* options);
-void quadVerticesFromSrcAndMatrix(std::span<float> vs, image::Rectangle sr, float a, float b, float c, float d,
-                                  float tx, float ty, const std::array<float, 4>& color);
 
 namespace {
 
