@@ -179,11 +179,21 @@ std::pair<double, double> context::logicalPositionToClientPosition(double x, dou
   return {(x * fit.scale + fit.offsetX) / deviceScaleFactor, (y * fit.scale + fit.offsetY) / deviceScaleFactor};
 }
 
-void context::runInFrame(const std::function<void()>& f) {
+bool context::runInFrame(const std::function<void()>& f) {
   postedFunc posted{&f};
   std::unique_lock lock(funcsMu_);
+  if (framesClosed_) return false;
   funcsInFrame_.push_back(&posted);
   funcsCV_.wait(lock, [&] { return posted.done; });
+  return posted.ran;
+}
+
+void context::closeFrames() {
+  std::lock_guard lock(funcsMu_);
+  framesClosed_ = true;
+  for (postedFunc* p : funcsInFrame_) p->done = true;
+  funcsInFrame_.clear();
+  funcsCV_.notify_all();
 }
 
 base::Status context::processFuncsInFrame(UserInterface& ui) {
@@ -196,6 +206,7 @@ base::Status context::processFuncsInFrame(UserInterface& ui) {
     (*p->f)();
     ran = true;
     lock.lock();
+    p->ran = true;
     p->done = true;
     funcsCV_.notify_all();
   }
@@ -210,7 +221,7 @@ base::Status context::processFuncsInFrame(UserInterface& ui) {
 
 namespace engine::ui {
 
-void UserInterface::runInFrame(const std::function<void()>& f) { context_->runInFrame(f); }
+bool UserInterface::runInFrame(const std::function<void()>& f) { return context_->runInFrame(f); }
 
 std::pair<double, double> UserInterface::LogicalPositionToClientPositionInNativePixels(double x, double y) {
   const Monitor* m = GetMonitor();

@@ -45,9 +45,13 @@ class context {
   std::pair<double, double> clientPositionToLogicalPosition(double x, double y, double deviceScaleFactor) const;
   std::pair<double, double> logicalPositionToClientPosition(double x, double y, double deviceScaleFactor) const;
 
-  // Runs f inside the next frame and returns once it has run. Never from the
+  // Runs f inside the next frame and returns once it has run; false, with f
+  // not run, when the loop has ended and no frame will come. Never from the
   // game thread outside a frame: it would wait for itself.
-  void runInFrame(const std::function<void()>& f);
+  bool runInFrame(const std::function<void()>& f);
+  // No frame follows: wakes every waiting poster without running its
+  // function.
+  void closeFrames();
 
  private:
   // Whether the screen was drawn.
@@ -82,10 +86,12 @@ class context {
   struct postedFunc {
     const std::function<void()>* f;
     bool done = false;
+    bool ran = false;
   };
   std::mutex funcsMu_;
   std::condition_variable funcsCV_;
   std::vector<postedFunc*> funcsInFrame_;
+  bool framesClosed_ = false;
 };
 
 }  // namespace engine::ui

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <functional>
+#include <thread>
 
 namespace engine::ui {
 namespace {
@@ -28,6 +31,39 @@ TEST(ScreenFitTest, LetterboxesUniformly) {
 TEST(ScreenFitTest, BeforeTheFirstLayoutEverythingIsUnknown) {
   screenFit f = screenScaleAndOffsets(0, 0, 0, 0);
   EXPECT_TRUE(std::isnan(f.scale));
+}
+
+}  // namespace
+}  // namespace engine::ui
+
+namespace engine::ui {
+namespace {
+
+class NoGame final : public Game {
+ public:
+  void DrawFinalScreen(double, double, double) override {}
+  base::Status DrawOffscreen() override { return {}; }
+  std::pair<double, double> Layout(double w, double h) override { return {w, h}; }
+  Image* NewOffscreenImage(int64_t, int64_t) override { return nullptr; }
+  Image* NewScreenImage(int64_t, int64_t) override { return nullptr; }
+  bool OffscreenCapacityChanged() override { return false; }
+  base::Status Update() override { return {}; }
+  void UpdateInputState(const InputStateReader&) override {}
+};
+
+TEST(InFrameQueueTest, TheEndOfTheRunLetsWaitersGo) {
+  NoGame game;
+  context c(game, [] { return int64_t{1}; });
+  bool ran = false;
+  std::function<void()> f = [&] { ran = true; };
+  std::atomic<int> result{-1};
+  std::thread waiter([&] { result = c.runInFrame(f) ? 1 : 0; });
+  // The waiter may or may not have posted yet; either way it returns.
+  c.closeFrames();
+  waiter.join();
+  EXPECT_EQ(result, 0);
+  EXPECT_FALSE(ran);
+  EXPECT_FALSE(c.runInFrame(f));
 }
 
 }  // namespace

@@ -88,6 +88,7 @@ base::Status UserInterface::runSingleThread(Game& game, const RunOptions& option
 base::Status UserInterface::loopGame() {
   base::Status result;
   while (result) result = updateGame();
+  context_->closeFrames();
 
   // Everything handed to the render thread has run before the window layer
   // goes away.

@@ -169,11 +169,13 @@ base::Status UserInterface::readPixels(mipmap::Mipmap& m, std::span<uint8_t> pix
   if (done) return {};
   // Outside a frame: read inside the next one.
   base::Status result;
-  runInFrame([&] {
+  bool ran = runInFrame([&] {
     auto [doneInFrame, errInFrame] = m.ReadPixels(graphicsDriver_.get(), pixels, region);
     result = errInFrame;
     if (errInFrame && !doneInFrame) base::Fatal("ui: ReadPixels unexpectedly failed");
   });
+  // A reader waiting when the run ends is let go instead of waiting forever.
+  if (!ran) return base::Fail("ui: the run ended before the pixels could be read");
   return result;
 }
 

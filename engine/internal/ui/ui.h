@@ -127,8 +127,8 @@ class UserInterface {
   // Copies the accumulated input into the snapshot of a tick.
   void readInputStateForTick(InputState& snapshot);
   // Runs f inside the next frame, from a thread other than the game thread,
-  // and returns once it has run.
-  void runInFrame(const std::function<void()>& f);
+  // and returns once it has run; false when the run ended first.
+  bool runInFrame(const std::function<void()>& f);
   // A position in the game's layout space as a window position in device
   // pixels, with the content scale of the window's monitor.
   std::pair<double, double> LogicalPositionToClientPositionInNativePixels(double x, double y);

@@ -3,7 +3,9 @@
 // inside the game passed.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <thread>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -317,6 +319,59 @@ void runFullscreen() {
 
 TEST(RunLoopDeathTest, FullscreenBothWays) {
   EXPECT_EXIT(runFullscreen(), ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A pixel read from another thread between frames completes inside the next
+// frame.
+class BackgroundReadGame final : public Game {
+ public:
+  std::vector<std::string> failures;
+
+  base::Status Update() override {
+    ++ticks_;
+    if (ticks_ == 2) {
+      image_ = NewImage(4, 4);
+      image_->Fill(kRed);
+    }
+    if (ticks_ == 10) {
+      reader_ = std::thread([this] {
+        std::vector<uint8_t> px(4 * 4 * 4);
+        image_->ReadPixels(px);
+        red_ = px[0] == 255 && px[1] == 0 && px[2] == 0 && px[3] == 255 && px[60] == 255;
+      });
+    }
+    if (ticks_ == 30) {
+      reader_.join();
+      if (!red_) failures.push_back("the background read did not see the red pixels");
+      return std::unexpected(Termination());
+    }
+    return {};
+  }
+  void Draw(Image* screen) override { screen->Fill(kRed); }
+  std::pair<int64_t, int64_t> Layout(int64_t, int64_t) override { return {32, 32}; }
+
+ private:
+  int ticks_ = 0;
+  std::unique_ptr<Image> image_;
+  std::thread reader_;
+  std::atomic<bool> red_{false};
+};
+
+void runBackgroundRead() {
+  freshFolder("engine_background_read");
+  BackgroundReadGame game;
+  base::Status run = RunGame(game);
+  finish(run, game.failures);
+}
+
+TEST(RunLoopDeathTest, PixelReadsFromAnotherThreadWaitForAFrame) {
+  EXPECT_EXIT(runBackgroundRead(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
