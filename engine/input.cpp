@@ -1,8 +1,11 @@
 #include "engine/input.h"
 
+#include <cmath>
+#include <limits>
 #include <mutex>
 
 #include "engine/internal/ui/ui.h"
+#include "engine/internal/ui/virtual_input.h"
 
 namespace engine {
 namespace {
@@ -17,12 +20,24 @@ inputSnapshot& snapshot() {
   return *s;
 }
 
+// Toward zero; a coordinate that is not a number reads 0, one beyond the
+// integer range its nearest end.
+int64_t truncate(double v) {
+  if (std::isnan(v)) return 0;
+  constexpr double kLimit = 9223372036854775808.0;  // 2^63
+  if (v >= kLimit) return std::numeric_limits<int64_t>::max();
+  if (v < -kLimit) return std::numeric_limits<int64_t>::min();
+  return static_cast<int64_t>(v);
+}
+
 }  // namespace
 
 void updateInputSnapshot(const ui::InputStateReader& read) {
   inputSnapshot& s = snapshot();
   std::lock_guard lock(s.mu);
   read(s.state);
+  ui::UserInterface& ui = ui::UserInterface::Get();
+  ui::VirtualInput().mergeVirtualInput(s.state, ui.Tick(), [&ui] { return ui.inputTime(); });
 }
 
 bool IsKeyPressed(Key key) {
@@ -35,6 +50,39 @@ bool IsMouseButtonPressed(MouseButton button) {
   inputSnapshot& s = snapshot();
   std::lock_guard lock(s.mu);
   return s.state.IsMouseButtonPressed(button, ui::UserInterface::Get().Tick());
+}
+
+std::pair<int64_t, int64_t> CursorPosition() {
+  inputSnapshot& s = snapshot();
+  std::lock_guard lock(s.mu);
+  return {truncate(s.state.CursorX), truncate(s.state.CursorY)};
+}
+
+std::pair<double, double> Wheel() {
+  inputSnapshot& s = snapshot();
+  std::lock_guard lock(s.mu);
+  return {s.state.WheelX, s.state.WheelY};
+}
+
+void AppendInputChars(std::vector<char32_t>& runes) {
+  inputSnapshot& s = snapshot();
+  std::lock_guard lock(s.mu);
+  runes.insert(runes.end(), s.state.Runes.begin(), s.state.Runes.end());
+}
+
+std::pair<int64_t, int64_t> TouchPosition(TouchID id) {
+  inputSnapshot& s = snapshot();
+  std::lock_guard lock(s.mu);
+  for (const ui::Touch& t : s.state.Touches) {
+    if (t.ID == id) return {t.X, t.Y};
+  }
+  return {0, 0};
+}
+
+void AppendTouchIDs(std::vector<TouchID>& ids) {
+  inputSnapshot& s = snapshot();
+  std::lock_guard lock(s.mu);
+  for (const ui::Touch& t : s.state.Touches) ids.push_back(t.ID);
 }
 
 }  // namespace engine
