@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "internal/save/applied_results.h"
 #include "internal/save/record_types.h"
 
 namespace lq::save {
@@ -94,20 +95,8 @@ struct CoopCommandProgress {
   friend bool operator==(const CoopCommandProgress&, const CoopCommandProgress&) = default;
 };
 
-// The identity of a co-op match result already applied, so that a resent copy
-// is recognised.
-struct AppliedCoopResult {
-  std::string SessionID;
-  std::string ResultNonce;
-
-  template <class Self, class Fields>
-  static void Describe(Self& self, Fields& f) {
-    f("session_id", self.SessionID);
-    f("result_nonce", self.ResultNonce);
-  }
-
-  friend bool operator==(const AppliedCoopResult&, const AppliedCoopResult&) = default;
-};
+// A co-op match result already applied, so that a resent copy is recognised.
+using AppliedCoopResult = AppliedResult;
 
 struct PlayerData;
 

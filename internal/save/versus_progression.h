@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "internal/save/applied_results.h"
 #include "internal/save/record_types.h"
 
 namespace lq::save {
@@ -30,19 +31,8 @@ struct VersusCareerProgress {
   friend bool operator==(const VersusCareerProgress&, const VersusCareerProgress&) = default;
 };
 
-// The identity of a versus match result already applied.
-struct AppliedVersusResult {
-  std::string SessionID;
-  std::string ResultNonce;
-
-  template <class Self, class Fields>
-  static void Describe(Self& self, Fields& f) {
-    f("session_id", self.SessionID);
-    f("result_nonce", self.ResultNonce);
-  }
-
-  friend bool operator==(const AppliedVersusResult&, const AppliedVersusResult&) = default;
-};
+// A versus match result already applied.
+using AppliedVersusResult = AppliedResult;
 
 struct PlayerData;
 
