@@ -4,6 +4,10 @@
 // as {} or []; std::optional keeps the two apart. Maps are
 // flat hash maps so that the progress maps can reserve room before an
 // encounter and take new keys during play without allocating.
+//
+// Records hold everything by value, so a copy of a record is a deep copy: it
+// shares no map, list or nested record with its source, keeps absent members
+// absent and empty ones empty, and gives each list exactly its length.
 #pragma once
 
 #include <cstddef>
