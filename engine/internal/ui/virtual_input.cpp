@@ -79,11 +79,7 @@ void virtualInputState::EnqueueVirtualKeyPress(Key key) {
 void virtualInputState::EnqueueVirtualClick(double x, double y, MouseButton button) {
   std::lock_guard lock(mu_);
   queuedClicks_.push_back({x, y, button});
-  if (cursorTicks_ < 3) {
-    cursorX_ = x;
-    cursorY_ = y;
-    cursorTicks_ = 3;
-  }
+  pinIfShorter(x, y, 3);
 }
 
 void virtualInputState::SetVirtualCursor(double x, double y, int64_t ticks) {
@@ -121,11 +117,7 @@ void virtualInputState::VirtualKeyUp(Key key) {
 void virtualInputState::VirtualMouseDown(double x, double y, MouseButton button) {
   std::lock_guard lock(mu_);
   pendingButtonDowns_.push_back({x, y, button});
-  if (cursorTicks_ < 2) {
-    cursorX_ = x;
-    cursorY_ = y;
-    cursorTicks_ = 2;
-  }
+  pinIfShorter(x, y, 2);
 }
 
 void virtualInputState::VirtualMouseUp(MouseButton button) {
@@ -139,6 +131,13 @@ bool virtualInputState::empty() const {
          pendingKeyUps_.empty() && pendingButtonDowns_.empty() && pendingButtonUps_.empty() && heldKeys_.empty() &&
          heldButtons_.empty() && stickyKeys_.empty() && stickyButtons_.empty() && queuedWheelX_ == 0 &&
          queuedWheelY_ == 0 && cursorTicks_ <= 0;
+}
+
+void virtualInputState::pinIfShorter(double x, double y, int64_t ticks) {
+  if (cursorTicks_ >= ticks) return;
+  cursorX_ = x;
+  cursorY_ = y;
+  cursorTicks_ = ticks;
 }
 
 void virtualInputState::pinAtLeast(double x, double y, int64_t ticks) {

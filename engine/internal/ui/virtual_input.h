@@ -56,6 +56,9 @@ class virtualInputState {
 
  private:
   bool empty() const;
+  // When a call is made, a longer pin keeps its point; at the merge the
+  // point moves and the pin only grows.
+  void pinIfShorter(double x, double y, int64_t ticks);
   void pinAtLeast(double x, double y, int64_t ticks);
 
   std::mutex mu_;
