@@ -117,11 +117,17 @@ TEST(RunLoopDeathTest, LetterboxFitsTheLayoutIntoTheWindow) {
 // for the file.
 class ScreenshotKeyGame final : public Game {
  public:
+  static inline const std::string kTitle = fmt::format("screenshot key {}", ::getpid());
+
   std::vector<std::string> failures;
 
   base::Status Update() override {
     ++ticks_;
-    if (ticks_ == 20 && std::system("xdotool key F12") != 0) failures.push_back("xdotool failed");
+    // Sent to this window by its title: other windows on the same display
+    // may have the focus.
+    if (ticks_ == 20 && std::system(fmt::format("xdotool search --name '^{}$' key --window %1 F12", kTitle).c_str()) != 0) {
+      failures.push_back("xdotool failed");
+    }
     if (screenshots() == 1 || ticks_ > 600) {
       if (screenshots() != 1) failures.push_back(fmt::format("{} screenshots after {} ticks", screenshots(), ticks_));
       return std::unexpected(Termination());
@@ -147,6 +153,7 @@ void runScreenshotKey() {
   freshFolder("engine_screenshot_key");
   setenv("ENGINE_SCREENSHOT_KEY", "F12", 1);
   ScreenshotKeyGame game;
+  SetWindowTitle(ScreenshotKeyGame::kTitle);
   base::Status run = RunGame(game);
   finish(run, game.failures);
 }
