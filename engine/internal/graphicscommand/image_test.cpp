@@ -32,6 +32,8 @@ class ImageTest : public ::testing::Test {
     ASSERT_TRUE(FlushCommands(&driver_, true));
     driver_.ClearLog();
   }
+  // Disposals recorded by the test reach this test's driver.
+  void TearDown() override { ASSERT_TRUE(FlushCommands(&driver_, true)); }
   recording::Driver driver_;
 };
 
@@ -232,7 +234,10 @@ class DumpTest : public ImageTest {
     dir_ = std::filesystem::temp_directory_path() / fmt::format("lq_dump_{}", ::getpid());
     std::filesystem::create_directories(dir_);
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void TearDown() override {
+    ImageTest::TearDown();
+    std::filesystem::remove_all(dir_);
+  }
   std::filesystem::path dir_;
 };
 
