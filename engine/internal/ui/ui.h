@@ -352,8 +352,11 @@ class UserInterface {
   double cachedScaleOutsideWidth_ = 0;
   double cachedScaleOutsideHeight_ = 0;
   const Monitor* cachedCurrentMonitor_ = nullptr;
+  // The window's framebuffer-size events either end a wait for a new size
+  // or, once registered, make the remembered size follow the user's resize.
   bool waitingForFramebufferSize_ = false;
   bool framebufferSizeArrived_ = false;
+  bool framebufferSizeFollowed_ = false;
   bool fpsModeInited_ = false;
   bool bufferOnceSwapped_ = false;
   bool darwinInitDone_ = false;

@@ -185,6 +185,10 @@ base::Status UserInterface::createWindow() {
   if (window == nullptr) return base::Fail("ui: the window could not be created");
   window_ = window;
   glfwSetWindowUserPointer(window_, this);
+  glfwSetFramebufferSizeCallback(window_, [](GLFWwindow* w, int width, int height) {
+    owner(w)->onFramebufferSize(width, height);
+  });
+  if (base::Status s = takeGLFWError(); !s) return s;
   running_.store(true);
 
   // An unset position ends at the monitor's corner; the window always fits.
@@ -336,11 +340,10 @@ void UserInterface::onContentScale(float sx) {
 }
 
 base::Status UserInterface::registerWindowFramebufferSizeCallback() {
-  return glfwCall([&] {
-    glfwSetFramebufferSizeCallback(window_, [](GLFWwindow* w, int width, int height) {
-      owner(w)->onFramebufferSize(width, height);
-    });
-  });
+  // The window layer's callback is installed with the window, for the waits
+  // of window creation; from now on sizes outside a wait are followed too.
+  framebufferSizeFollowed_ = true;
+  return {};
 }
 
 void UserInterface::onFramebufferSize(int width, int height) {
@@ -349,6 +352,7 @@ void UserInterface::onFramebufferSize(int width, int height) {
     framebufferSizeArrived_ = true;
     return;
   }
+  if (!framebufferSizeFollowed_) return;
   auto follow = [&]() -> base::Status {
     base::Result<bool> fullscreen = isFullscreen();
     if (!fullscreen) return std::unexpected(fullscreen.error());
