@@ -16,12 +16,11 @@ namespace gc = graphicscommand;
 constexpr std::string_view kClearSource =
     "//esl:unit pixels\nvec4 Fragment(vec4 dstPos, vec2 srcPos, vec4 color) { return vec4(0.0); }\n";
 
-Shader* BuiltinShader(std::string_view name, std::string source) {
+// Kept for the life of the process.
+const std::shared_ptr<Shader>* BuiltinShader(std::string_view name, std::string source) {
   auto ir = graphics::CompileShader(source);
   if (!ir) base::Fatal(fmt::format("atlas: compiling the {} shader failed: {}", name, ir.error()));
-  // Kept for the life of the process.
-  auto* s = new std::shared_ptr<Shader>(NewShader(*ir, std::string(name)));
-  return s->get();
+  return new std::shared_ptr<Shader>(NewShader(*ir, std::string(name)));
 }
 
 }  // namespace
@@ -68,20 +67,20 @@ void Shader::deallocate() {
 }
 
 Shader* NearestFilterShader() {
-  static Shader* s = BuiltinShader(
+  static const std::shared_ptr<Shader>* s = BuiltinShader(
       "nearest", builtinshader::ShaderSource(builtinshader::Filter::Nearest, builtinshader::Address::Unsafe, false));
-  return s;
+  return s->get();
 }
 
 Shader* LinearFilterShader() {
-  static Shader* s = BuiltinShader(
+  static const std::shared_ptr<Shader>* s = BuiltinShader(
       "linear", builtinshader::ShaderSource(builtinshader::Filter::Linear, builtinshader::Address::Unsafe, false));
-  return s;
+  return s->get();
 }
 
 Shader* ClearShader() {
-  static Shader* s = BuiltinShader("clear", std::string(kClearSource));
-  return s;
+  static const std::shared_ptr<Shader>* s = BuiltinShader("clear", std::string(kClearSource));
+  return s->get();
 }
 
 // The built-in shaders are compiled when first used, not in the background
