@@ -18,8 +18,8 @@ ui::UserInterface& theUI() { return ui::UserInterface::Get(); }
 base::Error Termination() { return ui::RegularTermination(); }
 
 ui::RunOptions toUIRunOptions(RunGameOptions* options) {
-  ui::RunOptions o;
   if (options == nullptr) {
+    ui::RunOptions o;
     o.ColorSpace = 2;
     o.X11ClassName = "Engine-Application";
     o.X11InstanceName = "engine-application";
@@ -27,17 +27,8 @@ ui::RunOptions toUIRunOptions(RunGameOptions* options) {
   }
   if (options->X11ClassName.empty()) options->X11ClassName = "Engine-Application";
   if (options->X11InstanceName.empty()) options->X11InstanceName = "engine-application";
-  o.GraphicsLibrary = options->GraphicsLibrary;
-  o.InitUnfocused = options->InitUnfocused;
-  o.ScreenTransparent = options->ScreenTransparent;
-  o.SkipTaskbar = options->SkipTaskbar;
-  o.SingleThread = options->SingleThread;
-  o.DisableHiDPI = options->DisableHiDPI;
-  o.ColorSpace = options->ColorSpace == 0 ? 2 : options->ColorSpace;
-  o.HDR = options->HDR;
-  o.ApplePressAndHoldEnabled = options->ApplePressAndHoldEnabled;
-  o.X11ClassName = options->X11ClassName;
-  o.X11InstanceName = options->X11InstanceName;
+  ui::RunOptions o = *options;
+  if (o.ColorSpace == 0) o.ColorSpace = 2;
   return o;
 }
 

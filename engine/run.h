@@ -16,22 +16,8 @@ namespace engine {
 
 using GraphicsLibrary = ui::GraphicsLibrary;
 
-struct RunGameOptions {
-  engine::GraphicsLibrary GraphicsLibrary = ui::GraphicsLibraryAuto;
-  bool InitUnfocused = false;
-  // The window's framebuffer is transparent and screenshots keep alpha.
-  bool ScreenTransparent = false;
-  bool SkipTaskbar = false;
-  // Game, window and GPU work all on the calling thread.
-  bool SingleThread = false;
-  bool DisableHiDPI = false;
-  // 0 asks for the default, Display P3 (2).
-  graphicsdriver::ColorSpace ColorSpace = 0;
-  bool HDR = false;
-  bool ApplePressAndHoldEnabled = false;
-  std::string X11ClassName;     // "Engine-Application" when empty
-  std::string X11InstanceName;  // "engine-application" when empty
-};
+// The run's options: the engine's own record, filled in by toUIRunOptions.
+using RunGameOptions = ui::RunOptions;
 
 // Returned by a game's Update (or wrapped) to end the run normally.
 base::Error Termination();
