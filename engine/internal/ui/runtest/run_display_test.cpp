@@ -33,20 +33,30 @@ namespace {
 
 constexpr Color kRed = {65535, 0, 0, 65535};
 
-// A fresh working and cache folder for one child run.
-std::filesystem::path freshFolder(const char* name) {
-  auto dir = std::filesystem::temp_directory_path() / fmt::format("{}_{}", name, ::getpid());
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  setenv("XDG_CACHE_HOME", dir.c_str(), 1);
-  std::filesystem::current_path(dir);
-  return dir;
+std::filesystem::path runFolder;
+
+// A fresh working and cache folder for one child run, removed at its end.
+void freshFolder(const char* name) {
+  runFolder = std::filesystem::temp_directory_path() / fmt::format("{}_{}", name, ::getpid());
+  std::filesystem::remove_all(runFolder);
+  std::filesystem::create_directories(runFolder);
+  setenv("XDG_CACHE_HOME", runFolder.c_str(), 1);
+  std::filesystem::current_path(runFolder);
+}
+
+// Where pictures to be looked at go.
+std::filesystem::path pictureFolder() {
+  const char* dir = std::getenv("LQ_TEST_PNG_DIR");
+  return dir != nullptr ? std::filesystem::path(dir) : std::filesystem::temp_directory_path();
 }
 
 // Ends the child: 0 when the run ended normally and nothing failed.
 [[noreturn]] void finish(const base::Status& run, const std::vector<std::string>& failures) {
   if (!run) std::fprintf(stderr, "run failed: %s\n", run.error().Text().c_str());
   for (const std::string& f : failures) std::fprintf(stderr, "%s\n", f.c_str());
+  std::filesystem::current_path(std::filesystem::temp_directory_path());
+  std::error_code ignored;
+  std::filesystem::remove_all(runFolder, ignored);
   std::_Exit(run && failures.empty() ? 0 : 1);
 }
 
@@ -77,8 +87,7 @@ class LetterboxGame final : public Game, public FinalScreenDrawer {
     }
     std::vector<uint8_t> px(4 * 800 * 600);
     screen->ReadPixels(px);
-    // Kept in the run's folder, to be looked at.
-    stbi_write_png("letterbox.png", 800, 600, 4, px.data(), 4 * 800);
+    stbi_write_png((pictureFolder() / "engine_letterbox.png").c_str(), 800, 600, 4, px.data(), 4 * 800);
     // The picture covers rows 50 to 549. Its edge pixels blend with what
     // lies beyond the texture's edge, as the scale filters linearly.
     for (int64_t y = 0; y < 600; ++y) {
