@@ -87,7 +87,9 @@ base::Result<DriverPtr> graphicsDriverCreatorImpl::newDirectX() {
   return base::Fail("ui: DirectX is not supported in this environment");
 }
 
-base::Result<DriverPtr> graphicsDriverCreatorImpl::newMetal() { return base::Fail("metal: not available on this platform"); }
+base::Result<DriverPtr> graphicsDriverCreatorImpl::newMetal() {
+  return base::Fail("metal: not available on this platform");
+}
 
 base::Result<DriverPtr> graphicsDriverCreatorImpl::newOpenGL() {
   auto g = opengl::NewGraphics();

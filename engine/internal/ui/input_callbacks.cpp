@@ -35,8 +35,8 @@ base::Status UserInterface::registerInputCallbacks() {
   auto install = [&] {
     glfwSetKeyCallback(window_, [](GLFWwindow* w, int key, int, int action, int) { owner(w)->onKey(key, action); });
     if (base::Status s = takeGLFWError(); !s) return s;
-    glfwSetMouseButtonCallback(window_,
-                               [](GLFWwindow* w, int button, int action, int) { owner(w)->onMouseButton(button, action); });
+    glfwSetMouseButtonCallback(
+        window_, [](GLFWwindow* w, int button, int action, int) { owner(w)->onMouseButton(button, action); });
     if (base::Status s = takeGLFWError(); !s) return s;
     glfwSetCharModsCallback(window_, [](GLFWwindow* w, unsigned int c, int) { owner(w)->onChar(c); });
     if (base::Status s = takeGLFWError(); !s) return s;

@@ -123,7 +123,8 @@ TEST(HeadlessTest, TheOnlyMonitorIsHeadless) {
 TEST(MonitorDeathTest, QueriesBeforeTheFirstRefresh) {
   monitors list;
   std::vector<const Monitor*> out;
-  EXPECT_DEATH(list.append(out), "ui: \\(\\*monitors\\).update must be called before \\(\\*monitors\\).append is called");
+  EXPECT_DEATH(list.append(out),
+               "ui: \\(\\*monitors\\).update must be called before \\(\\*monitors\\).append is called");
   EXPECT_DEATH(list.primaryMonitor(),
                "ui: \\(\\*monitors\\).update must be called before \\(\\*monitors\\).primaryMonitor is called");
 }

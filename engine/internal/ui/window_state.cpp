@@ -375,8 +375,9 @@ void UserInterface::onFramebufferSize(int width, int height) {
 
 base::Status UserInterface::registerWindowPosCallback() {
   // A moved window may be on another monitor now.
-  return glfwCall(
-      [&] { glfwSetWindowPosCallback(window_, [](GLFWwindow* w, int, int) { owner(w)->invalidateCurrentMonitorCache(); }); });
+  return glfwCall([&] {
+    glfwSetWindowPosCallback(window_, [](GLFWwindow* w, int, int) { owner(w)->invalidateCurrentMonitorCache(); });
+  });
 }
 
 base::Status UserInterface::registerDropCallback() {

@@ -134,7 +134,8 @@ class ScreenshotKeyGame final : public Game {
     ++ticks_;
     // Sent to this window by its title: other windows on the same display
     // may have the focus.
-    if (ticks_ == 20 && std::system(fmt::format("xdotool search --name '^{}$' key --window %1 F12", kTitle).c_str()) != 0) {
+    if (ticks_ == 20 &&
+        std::system(fmt::format("xdotool search --name '^{}$' key --window %1 F12", kTitle).c_str()) != 0) {
       failures.push_back("xdotool failed");
     }
     if (screenshots() == 1 || ticks_ > 600) {
