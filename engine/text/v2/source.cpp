@@ -103,6 +103,12 @@ base::Result<std::shared_ptr<GoTextFaceSource>> newGoTextFaceSource(std::span<co
 
 }  // namespace
 
+size_t registeredSourceCount() {
+  sourceRegistry& r = registry();
+  std::lock_guard lock(r.mu);
+  return r.sources.size();
+}
+
 GoTextFaceSource::state::~state() {
   // The HarfBuzz face holds a reference on the FreeType face; its release
   // may free the FreeType face, which must happen under the library lock.
@@ -160,12 +166,12 @@ void GoTextFaceSource::trimMemory() {
   state& s = *s_;
   s.outputCache.clear([&] {
     s.glyphDataCache.reset();
-    s.runes = {};
+    s.runes = std::vector<char32_t>();  // gives the storage back
   });
   std::lock_guard lock(s.glyphImageMu);
   for (auto& [size, c] : s.glyphImageCache) c->clear();
-  s.glyphImageCache = {};
-  s.glyphSizeAccess = {};
+  s.glyphImageCache = decltype(s.glyphImageCache)();
+  s.glyphSizeAccess = decltype(s.glyphSizeAccess)();
   s.glyphSizeTick = 0;
 }
 

@@ -58,4 +58,8 @@ struct GoTextFaceSource::state {
   uint64_t glyphSizeTick = 0;
 };
 
+// How many sources the registry refers to, live or gone; a trim forgets the
+// gone ones.
+size_t registeredSourceCount();
+
 }  // namespace engine::text
