@@ -68,12 +68,21 @@ void LogLine(std::string_view text) {
   line.resize(kLogHeaderSize);
   FormatLogHeader(static_cast<long long>(std::time(nullptr)), line.data());
   line.append(text).push_back('\n');
-  const std::string_view without_newline(line.data(), line.size() - 1);
+  LogWrite(line);
+}
 
+void LogWrite(std::string_view lines) {
   Sinks& s = sinks();
   std::lock_guard lock(s.mu);
-  if (s.to_stderr) WriteAll(STDERR_FILENO, line.data(), line.size());
-  for (auto& [handle, sink] : s.list) sink(without_newline);
+  if (s.to_stderr) WriteAll(STDERR_FILENO, lines.data(), lines.size());
+  if (s.list.empty()) return;
+  while (!lines.empty()) {
+    std::size_t end = lines.find('\n');
+    std::string_view line = lines.substr(0, end);
+    for (auto& [handle, sink] : s.list) sink(line);
+    if (end == std::string_view::npos) break;
+    lines.remove_prefix(end + 1);
+  }
 }
 
 }  // namespace base

@@ -27,6 +27,11 @@ void SetLogToStderr(bool enabled);
 // in the order they were added. Safe from any thread.
 void LogLine(std::string_view text);
 
+// Writes lines that already carry their header, each ending in a line feed,
+// the way LogLine delivers them: to stderr, then each line to every sink.
+// Allocates nothing, for preallocated line builders on hot paths.
+void LogWrite(std::string_view lines);
+
 inline constexpr std::size_t kLogHeaderSize = 20;
 
 // The header for a time: "2006/01/02 15:04:05 " in local time. Writes exactly

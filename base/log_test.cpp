@@ -59,5 +59,32 @@ TEST(Log, LineGoesToStderrThenToEverySinkInOrder) {
   EXPECT_EQ(seen.size(), 1u);
 }
 
+TEST(Log, PreformattedLinesGoToStderrAndToEverySinkOneByOne) {
+  std::vector<std::string> seen;
+  seen.reserve(4);
+  int handle = AddLogSink([&](std::string_view line) { seen.emplace_back(line); });
+  const std::string_view lines = "2026/12/17 07:00:00 [FRAME-STALL] a\n2026/12/17 07:00:00 [FLUSH-PHASE] b\n";
+
+  ::testing::internal::CaptureStderr();
+  LogWrite(lines);
+  std::string err = ::testing::internal::GetCapturedStderr();
+  RemoveLogSink(handle);
+
+  EXPECT_EQ(err, lines);
+  EXPECT_THAT(seen, ElementsAre("2026/12/17 07:00:00 [FRAME-STALL] a",
+                                "2026/12/17 07:00:00 [FLUSH-PHASE] b"));
+}
+
+TEST(Log, PreformattedWriteAllocatesNothing) {
+  SetLogToStderr(false);
+  int handle = AddLogSink([](std::string_view) {});
+  testing::AllocationProbe probe;
+  LogWrite("2026/12/17 07:00:00 [FRAME-STALL] a\n");
+  std::uint64_t allocations = probe.Count();
+  RemoveLogSink(handle);
+  SetLogToStderr(true);
+  EXPECT_EQ(allocations, 0u);
+}
+
 }  // namespace
 }  // namespace base

@@ -1,13 +1,12 @@
 #include "engine/exp/perflog/perflog.h"
 
-#include <unistd.h>
-
 #include <atomic>
 #include <charconv>
 #include <cstring>
 #include <ctime>
 
 #include "base/duration.h"
+#include "base/log.h"
 
 namespace engine::perflog {
 namespace {
@@ -16,17 +15,6 @@ std::atomic<std::shared_ptr<const LoggerSettings>>& standardLogger() {
   static auto* logger =
       new std::atomic<std::shared_ptr<const LoggerSettings>>(std::make_shared<const LoggerSettings>());
   return *logger;
-}
-
-void WriteStderr(std::string_view bytes) {
-  const char* p = bytes.data();
-  size_t n = bytes.size();
-  while (n > 0) {
-    ssize_t w = ::write(STDERR_FILENO, p, n);
-    if (w <= 0) return;
-    p += w;
-    n -= static_cast<size_t>(w);
-  }
 }
 
 }  // namespace
@@ -185,7 +173,7 @@ void Buffer::Flush() {
   if (logger->output) {
     logger->output(bytes);
   } else {
-    WriteStderr(bytes);
+    base::LogWrite(bytes);
   }
 }
 

@@ -34,7 +34,7 @@ enum : int {
 // The standard logger's settings that lines copy at Begin. The defaults match
 // the engine's ordinary log lines: date and time, no prefix, standard error.
 // The output receives whole lines, each ending in a line feed; without one,
-// lines go to standard error.
+// lines go where the game's log lines go (standard error and every log sink).
 struct LoggerSettings {
   int flags = LstdFlags;
   std::string prefix;
