@@ -13,7 +13,7 @@
 namespace engine::text {
 namespace {
 
-using testing::Face;
+using testing::DejaVuFace;
 
 std::string LE(uint32_t tag, uint32_t value) {
   std::string s;
@@ -91,7 +91,7 @@ TEST(Float64CacheBitsTest, ZerosAndNaNsCollapse) {
 }
 
 TEST(OutputCacheKeyTest, KeysHoldEverythingShapingDependsOn) {
-  GoTextFace f = Face(12);
+  GoTextFace f = DejaVuFace(12);
   f.Language = *Language::Parse("ja");
   f.Script = *Script::Parse("Kana");
   f.SetFeature(Tag("kern"), 0);
@@ -106,7 +106,7 @@ TEST(OutputCacheKeyTest, KeysHoldEverythingShapingDependsOn) {
 }
 
 TEST(OutputCacheKeyTest, LongTextsInsideTheTransientArenaAreNotCacheable) {
-  const GoTextFace f = Face(12);
+  const GoTextFace f = DejaVuFace(12);
   std::string arena(400, 'x');
   const std::string outside(129, 'y');
   RegisterTransientStringArena(arena);
@@ -120,7 +120,7 @@ TEST(OutputCacheKeyTest, LongTextsInsideTheTransientArenaAreNotCacheable) {
 }
 
 TEST(OutputCacheKeyTest, StoredKeysKeepShortTextsInlineAndCopyLongOnes) {
-  const GoTextFace f = Face(12);
+  const GoTextFace f = DejaVuFace(12);
   const std::string short128(128, 's'), long129(129, 'l');
   const storedOutputCacheKey inlined(f.outputCacheKey(short128).first);
   EXPECT_EQ(inlined.inlineTextLength, 128);
@@ -135,16 +135,16 @@ TEST(OutputCacheKeyTest, StoredKeysKeepShortTextsInlineAndCopyLongOnes) {
 }
 
 TEST(GoTextFaceTest, ShapedOutputIsSharedAcrossSignedZeroSizesOnly) {
-  const auto a = Face(0.0).Source->shape("zero", Face(0.0));
-  const auto b = Face(-0.0).Source->shape("zero", Face(-0.0));
+  const auto a = DejaVuFace(0.0).Source->shape("zero", DejaVuFace(0.0));
+  const auto b = DejaVuFace(-0.0).Source->shape("zero", DejaVuFace(-0.0));
   EXPECT_EQ(a, b);
-  const auto c = Face(12).Source->shape("twelve", Face(12));
-  const auto d = Face(12.000001).Source->shape("twelve", Face(12.000001));
+  const auto c = DejaVuFace(12).Source->shape("twelve", DejaVuFace(12));
+  const auto d = DejaVuFace(12.000001).Source->shape("twelve", DejaVuFace(12.000001));
   EXPECT_NE(c, d);
 }
 
 TEST(GoTextFaceTest, ScriptComesFromTheFaceThenTheLanguage) {
-  GoTextFace f = Face(12);
+  GoTextFace f = DejaVuFace(12);
   EXPECT_FALSE(f.gScript().IsSet());
   f.Language = *Language::Parse("ar");
   EXPECT_EQ(f.gScript().String(), "Arab");
@@ -153,7 +153,7 @@ TEST(GoTextFaceTest, ScriptComesFromTheFaceThenTheLanguage) {
 }
 
 TEST(GoTextFaceTest, MetricsScaleTheFontsByTheSize) {
-  const Metrics m = Face(20.48).Metrics();
+  const Metrics m = DejaVuFace(20.48).Metrics();
   EXPECT_DOUBLE_EQ(m.HAscent, 19.01);
   EXPECT_DOUBLE_EQ(m.HDescent, 4.83);
   EXPECT_DOUBLE_EQ(m.HLineGap, 0);

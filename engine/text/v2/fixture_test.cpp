@@ -42,7 +42,7 @@ const std::shared_ptr<GoTextFaceSource>& DejaVuSans() {
   return *source;
 }
 
-GoTextFace Face(double size, Direction direction) {
+GoTextFace DejaVuFace(double size, Direction direction) {
   GoTextFace f;
   f.Source = DejaVuSans();
   f.Size = size;

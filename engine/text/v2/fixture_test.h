@@ -14,6 +14,6 @@ namespace engine::text::testing {
 std::span<const uint8_t> DejaVuSansBytes();
 // One source for the whole test program.
 const std::shared_ptr<GoTextFaceSource>& DejaVuSans();
-GoTextFace Face(double size, Direction direction = DirectionHorizontalLTR);
+GoTextFace DejaVuFace(double size, Direction direction = DirectionHorizontalLTR);
 
 }  // namespace engine::text::testing

@@ -18,7 +18,7 @@
 namespace engine::text {
 namespace {
 
-using testing::Face;
+using testing::DejaVuFace;
 
 // A face with fixed metrics, for the sub-pixel position count.
 class MetricsFace final : public Face {
@@ -57,8 +57,8 @@ TEST(GlyphVariationCountTest, SmallerFacesUseMorePositions) {
     EXPECT_EQ(glyphVariationCount(MetricsFace(c.extent, DirectionVerticalRTL)), c.count) << c.extent;
   }
   // Vertical faces go by their vertical metrics: DejaVu Sans has none.
-  EXPECT_EQ(glyphVariationCount(Face(200, DirectionVerticalLTR)), 8);
-  EXPECT_EQ(glyphVariationCount(Face(200)), 1);
+  EXPECT_EQ(glyphVariationCount(DejaVuFace(200, DirectionVerticalLTR)), 8);
+  EXPECT_EQ(glyphVariationCount(DejaVuFace(200)), 1);
 }
 
 TEST(AdjustGranularityTest, QuantisesAlongTheLineTowardZeroAndAcrossItDownward) {
@@ -217,7 +217,7 @@ TEST(GlyphImageTest, ImagesArePlacedAtTheBoxCornerRoundedDown) {
 
 TEST(GlyphImageTest, ASpaceHasNoImageButMovesThePen) {
   std::vector<Glyph> glyphs;
-  const GoTextFace f = Face(16);
+  const GoTextFace f = DejaVuFace(16);
   AppendGlyphs(glyphs, "a b", f, nullptr);
   ASSERT_EQ(glyphs.size(), 3u);
   EXPECT_NE(glyphs[0].Image, nullptr);
@@ -281,7 +281,7 @@ TEST(GlyphImageTest, ALabelDrawnEveryFrameIsRasterisedOnce) {
 }
 
 TEST(GlyphImageTest, DrawingACachedLabelAllocatesNothing) {
-  const GoTextFace f = Face(16);
+  const GoTextFace f = DejaVuFace(16);
   const TextLayoutOptions o{20, AlignmentEnd, AlignmentCenter};
   std::vector<Glyph> glyphs;
   AppendGlyphs(glyphs, "Gold 1,250\nLives 20", f, &o);

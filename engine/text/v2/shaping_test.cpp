@@ -15,7 +15,7 @@
 namespace engine::text {
 namespace {
 
-using testing::Face;
+using testing::DejaVuFace;
 
 // Advance widths straight from the font's tables, through FreeType.
 class FontTables {
@@ -48,15 +48,15 @@ class FontTables {
 };
 
 TEST(ShapeTest, SameTextAndFaceIsServedFromTheCache) {
-  const GoTextFace f = Face(16);
+  const GoTextFace f = DejaVuFace(16);
   const auto a = f.Source->shape("cached", f);
   EXPECT_EQ(f.Source->shape("cached", f), a);
-  const GoTextFace g = Face(17);
+  const GoTextFace g = DejaVuFace(17);
   EXPECT_NE(g.Source->shape("cached", g), a);
 }
 
 TEST(ShapeTest, EmptyLineHasNoGlyphs) {
-  const GoTextFace f = Face(16);
+  const GoTextFace f = DejaVuFace(16);
   EXPECT_TRUE(f.Source->shape("", f)->glyphs.empty());
   EXPECT_EQ(f.advance(""), 0);
 }
@@ -64,7 +64,7 @@ TEST(ShapeTest, EmptyLineHasNoGlyphs) {
 TEST(ShapeTest, AdvancesAreTheFontsScaledToTheSizeIn26_6) {
   FontTables tables;
   for (double size : {9.0, 16.0, 23.5}) {
-    const GoTextFace f = Face(size);
+    const GoTextFace f = DejaVuFace(size);
     const auto v = f.Source->shape("iiMMwwo", f);
     ASSERT_EQ(v->glyphs.size(), 7u);
     int32_t sum = 0;
@@ -82,12 +82,12 @@ TEST(ShapeTest, AdvancesAreTheFontsScaledToTheSizeIn26_6) {
 }
 
 TEST(ShapeTest, KerningIsApplied) {
-  const GoTextFace f = Face(32);
+  const GoTextFace f = DejaVuFace(32);
   EXPECT_LT(f.advance("AV"), f.advance("A") + f.advance("V"));
 }
 
 TEST(ShapeTest, GlyphRecordsSpanTheirBytes) {
-  const GoTextFace f = Face(16);
+  const GoTextFace f = DejaVuFace(16);
   const std::string text = "a\u00e9 z";  // é is two bytes
   const auto v = f.Source->shape(text, f);
   ASSERT_EQ(v->glyphs.size(), 4u);
@@ -100,7 +100,7 @@ TEST(ShapeTest, GlyphRecordsSpanTheirBytes) {
 }
 
 TEST(ShapeTest, InvalidBytesShapeAsOneReplacementCharacterEach) {
-  const GoTextFace f = Face(16);
+  const GoTextFace f = DejaVuFace(16);
   const auto v = f.Source->shape("a\xff\xfe", f);
   ASSERT_EQ(v->glyphs.size(), 3u);
   EXPECT_EQ(v->glyphs[1].startIndex, 1);
@@ -110,7 +110,7 @@ TEST(ShapeTest, InvalidBytesShapeAsOneReplacementCharacterEach) {
 }
 
 TEST(ShapeTest, SpaceHasNoOutlineButAdvances) {
-  const GoTextFace f = Face(16);
+  const GoTextFace f = DejaVuFace(16);
   const auto v = f.Source->shape(" ", f);
   ASSERT_EQ(v->glyphs.size(), 1u);
   const glyph& g = v->glyphs[0];
@@ -121,7 +121,7 @@ TEST(ShapeTest, SpaceHasNoOutlineButAdvances) {
 }
 
 TEST(ShapeTest, OutlinesAreInPixelsWithYDown) {
-  const GoTextFace f = Face(20.48);
+  const GoTextFace f = DejaVuFace(20.48);
   const auto v = f.Source->shape("H", f);
   ASSERT_EQ(v->glyphs.size(), 1u);
   const fixedRect b = v->glyphs[0].bounds;
@@ -139,7 +139,7 @@ TEST(ShapeTest, OutlinesAreInPixelsWithYDown) {
 }
 
 TEST(ShapeTest, RightToLeftRunsComeInReversedOrder) {
-  const GoTextFace f = Face(16, DirectionHorizontalRTL);
+  const GoTextFace f = DejaVuFace(16, DirectionHorizontalRTL);
   const std::string text = "ab \u05d0\u05d1";  // ab, space, alef bet
   const auto v = f.Source->shape(text, f);
   // Logical runs: "ab" (left to right), " " and the Hebrew (right to left);
@@ -158,7 +158,7 @@ TEST(ShapeTest, RightToLeftRunsComeInReversedOrder) {
 }
 
 TEST(ShapeTest, VerticalTextAdvancesDownward) {
-  const GoTextFace f = Face(16, DirectionVerticalLTR);
+  const GoTextFace f = DejaVuFace(16, DirectionVerticalLTR);
   const auto v = f.Source->shape("\u65e5\u672c", f);  // two Han characters, upright
   ASSERT_EQ(v->outputs.size(), 1u);
   EXPECT_TRUE(v->outputs[0].Direction.vertical);
@@ -168,8 +168,8 @@ TEST(ShapeTest, VerticalTextAdvancesDownward) {
 }
 
 TEST(ShapeTest, SidewaysGlyphsAreTurnedAQuarterClockwise) {
-  const GoTextFace h = Face(20.48);
-  const GoTextFace v = Face(20.48, DirectionVerticalLTR);
+  const GoTextFace h = DejaVuFace(20.48);
+  const GoTextFace v = DejaVuFace(20.48, DirectionVerticalLTR);
   const auto upright = h.Source->shape("l", h);
   const auto turned = v.Source->shape("l", v);
   ASSERT_TRUE(turned->outputs[0].Direction.sideways);
@@ -185,7 +185,7 @@ TEST(ShapeTest, SidewaysGlyphsAreTurnedAQuarterClockwise) {
 }
 
 TEST(ShapeTest, GlyphDataIsSharedBetweenSizes) {
-  const GoTextFace a = Face(30), b = Face(31);
+  const GoTextFace a = DejaVuFace(30), b = DejaVuFace(31);
   a.Source->shape("qxj", a);
   const int64_t entries = a.Source->internalState().glyphDataCache->len();
   b.Source->shape("qxj", b);
@@ -193,7 +193,7 @@ TEST(ShapeTest, GlyphDataIsSharedBetweenSizes) {
 }
 
 TEST(ShapeTest, LongLinesInTheTransientArenaAreNeverCached) {
-  const GoTextFace f = Face(16);
+  const GoTextFace f = DejaVuFace(16);
   std::string arena(256, 'm');
   RegisterTransientStringArena(arena);
   const std::string_view line = std::string_view(arena).substr(0, 129);

@@ -16,7 +16,7 @@ namespace {
 
 using testing::DejaVuSans;
 using testing::DejaVuSansBytes;
-using testing::Face;
+using testing::DejaVuFace;
 
 std::string BytesAsString() {
   const auto b = DejaVuSansBytes();
@@ -43,7 +43,7 @@ TEST(NewGoTextFaceSourceTest, ReadsAStreamWhole) {
   GoTextFace f;
   f.Source = *s;
   f.Size = 16;
-  EXPECT_EQ(Advance("abc", f), Advance("abc", Face(16)));
+  EXPECT_EQ(Advance("abc", f), Advance("abc", DejaVuFace(16)));
 }
 
 TEST(NewGoTextFaceSourceTest, ReportsAFailingStream) {
@@ -88,7 +88,7 @@ TEST(GoTextFaceSourceTest, MetricsWithoutVerticalExtentsStayZero) {
 }
 
 TEST(GoTextFaceSourceTest, TrimDropsCachesButKeepsTheParsedFont) {
-  const GoTextFace f = Face(16);
+  const GoTextFace f = DejaVuFace(16);
   std::vector<Glyph> glyphs;
   AppendGlyphs(glyphs, "trim me", f, nullptr);
   GoTextFaceSource::state& s = f.Source->internalState();
@@ -124,7 +124,7 @@ TEST(GoTextFaceSourceTest, TheRegistryForgetsSourcesNobodyHolds) {
 }
 
 TEST(GoTextFaceSourceTest, RegisteringAnEmptyArenaUnregisters) {
-  const GoTextFace f = Face(16);
+  const GoTextFace f = DejaVuFace(16);
   const std::string arena(300, 'q');
   const std::string_view line = std::string_view(arena).substr(0, 200);
   RegisterTransientStringArena(arena);
