@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "internal/data/init.h"
+#include "internal/save/manager.h"
+#include "internal/save/manager_test_util.h"
 #include "internal/save/test_profiles.h"
 
 namespace lq::save {
@@ -22,6 +24,15 @@ PlayerData Activated(PlayerData d) {
 
 TEST(ProfileFile, FreshProfileMatchesTheHandWrittenFile) {
   EXPECT_EQ(ToJSON(Activated(defaultPlayerData())), ReadTestFile("testdata/fresh_profile.json"));
+}
+
+TEST(ProfileFile, ANewSlotOnDiskMatchesTheHandWrittenFile) {
+  testing::TempFolder dir;
+  auto m = testing::ManagerIn(dir);
+  m->CreateProfile(1);
+  m->FlushNow();
+  EXPECT_EQ(testing::ReadAll(m->ProfilePath(1)), ReadTestFile("testdata/fresh_profile.json"));
+  m->Close();
 }
 
 TEST(ProfileFile, NewRecordBeforeActivationLeavesItsAbsentMapsNull) {
