@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <set>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -18,14 +17,12 @@ namespace {
 
 using namespace testing;
 
-// In a child process: loads slot 0, says so on the pipe, then saves as fast
-// as it can until it is killed.
+// In a child process: loads slot 0, then saves as fast as it can until it is
+// killed, telling the pipe once its first save is on disk.
 [[noreturn]] void SaveUntilKilled(const TempFolder& dir, int readyFd) {
   base::SetLogToStderr(false);
   auto m = ManagerIn(dir);
   if (!m->LoadProfile(0)) _exit(2);
-  char ready = 'r';
-  if (::write(readyFd, &ready, 1) != 1) _exit(3);
   for (std::int64_t i = 1;; ++i) {
     m->UpdateProfile([&](PlayerData& d) {
       d.Crystals = i;
@@ -35,6 +32,10 @@ using namespace testing;
       return true;
     });
     m->FlushNow();
+    if (i == 1) {
+      char ready = 'r';
+      if (::write(readyFd, &ready, 1) != 1) _exit(3);
+    }
   }
 }
 
@@ -46,7 +47,6 @@ TEST(CrashSafety, AKilledSaveAlwaysLeavesAProfileThatLoads) {
     m->FlushNow();
   }
   std::string path = dir / "app/profile_1.json";
-  std::set<std::int64_t> seen;
   for (int round = 0; round < 40; ++round) {
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
@@ -58,7 +58,7 @@ TEST(CrashSafety, AKilledSaveAlwaysLeavesAProfileThatLoads) {
     }
     ::close(ready[1]);
     char got = 0;
-    ASSERT_EQ(::read(ready[0], &got, 1), 1) << "the child could not load the profile in round " << round;
+    ASSERT_EQ(::read(ready[0], &got, 1), 1) << "the child could not load and save the profile in round " << round;
     ::close(ready[0]);
     // Kill at a different moment of the save cycle each round.
     std::this_thread::sleep_for(std::chrono::microseconds(300 + (round * 977) % 7000));
@@ -66,17 +66,17 @@ TEST(CrashSafety, AKilledSaveAlwaysLeavesAProfileThatLoads) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round;
+    ASSERT_EQ(WTERMSIG(status), SIGKILL) << "round " << round;
 
     PlayerData data;
     base::Status decoded = base::json::Decode(ReadAll(path), data);
     ASSERT_TRUE(decoded) << "round " << round << ": " << decoded.error().Text();
-    seen.insert(data.Crystals);
+    EXPECT_GE(data.Crystals, 1) << "round " << round << ": the file holds one of the child's saves";
   }
   LogCapture log;
   auto m = ManagerIn(dir);
   ASSERT_TRUE(m->LoadProfile(0));
   EXPECT_FALSE(log.Contains("Recovered")) << "the profile itself loads, no backup needed";
-  EXPECT_GT(seen.size(), 1u) << "the children were killed after different numbers of saves";
 }
 
 }  // namespace

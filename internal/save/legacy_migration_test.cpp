@@ -11,15 +11,6 @@ namespace {
 
 using namespace testing;
 
-std::vector<std::string> AppNames(const TempFolder& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir / "app")) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 class LegacyMigration : public ::testing::Test {
  protected:
   void SetUp() override { std::filesystem::create_directories(dir / "app"); }
@@ -38,7 +29,7 @@ TEST_F(LegacyMigration, SplitsSaveJsonIntoTheFirstSlotAndTheSettings) {
   EXPECT_EQ(m->GetMusicVolume(), 30);
   EXPECT_EQ(m->GetSFXVolume(), 70) << "keys the old file lacks keep their defaults";
 
-  std::vector<std::string> names = AppNames(dir);
+  std::vector<std::string> names = dir.Names("app");
   ASSERT_EQ(names.size(), 3u);
   EXPECT_EQ(names[0], "profile_1.json");
   EXPECT_TRUE(std::regex_match(names[1], std::regex(R"(save\.json\.migrated\.\d{8}_\d{6})"))) << names[1];
@@ -59,7 +50,7 @@ TEST_F(LegacyMigration, ASettingsValueOfTheWrongTypeStopsIt) {
   LogCapture log;
   auto m = ManagerIn(dir);
   EXPECT_TRUE(log.Contains("[SAVE] migration unmarshal settings error: "));
-  EXPECT_EQ(AppNames(dir), std::vector<std::string>{"save.json"});
+  EXPECT_EQ(dir.Names("app"), std::vector<std::string>{"save.json"});
 }
 
 TEST_F(LegacyMigration, ATextThatIsNotJsonIsTriedAgainAtEveryStart) {
@@ -69,7 +60,7 @@ TEST_F(LegacyMigration, ATextThatIsNotJsonIsTriedAgainAtEveryStart) {
     auto m = ManagerIn(dir);
     EXPECT_EQ(log.Count("[SAVE] migration unmarshal player data error: "), 1);
   }
-  EXPECT_EQ(AppNames(dir), std::vector<std::string>{"save.json"});
+  EXPECT_EQ(dir.Names("app"), std::vector<std::string>{"save.json"});
 }
 
 TEST_F(LegacyMigration, OldBackupsBecomeTheProfilesBackups) {
@@ -85,7 +76,7 @@ TEST_F(LegacyMigration, AnExistingFirstProfileMeansItAlreadyHappened) {
   WriteAll(dir / "app/save.json", R"({"crystals": 500})");
   WriteAll(dir / "app/profile_1.json", R"({"crystals": 7})");
   auto m = ManagerIn(dir);
-  EXPECT_EQ(AppNames(dir), (std::vector<std::string>{"profile_1.json", "save.json"}));
+  EXPECT_EQ(dir.Names("app"), (std::vector<std::string>{"profile_1.json", "save.json"}));
   EXPECT_EQ(ReadAll(dir / "app/profile_1.json"), R"({"crystals": 7})");
 }
 

@@ -74,8 +74,7 @@ TEST(Manager, RecoversFromTheFirstBackupThatDecodes) {
   EXPECT_EQ(Crystals(*m), 222);
   EXPECT_EQ(ReadAll(path), "{\"crystals\": 222}");
   int aside = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(dir / "app")) {
-    std::string name = entry.path().filename().string();
+  for (const std::string& name : dir.Names("app")) {
     if (name.starts_with("profile_2.json.corrupt.")) {
       ++aside;
       EXPECT_EQ(ReadAll(dir / ("app/" + name)), "{\"crystals\": 1");

@@ -11,15 +11,6 @@ namespace {
 
 using namespace testing;
 
-std::vector<std::string> AppNames(const TempFolder& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir / "app")) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 TEST(DeleteProfile, MovesTheFilesAsideWithAStampAndLeavesATombstone) {
   TempFolder dir;
   auto m = ManagerIn(dir);
@@ -30,7 +21,7 @@ TEST(DeleteProfile, MovesTheFilesAsideWithAStampAndLeavesATombstone) {
   LogCapture log;
 
   ASSERT_TRUE(m->DeleteProfile(1));
-  std::vector<std::string> names = AppNames(dir);
+  std::vector<std::string> names = dir.Names("app");
   ASSERT_EQ(names.size(), 4u) << fmt::format("{}", fmt::join(names, " "));
   EXPECT_EQ(names[0], "profile_2.json.1.deleted." + names[0].substr(names[0].size() - 15));
   std::smatch match;
@@ -52,7 +43,7 @@ TEST(DeleteProfile, AMissingFileChangesNothing) {
   ASSERT_TRUE(m->LoadProfile(0));  // created, not yet written
   std::uint64_t revision = m->PresentationRevision();
   ASSERT_TRUE(m->DeleteProfile(0));
-  EXPECT_TRUE(AppNames(dir).empty());
+  EXPECT_TRUE(dir.Names("app").empty());
   EXPECT_EQ(m->GetActiveSlot(), 0);
   EXPECT_EQ(m->PresentationRevision(), revision);
   EXPECT_FALSE(m->DeleteProfile(3));
@@ -87,7 +78,7 @@ TEST(DeleteProfile, AFailedMoveKeepsTheProfileAndRemovesTheNewTombstone) {
   base::Status got = m->DeleteProfile(0);
   ASSERT_FALSE(got);
   EXPECT_EQ(got.error().Text(), "delete profile 0: device busy");
-  EXPECT_EQ(AppNames(dir), std::vector<std::string>{"profile_1.json"});
+  EXPECT_EQ(dir.Names("app"), std::vector<std::string>{"profile_1.json"});
 }
 
 TEST(CreateProfile, ReplacesAnOlderProfileAtTheNextWrite) {

@@ -34,10 +34,11 @@ class TempFolder {
   const std::string& path() const { return path_; }
   std::string operator/(std::string_view name) const { return path_ + "/" + std::string(name); }
 
-  // Names in the folder, sorted.
-  std::vector<std::string> Names() const {
+  // Names in the folder, or in one of its subfolders, sorted.
+  std::vector<std::string> Names(std::string_view subfolder = "") const {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+    std::string folder = subfolder.empty() ? path_ : *this / subfolder;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
       names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());
