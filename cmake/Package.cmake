@@ -6,7 +6,8 @@
 # files (an interface library when it has none) named after its path
 # ("internal/spatial" -> internal_spatial), and, when the folder has
 # *_test.cpp files, one GoogleTest binary "<name>_test" registered with CTest.
-# Tests that need a display pass TEST_LABELS gl.
+# Tests that need a display pass TEST_LABELS gl: each of them then runs on a
+# private virtual X server (see lq_needs_display).
 
 function(lq_target_name out folder)
   string(REPLACE "/" "_" name "${folder}")
@@ -56,9 +57,21 @@ function(lq_package)
     if(P_TEST_LABELS)
       set(props PROPERTIES LABELS "${P_TEST_LABELS}")
     endif()
+    if("gl" IN_LIST P_TEST_LABELS)
+      lq_needs_display(${name}_test)
+    endif()
     gtest_discover_tests(${name}_test DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} ${props})
   endif()
+endfunction()
+
+# lq_needs_display(<executable target>)
+# Every run of the program by CTest (test listing included) goes through
+# scripts/with-display.sh, which starts an X server of its own for it. Display
+# tests so never share windows, focus or synthetic input, even in parallel.
+function(lq_needs_display target)
+  set_target_properties(${target} PROPERTIES
+    CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/with-display.sh)
 endfunction()
 
 # lq_program(<name> SOURCES <files>... [DEPS <package folders>...] [LIBS <targets>...])

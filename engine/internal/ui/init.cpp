@@ -48,6 +48,9 @@ base::Status UserInterface::init() {
 }
 
 base::Status UserInterface::initializeGLFW() {
+  // Hats are read as hats; as extra buttons they would shift the numbers of
+  // the buttons after them and be counted twice.
+  glfwInitHint(GLFW_JOYSTICK_HAT_BUTTONS, GLFW_FALSE);
   glfwInit();
   if (base::Status s = takeGLFWError(); !s) return s;
   if (base::Status s = theMonitors().update(); !s) return s;

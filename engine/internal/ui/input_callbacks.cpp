@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "base/unicode_print.h"
+#include "engine/internal/gamepad/gamepad.h"
 #include "engine/internal/ui/context.h"
 #include "engine/internal/ui/glfw.h"
 #include "engine/internal/ui/input_frame.h"
@@ -124,7 +125,8 @@ base::Status UserInterface::updateInputStateForFrameImpl(double outsideWidth, do
   int state = glfwGetMouseButton(window_, GLFW_MOUSE_BUTTON_LEFT);
   if (base::Status s = takeGLFWError(); !s) return s;
   reconcilePrimaryMouseButtonState(inputState_, Tick(), state == GLFW_PRESS, [this] { return inputTime(); });
-  return {};
+  // Controllers are polled here because only the main thread may ask GLFW.
+  return gamepad::theGamepads().Update();
 }
 
 std::pair<double, double> UserInterface::LiveCursorPosition() {
