@@ -88,6 +88,15 @@ TEST_F(LegacyMigration, ASaveInTheOldHomeFolderIsMovedInAndSplit) {
   EXPECT_EQ(CrystalsIn(dir / "app/profile_1.json"), 64);
 }
 
+TEST_F(LegacyMigration, AnOldHomeFolderWithOtherFilesStays) {
+  std::filesystem::create_directories(dir / "home/.glyph_bulwark");
+  WriteAll(dir / "home/.glyph_bulwark/save.json", R"({"crystals": 64})");
+  WriteAll(dir / "home/.glyph_bulwark/notes.txt", "keep");
+  auto m = ManagerIn(dir);
+  EXPECT_EQ(dir.Names("home/.glyph_bulwark"), std::vector<std::string>{"notes.txt"});
+  EXPECT_EQ(CrystalsIn(dir / "app/profile_1.json"), 64);
+}
+
 TEST_F(LegacyMigration, TheOldHomeFolderIsLeftAloneWhenTheApplicationFolderHasASave) {
   std::filesystem::create_directories(dir / "home/.glyph_bulwark");
   WriteAll(dir / "home/.glyph_bulwark/save.json", R"({"crystals": 64})");

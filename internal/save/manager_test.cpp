@@ -83,6 +83,18 @@ TEST(Manager, RecoversFromTheFirstBackupThatDecodes) {
   EXPECT_EQ(aside, 1);
 }
 
+TEST(Manager, AMissingProfileWithABackupIsARecoveryNotACreation) {
+  TempFolder dir;
+  auto m = ManagerIn(dir);
+  std::string path = m->ProfilePath(0);
+  WriteAll(path + ".1", "{\"crystals\": 41}");
+  LogCapture log;
+  ASSERT_TRUE(m->LoadProfile(0));
+  EXPECT_TRUE(log.Contains("[SAVE] Recovered profile slot 0 from backup"));
+  EXPECT_EQ(m->SaveRequested(), 0u) << "a recovered profile is not new";
+  EXPECT_EQ(ReadAll(path), "{\"crystals\": 41}");
+}
+
 TEST(Manager, AProfileThatDoesNotDecodeAndHasNoBackupIsLeftAlone) {
   TempFolder dir;
   auto m = ManagerIn(dir);
