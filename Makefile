@@ -1,11 +1,12 @@
 # Lanternquill: the two commands of the README, and their helpers.
 #   make test    install what is missing, configure, build, run every test
 #   make bench   build and run the Google Benchmark programs
+#   make demo    build and open the engine demo (a private X server when there is no display)
 PRESET ?= release
 BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
 
-.PHONY: deps configure build test bench clean
+.PHONY: deps configure build test bench demo clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -21,6 +22,10 @@ test: build
 
 bench: build
 	@bash scripts/run-benches.sh $(BUILD)
+
+demo: build
+	@if [ -n "$$DISPLAY" ]; then $(BUILD)/tools/demo/engine-demo --frames 600; \
+	else bash scripts/with-display.sh $(BUILD)/tools/demo/engine-demo --frames 120; fi
 
 clean:
 	rm -rf build
