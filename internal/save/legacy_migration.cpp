@@ -85,7 +85,7 @@ void Manager::migrateToProfiles() {
     return;
   }
 
-  (void)fileOps_.renameFile(legacy, fmt::format("{}.migrated.{}", legacy, FileStampNow()));
+  (void)MoveAside(fileOps_, legacy, "migrated", FileStampNow());
   for (int n = 1; n <= 3; ++n) {
     std::string backup = fmt::format("{}.{}", legacy, n);
     if (base::Result<bool> exists = PathExists(backup); exists && *exists) {

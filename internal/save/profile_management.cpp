@@ -75,18 +75,18 @@ base::Result<bool> Manager::deleteProfileFiles(std::int64_t slot) {
   }
 
   std::string stamp = FileStampNow();
-  std::string deleted = fmt::format("{}.deleted.{}", path, stamp);
-  if (base::Status renamed = fileOps_.renameFile(path, deleted); !renamed) {
+  base::Result<std::string> deleted = MoveAside(fileOps_, path, "deleted", stamp);
+  if (!deleted) {
     if (!*hadTombstone) (void)fileOps_.removeFile(tombstone);
-    return std::unexpected(base::Wrap(renamed.error(), "delete profile {}", slot));
+    return std::unexpected(base::Wrap(deleted.error(), "delete profile {}", slot));
   }
-  LQ_LOG("[SAVE] Deleted profile slot {} -> {}", slot, deleted);
+  LQ_LOG("[SAVE] Deleted profile slot {} -> {}", slot, *deleted);
 
   for (int n = 1; n <= 3; ++n) {
     std::string backup = fmt::format("{}.{}", path, n);
     base::Result<bool> backupExists = PathExists(backup);
     if (!backupExists || !*backupExists) continue;
-    (void)fileOps_.renameFile(backup, fmt::format("{}.{}.deleted.{}", path, n, stamp));
+    (void)MoveAside(fileOps_, backup, "deleted", stamp);
   }
   (void)fileOps_.syncFolder(saveDir_);
   return true;

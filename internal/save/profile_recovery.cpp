@@ -5,18 +5,6 @@
 #include "internal/save/persistence.h"
 
 namespace lq::save {
-namespace {
-
-base::Status MoveCorruptAside(const FileOps& ops, const std::string& path) {
-  std::string aside = fmt::format("{}.corrupt.{}", path, FileStampNow());
-  if (base::Status moved = ops.renameFile(path, aside); !moved) {
-    return std::unexpected(base::Wrap(moved.error(), "move unreadable profile aside"));
-  }
-  LQ_LOG("[SAVE] moved unreadable profile aside: {}", aside);
-  return {};
-}
-
-}  // namespace
 
 base::Result<int> tryRecoverProfile(const FileOps& ops, const std::string& path, bool corrupt,
                                     const ProfileDecoder& decode) {
@@ -29,7 +17,9 @@ base::Result<int> tryRecoverProfile(const FileOps& ops, const std::string& path,
     }
     if (!decode(*bytes)) continue;
     if (corrupt) {
-      if (base::Status moved = MoveCorruptAside(ops, path); !moved) return std::unexpected(moved.error());
+      base::Result<std::string> aside = MoveAside(ops, path, "corrupt", FileStampNow());
+      if (!aside) return std::unexpected(base::Wrap(aside.error(), "move unreadable profile aside"));
+      LQ_LOG("[SAVE] moved unreadable profile aside: {}", *aside);
     }
     (void)replaceFileAtomically(ops, path, *bytes, 0644);
     return n;

@@ -36,13 +36,12 @@ void SettingsStore::loadSettingsForPlatform(std::string_view platform) {
     LQ_LOG("[SAVE] settings unmarshal error: {}", decoded.error());
     // Keep the player's file for inspection instead of letting the next
     // settings change write over it.
-    std::string aside = path_ + ".corrupt." + FileStampNow();
-    if (base::Status moved = ops_.renameFile(path_, aside); !moved) {
-      LQ_LOG("[SAVE] settings corrupt rename error: {}", moved.error());
+    if (base::Result<std::string> aside = MoveAside(ops_, path_, "corrupt", FileStampNow()); !aside) {
+      LQ_LOG("[SAVE] settings corrupt rename error: {}", aside.error());
       std::lock_guard save(settingsSaveMu_);
       keepUnreadableFile_ = true;
     } else {
-      LQ_LOG("[SAVE] moved unreadable settings aside: {}", aside);
+      LQ_LOG("[SAVE] moved unreadable settings aside: {}", *aside);
     }
     return;
   }
