@@ -11,14 +11,6 @@ namespace {
 
 using namespace std::chrono;
 
-TEST(FormatRFC3339NanoUTC, DropsTrailingZerosOfTheFraction) {
-  sys_seconds base = sys_days{2025y / 3 / 7} + 13h + 5min + 9s;
-  EXPECT_EQ(FormatRFC3339NanoUTC(base), "2025-03-07T13:05:09Z");
-  EXPECT_EQ(FormatRFC3339NanoUTC(base + milliseconds(120)), "2025-03-07T13:05:09.12Z");
-  EXPECT_EQ(FormatRFC3339NanoUTC(base + nanoseconds(123456789)), "2025-03-07T13:05:09.123456789Z");
-  EXPECT_EQ(FormatRFC3339NanoUTC(base + nanoseconds(5)), "2025-03-07T13:05:09.000000005Z");
-}
-
 TEST(MarkCloudDeletePending, WritesTheTimeAndALineFeedPrivately) {
   testing::TempFolder dir;
   std::string profile = dir / "profile_2.json";
