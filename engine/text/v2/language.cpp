@@ -1,6 +1,5 @@
 #include "engine/text/v2/language.h"
 
-#include <cctype>
 #include <string>
 
 #include <unicode/uchar.h>

@@ -1,6 +1,8 @@
 #include "engine/text/v2/shaping.h"
 
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -8,6 +10,7 @@
 #include FT_OUTLINE_H
 #include <gtest/gtest.h>
 
+#include "engine/internal/graphicsmem/trim.h"
 #include "engine/text/v2/fixture_test.h"
 #include "engine/text/v2/freetype.h"
 #include "engine/text/v2/source_state.h"
@@ -204,6 +207,24 @@ TEST(ShapeTest, LongLinesInTheTransientArenaAreNeverCached) {
   EXPECT_EQ(first->glyphs.size(), 129u);
   EXPECT_EQ(f.Source->internalState().outputCache.len(), entries);
   RegisterTransientStringArena({});
+}
+
+TEST(ShapeTest, ThreadsShapingOneSourceGetTheSameResults) {
+  const GoTextFace f = DejaVuFace(13);
+  std::vector<double> want;
+  for (int i = 0; i < 200; ++i) want.push_back(f.advance("line " + std::to_string(i)));
+  graphicsmem::Trim();  // every thread shapes again, concurrently
+  std::vector<std::vector<double>> got(4);
+  {
+    std::vector<std::jthread> threads;
+    for (auto& out : got) {
+      threads.emplace_back([&f, &out] {
+        const GoTextFace mine = f;  // a face is a plain value per thread
+        for (int i = 0; i < 200; ++i) out.push_back(mine.advance("line " + std::to_string(i)));
+      });
+    }
+  }
+  for (const auto& out : got) EXPECT_EQ(out, want);
 }
 
 TEST(ScaleSegmentsTest, ScalesEveryPointAndFlipsY) {
