@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/fatal.h"
 #include "engine/text/v2/transient_arena.h"
 
 namespace engine::text {
@@ -96,6 +97,11 @@ std::pair<goTextOutputCacheKey, bool> GoTextFace::outputCacheKey(std::string_vie
 
 text::Script GoTextFace::gScript() const { return Script.IsSet() ? Script : Language.LikelyScript(); }
 
-text::Metrics GoTextFace::Metrics() const { return Source->metrics(Size); }
+GoTextFaceSource& GoTextFace::source() const {
+  if (Source == nullptr) base::Fatal("text: a GoTextFace must have a Source");
+  return *Source;
+}
+
+text::Metrics GoTextFace::Metrics() const { return source().metrics(Size); }
 
 }  // namespace engine::text

@@ -115,6 +115,8 @@ class GoTextFace final : public Face {
   // The script to shape with: the face's, else the language's likely one;
   // the zero value stands for unknown ("Zzzz").
   text::Script gScript() const;
+  // The source; a face without one is a fatal error.
+  GoTextFaceSource& source() const;
 
  private:
   std::vector<std::pair<Tag, float>> variations_;

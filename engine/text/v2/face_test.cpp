@@ -152,6 +152,12 @@ TEST(GoTextFaceTest, ScriptComesFromTheFaceThenTheLanguage) {
   EXPECT_EQ(f.gScript().String(), "Latn");
 }
 
+TEST(GoTextFaceDeathTest, AFaceWithoutASourceIsFatal) {
+  const GoTextFace f;
+  EXPECT_DEATH(f.Metrics(), "text: a GoTextFace must have a Source");
+  EXPECT_DEATH(f.advance("a"), "text: a GoTextFace must have a Source");
+}
+
 TEST(GoTextFaceTest, MetricsScaleTheFontsByTheSize) {
   const Metrics m = DejaVuFace(20.48).Metrics();
   EXPECT_DOUBLE_EQ(m.HAscent, 19.01);

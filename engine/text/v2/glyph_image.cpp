@@ -41,7 +41,7 @@ fixedPoint adjustGranularity(fixedPoint origin, Direction direction, int variati
 std::shared_ptr<engine::Image> getOrCreateGlyphImage(const GoTextFace& face, int variationCount,
                                                      const goTextGlyphImageCacheKey& key,
                                                      absl::FunctionRef<std::shared_ptr<engine::Image>()> create) {
-  GoTextFaceSource::state& s = face.Source->internalState();
+  GoTextFaceSource::state& s = face.source().internalState();
   std::lock_guard lock(s.glyphImageMu);
   const uint64_t sizeKey = float64CacheBits(face.Size);
   ++s.glyphSizeTick;
@@ -88,7 +88,7 @@ std::shared_ptr<engine::Image> segmentsToImage(std::span<const Segment> segments
 void GoTextFace::appendGlyphsForLine(std::vector<Glyph>& glyphs, std::string_view line, int64_t indexOffset,
                                      double originX, double originY) const {
   fixedPoint origin{truncToInt32(originX * 64), truncToInt32(originY * 64)};
-  const std::shared_ptr<const goTextOutputCacheValue> shaped = Source->shape(line, *this);
+  const std::shared_ptr<const goTextOutputCacheValue> shaped = source().shape(line, *this);
   const int variationCount = glyphVariationCount(*this);
   for (const glyph& g : shaped->glyphs) {
     const shapingGlyph& sg = g.shapingGlyph;

@@ -252,7 +252,7 @@ std::shared_ptr<const goTextOutputCacheValue> GoTextFaceSource::shape(std::strin
 }
 
 double GoTextFace::advance(std::string_view line) const {
-  const std::shared_ptr<const goTextOutputCacheValue> v = Source->shape(line, *this);
+  const std::shared_ptr<const goTextOutputCacheValue> v = source().shape(line, *this);
   uint32_t sum = 0;
   for (const shapedRun& r : v->outputs) sum += static_cast<uint32_t>(r.Advance);
   const double a = static_cast<double>(static_cast<int32_t>(sum)) / 64;
