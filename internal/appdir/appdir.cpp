@@ -4,16 +4,10 @@
 #include <filesystem>
 #include <initializer_list>
 
+#include "base/strings.h"
+
 namespace lq::appdir {
 namespace {
-
-std::string_view Trim(std::string_view s) {
-  const char* blanks = " \t\n\v\f\r";
-  std::size_t first = s.find_first_not_of(blanks);
-  if (first == std::string_view::npos) return {};
-  std::size_t last = s.find_last_not_of(blanks);
-  return s.substr(first, last - first + 1);
-}
 
 // Joins the parts with "/" and cleans the result the way path joining does:
 // no doubled or trailing separators, no "." elements.
@@ -43,12 +37,12 @@ std::string resolveDesktopDir(std::string_view platform, std::string_view home,
   std::string dir;
   if (platform == "linux") {
     std::string xdg = getenv("XDG_DATA_HOME");
-    std::string_view trimmed = Trim(xdg);
+    std::string_view trimmed = base::TrimSpace(xdg);
     dir = trimmed.empty() ? FromHome(home, {".local", "share", "Lanternquill"})
                           : Join({trimmed, "Lanternquill"});
   } else if (platform == "windows") {
     std::string appdata = getenv("APPDATA");
-    std::string_view trimmed = Trim(appdata);
+    std::string_view trimmed = base::TrimSpace(appdata);
     dir = trimmed.empty() ? FromHome(home, {"AppData", "Roaming", "Lanternquill"})
                           : Join({trimmed, "Lanternquill"});
   } else {

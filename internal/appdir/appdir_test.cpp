@@ -20,6 +20,7 @@ TEST(ResolveDesktopDir, FollowsEachPlatformsRule) {
   const Case cases[] = {
       {"xdg set", "linux", "/home/ada", {{"XDG_DATA_HOME", "/data"}}, "/data/Lanternquill"},
       {"xdg trimmed", "linux", "/home/ada", {{"XDG_DATA_HOME", "  /data/ \n"}}, "/data/Lanternquill"},
+      {"xdg unicode blanks", "linux", "/home/ada", {{"XDG_DATA_HOME", "\u00A0/data\u3000"}}, "/data/Lanternquill"},
       {"xdg blank", "linux", "/home/ada", {{"XDG_DATA_HOME", "   "}}, "/home/ada/.local/share/Lanternquill"},
       {"xdg unset", "linux", "/home/ada", {}, "/home/ada/.local/share/Lanternquill"},
       {"no home", "linux", "", {}, "."},

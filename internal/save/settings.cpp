@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "base/utf8.h"
+#include "base/strings.h"
 
 namespace lq::save {
 namespace {
@@ -11,40 +11,7 @@ namespace {
 constexpr double kReferenceWidth = 1920;
 constexpr double kReferenceHeight = 1080;
 
-bool IsSpace(char32_t r) {
-  switch (r) {
-    case U'\t': case U'\n': case U'\v': case U'\f': case U'\r': case U' ':
-    case U'\u0085': case U'\u00A0': case U'\u1680': case U'\u2028': case U'\u2029':
-    case U'\u202F': case U'\u205F': case U'\u3000':
-      return true;
-    default:
-      return r >= U'\u2000' && r <= U'\u200A';
-  }
-}
-
-// Width of the white-space character that ends text, or 0.
-std::size_t TrailingSpace(std::string_view text) {
-  // A UTF-8 character is at most 4 bytes; find where the last one starts.
-  for (std::size_t back = 1; back <= 4 && back <= text.size(); ++back) {
-    unsigned char c = static_cast<unsigned char>(text[text.size() - back]);
-    if ((c & 0xC0) == 0x80) continue;  // continuation byte
-    base::DecodedRune r = base::DecodeRune(text.substr(text.size() - back));
-    return r.width == back && IsSpace(r.rune) ? back : 0;
-  }
-  return 0;
-}
-
 }  // namespace
-
-std::string_view TrimSpace(std::string_view text) {
-  while (!text.empty()) {
-    base::DecodedRune r = base::DecodeRune(text);
-    if (!IsSpace(r.rune)) break;
-    text.remove_prefix(r.width);
-  }
-  while (std::size_t n = TrailingSpace(text)) text.remove_suffix(n);
-  return text;
-}
 
 Settings defaultSettingsForPlatform(std::string_view platform) {
   Settings s;
@@ -109,9 +76,9 @@ std::pair<std::int64_t, std::int64_t> legacyWindowSize(double scale) {
 const MonitorFullscreenTarget* findMonitorFullscreenTarget(
     const std::vector<MonitorFullscreenTarget>& targets, std::string_view name, std::int64_t width,
     std::int64_t height) {
-  std::string_view want = TrimSpace(name);
+  std::string_view want = base::TrimSpace(name);
   for (const MonitorFullscreenTarget& t : targets) {
-    if (TrimSpace(t.MonitorName) == want && t.MonitorWidth == width && t.MonitorHeight == height) return &t;
+    if (base::TrimSpace(t.MonitorName) == want && t.MonitorWidth == width && t.MonitorHeight == height) return &t;
   }
   return nullptr;
 }
@@ -140,7 +107,7 @@ void migrateDisplaySettings(Settings& s) {
 }
 
 void migrateMonitorFullscreenTargets(Settings& s) {
-  std::string_view name = TrimSpace(s.MonitorName);
+  std::string_view name = base::TrimSpace(s.MonitorName);
   if (s.FullscreenWidth <= 0 || s.FullscreenHeight <= 0) return;
   if (name.empty() && s.MonitorWidth <= 0 && s.MonitorHeight <= 0) return;
   if (findMonitorFullscreenTarget(s.MonitorFullscreenTargets, name, s.MonitorWidth, s.MonitorHeight)) return;

@@ -185,9 +185,6 @@ const MonitorFullscreenTarget* findMonitorFullscreenTarget(
     const std::vector<MonitorFullscreenTarget>& targets, std::string_view name, std::int64_t width,
     std::int64_t height);
 
-// Text without leading and trailing white space (Unicode's white space).
-std::string_view TrimSpace(std::string_view text);
-
 // Repairs of a settings file from older versions: window size from the old
 // scale, a scale from the size, a fullscreen size from the scale, and a
 // per-monitor entry for the preferred monitor's single fullscreen size.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/log.h"
+#include "base/strings.h"
 #include "internal/save/file_stamp.h"
 #include "internal/save/settings_codec.h"
 
@@ -207,7 +208,7 @@ std::pair<std::int64_t, std::int64_t> SettingsStore::GetFullscreenResolutionForM
 void SettingsStore::SetFullscreenResolutionForMonitor(std::string_view name, std::int64_t monitorWidth,
                                                       std::int64_t monitorHeight, std::int64_t width,
                                                       std::int64_t height) {
-  std::string_view trimmed = TrimSpace(name);
+  std::string_view trimmed = base::TrimSpace(name);
   update(Marks::kNone, [&](Settings& s) {
     std::int64_t fw = width > 0 ? width : 1;
     std::int64_t fh = height > 0 ? height : 1;
@@ -222,11 +223,11 @@ void SettingsStore::SetFullscreenResolutionForMonitor(std::string_view name, std
 
 SettingsStore::MonitorPreference SettingsStore::GetMonitorPreference() const {
   std::shared_lock lock(mu_);
-  return {std::string(TrimSpace(settings_.MonitorName)), settings_.MonitorWidth, settings_.MonitorHeight};
+  return {std::string(base::TrimSpace(settings_.MonitorName)), settings_.MonitorWidth, settings_.MonitorHeight};
 }
 
 void SettingsStore::SetMonitorPreference(std::string_view name, std::int64_t width, std::int64_t height) {
-  std::string trimmed(TrimSpace(name));
+  std::string trimmed(base::TrimSpace(name));
   update(Marks::kNone, [&](Settings& s) {
     s.MonitorName = std::move(trimmed);
     s.MonitorWidth = std::max<std::int64_t>(width, 0);
@@ -482,10 +483,10 @@ void SettingsStore::SetPerfLoggingEnabled(bool on) {
 }
 std::string SettingsStore::GetRemoteLogTarget() const {
   std::shared_lock lock(mu_);
-  return std::string(TrimSpace(settings_.RemoteLogTarget));
+  return std::string(base::TrimSpace(settings_.RemoteLogTarget));
 }
 void SettingsStore::SetRemoteLogTarget(std::string_view target) {
-  std::string trimmed(TrimSpace(target));
+  std::string trimmed(base::TrimSpace(target));
   update(Marks::kNone, [&](Settings& s) { s.RemoteLogTarget = std::move(trimmed); });
 }
 

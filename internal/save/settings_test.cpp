@@ -8,21 +8,6 @@
 namespace lq::save {
 namespace {
 
-TEST(SettingsTest, TrimSpaceRemovesUnicodeWhiteSpace) {
-  struct Case {
-    std::string_view in, out;
-  };
-  const Case cases[] = {
-      {"  Display 2 \t\n", "Display 2"},
-      {"\u00A0\u3000Name\u2003\u0085", "Name"},
-      {"\v\f\r", ""},
-      {"a b", "a b"},
-      {"\xFF x \xFF", "\xFF x \xFF"},  // broken bytes are not white space
-      {"é ", "é"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(TrimSpace(c.in), c.out) << c.in;
-}
-
 TEST(SettingsTest, LegacyWindowSizeClampsAndTruncates) {
   using Size = std::pair<std::int64_t, std::int64_t>;
   EXPECT_EQ(legacyWindowSize(0.25), (Size{960, 540}));
