@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "internal/appdir/appdir.h"
+#include "internal/data/init.h"
 #include "internal/save/hermetic.h"
 
 namespace lq::save {
@@ -23,6 +24,11 @@ Manager::Manager(std::string folder, bool hermetic, ManagerOptions options)
       homeDir_(std::move(options.homeDir)),
       profileEncoder_(kProfileBufferBytes),
       worker_([this] { return doSave(); }, options.timings) {
+  // Activating a profile unlocks towers by their catalogue levels, where a
+  // tower without an entry counts as level 0: without the catalogue every
+  // tower would be unlocked for good. Later calls do nothing.
+  data::Init();
+
   // The depths at which the profile's maps occur: text keys at 1 to 3,
   // signed keys at 1 and 2, unsigned keys at 4.
   profileEncoder_.ReserveKeys(1, kKeyScratch, kKeyScratch);

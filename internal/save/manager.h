@@ -60,7 +60,8 @@ struct ManagerOptions {
 class Manager : public SettingsStore {
  public:
   // The manager of the application folder, hermetic when the process-wide
-  // hermetic switch is on.
+  // hermetic switch is on. Every manager builds the content catalogue
+  // (data::Init) if it is not built yet: profile activation reads it.
   static std::unique_ptr<Manager> NewManager();
   static std::unique_ptr<Manager> newManagerWithDir(const std::string& folder, bool hermetic,
                                                     ManagerOptions options = {});
