@@ -1,16 +1,12 @@
 // The sub-image cache ages by the engine's tick, so this test plays frames:
 // a sub-image used within 60 ticks stays cached, one unused for more than
 // 60 ticks is dropped at the next miss. The frames record what they see;
-// the test reads the record once the run has ended.
-#include <filesystem>
-
+// the test reads the record in the frame after them.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "engine/image.h"
-#include "engine/internal/ui/game.h"
-#include "engine/internal/ui/image.h"
 #include "engine/internal/ui/ui.h"
+#include "engine/internal/ui/uitest/uitest.h"
 
 namespace engine {
 namespace {
@@ -25,10 +21,9 @@ struct Record {
 
 Record record;
 
-class AgingGame final : public ui::Game {
- public:
-  void DrawFinalScreen(double, double, double) override {}
-  base::Status DrawOffscreen() override {
+class AgingGame final : public uitest::FrameGame {
+ protected:
+  bool Prepare() override {
     const int64_t tick = ui::UserInterface::Get().Tick();
     switch (step_) {
       case 0:
@@ -55,31 +50,15 @@ class AgingGame final : public ui::Game {
         step_ = 3;
         break;
       default:
-        break;
+        return true;
     }
-    return {};
+    return false;
   }
-  std::pair<double, double> Layout(double w, double h) override { return {w, h}; }
-  ui::Image* NewOffscreenImage(int64_t w, int64_t h) override {
-    offscreen_ = ui::UserInterface::Get().NewImage(w, h, atlas::ImageType::Regular);
-    return offscreen_.get();
-  }
-  ui::Image* NewScreenImage(int64_t w, int64_t h) override {
-    screen_ = ui::UserInterface::Get().NewImage(w, h, atlas::ImageType::Screen);
-    return screen_.get();
-  }
-  bool OffscreenCapacityChanged() override { return false; }
-  base::Status Update() override {
-    if (record.done) return std::unexpected(ui::RegularTermination());
-    return {};
-  }
-  void UpdateInputState(const ui::InputStateReader&) override {}
 
  private:
   int step_ = 0;
   std::unique_ptr<Image> root_;
   std::shared_ptr<Image> a_;
-  std::unique_ptr<ui::Image> offscreen_, screen_;
 };
 
 TEST(SubImageAgingTest, KeptWhileUsedDroppedAfterSixtyIdleTicks) {
@@ -94,20 +73,6 @@ TEST(SubImageAgingTest, KeptWhileUsedDroppedAfterSixtyIdleTicks) {
 }  // namespace engine
 
 int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
-  const std::filesystem::path cache =
-      std::filesystem::temp_directory_path() / fmt::format("engine_agingtest_{}", ::getpid());
-  std::filesystem::create_directories(cache);
-  setenv("XDG_CACHE_HOME", cache.c_str(), 1);
   engine::AgingGame game;
-  engine::ui::RunOptions options;
-  options.GraphicsLibrary = engine::ui::GraphicsLibraryOpenGL;
-  auto st = engine::ui::UserInterface::Get().Run(game, options);
-  std::filesystem::remove_all(cache);
-  if (!st && !st.error().Is(engine::ui::kRegularTermination)) {
-    fmt::print(stderr, "run failed: {}\n", st.error().Text());
-    return 1;
-  }
-  return RUN_ALL_TESTS();
+  return engine::uitest::RunTestsInFrame(argc, argv, "engine_agingtest", game);
 }

@@ -4,18 +4,11 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include "base/testing/alloc_counter.h"
 #include "engine/image.h"
-#include "engine/internal/ui/game.h"
-#include "engine/internal/ui/image.h"
-#include "engine/internal/ui/ui.h"
+#include "engine/internal/ui/uitest/uitest.h"
 
 namespace engine {
 namespace {
@@ -43,10 +36,8 @@ void WritePNG(const std::string& name, Image& img) {
   big->DrawImage(&img, &o);
   const int64_t w = 8 * sw, h = 8 * sh;
   const Pixels px = Read(*big);
-  const char* dir = std::getenv("LQ_TEST_PNG_DIR");
-  const std::filesystem::path out =
-      std::filesystem::path(dir != nullptr ? dir : std::filesystem::temp_directory_path().c_str()) / name;
-  stbi_write_png(out.c_str(), static_cast<int>(w), static_cast<int>(h), 4, px.data(), static_cast<int>(4 * w));
+  stbi_write_png((uitest::PictureFolder() / name).c_str(), static_cast<int>(w), static_cast<int>(h), 4, px.data(),
+                 static_cast<int>(4 * w));
 }
 
 constexpr Color kRed = {65535, 0, 0, 65535};
@@ -397,60 +388,10 @@ TEST(DrawDisplayDeathTest, MisuseIsFatal) {
   EXPECT_DEATH((void)disposed->Size(), "engine: the image is already disposed");
 }
 
-// Runs the tests once the first frame draws, then ends the run.
-class TestGame final : public ui::Game {
- public:
-  int result = 1;
-
-  void DrawFinalScreen(double, double, double) override {}
-  base::Status DrawOffscreen() override {
-    if (!ran_) {
-      ran_ = true;
-      result = RUN_ALL_TESTS();
-    }
-    return {};
-  }
-  std::pair<double, double> Layout(double w, double h) override { return {w, h}; }
-  ui::Image* NewOffscreenImage(int64_t w, int64_t h) override {
-    offscreen_ = ui::UserInterface::Get().NewImage(w, h, atlas::ImageType::Regular);
-    return offscreen_.get();
-  }
-  ui::Image* NewScreenImage(int64_t w, int64_t h) override {
-    screen_ = ui::UserInterface::Get().NewImage(w, h, atlas::ImageType::Screen);
-    return screen_.get();
-  }
-  bool OffscreenCapacityChanged() override { return false; }
-  base::Status Update() override {
-    if (ran_) return std::unexpected(ui::RegularTermination());
-    return {};
-  }
-  void UpdateInputState(const ui::InputStateReader&) override {}
-
- private:
-  bool ran_ = false;
-  std::unique_ptr<ui::Image> offscreen_, screen_;
-};
-
 }  // namespace
 }  // namespace engine
 
 int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  // Listing the tests needs no window.
-  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
-  // The driver's program cache goes to a folder of this run.
-  const std::filesystem::path cache =
-      std::filesystem::temp_directory_path() / fmt::format("engine_drawtest_{}", ::getpid());
-  std::filesystem::create_directories(cache);
-  setenv("XDG_CACHE_HOME", cache.c_str(), 1);
-  engine::TestGame game;
-  engine::ui::RunOptions options;
-  options.GraphicsLibrary = engine::ui::GraphicsLibraryOpenGL;
-  auto st = engine::ui::UserInterface::Get().Run(game, options);
-  if (!st && !st.error().Is(engine::ui::kRegularTermination)) {
-    fmt::print(stderr, "run failed: {}\n", st.error().Text());
-    return 1;
-  }
-  std::filesystem::remove_all(cache);
-  return game.result;
+  engine::uitest::FrameGame game;
+  return engine::uitest::RunTestsInFrame(argc, argv, "engine_drawtest", game);
 }

@@ -7,13 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include <fmt/format.h>
 
@@ -24,6 +21,7 @@
 #include "engine/input.h"
 #include "engine/internal/gamepad/virtual_gamepad.h"
 #include "engine/internal/ui/ui.h"
+#include "engine/internal/ui/uitest/uitest.h"
 #include "engine/internal/ui/virtual_input.h"
 #include "engine/run.h"
 #include "engine/window.h"
@@ -56,13 +54,6 @@ class recordingAdapter final : public ui::Game {
  private:
   gameForUI inner_;
 };
-
-// Ends the child: 0 when the run ended normally and nothing failed.
-[[noreturn]] void finish(const base::Status& run, const std::vector<std::string>& failures) {
-  if (!run) std::fprintf(stderr, "run failed: %s\n", run.error().Text().c_str());
-  for (const std::string& f : failures) std::fprintf(stderr, "%s\n", f.c_str());
-  std::_Exit(run && failures.empty() ? 0 : 1);
-}
 
 std::string utf8(const std::vector<char32_t>& runes) {
   std::string s;
@@ -188,17 +179,14 @@ class InputGame final : public Game {
 };
 
 void runTyping() {
-  // The driver's program cache goes to a folder of this run.
-  auto cache = std::filesystem::temp_directory_path() / fmt::format("engine_input_{}", ::getpid());
-  std::filesystem::create_directories(cache);
-  setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+  const std::filesystem::path folder = uitest::MakeRunFolder("engine_input");
   InputGame game;
   recordingAdapter adapter(game);
   game.real = &adapter.real;
   SetWindowTitle("input test");
   base::Status run = ui::UserInterface::Get().Run(adapter, toUIRunOptions(nullptr));
   if (!run && run.error().Is(ui::kRegularTermination)) run = {};
-  finish(run, game.failures);
+  uitest::ExitChild(run, game.failures, folder);
 }
 
 TEST(InputDisplayDeathTest, TypedKeysArriveInTheirTickBesideVirtualInput) {

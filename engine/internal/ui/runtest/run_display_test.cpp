@@ -6,7 +6,6 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -24,6 +23,7 @@
 #include "engine/image.h"
 #include "engine/input.h"
 #include "engine/internal/ui/ui.h"
+#include "engine/internal/ui/uitest/uitest.h"
 #include "engine/monitor.h"
 #include "engine/run.h"
 #include "engine/window.h"
@@ -37,27 +37,8 @@ std::filesystem::path runFolder;
 
 // A fresh working and cache folder for one child run, removed at its end.
 void freshFolder(const char* name) {
-  runFolder = std::filesystem::temp_directory_path() / fmt::format("{}_{}", name, ::getpid());
-  std::filesystem::remove_all(runFolder);
-  std::filesystem::create_directories(runFolder);
-  setenv("XDG_CACHE_HOME", runFolder.c_str(), 1);
+  runFolder = uitest::MakeRunFolder(name);
   std::filesystem::current_path(runFolder);
-}
-
-// Where pictures to be looked at go.
-std::filesystem::path pictureFolder() {
-  const char* dir = std::getenv("LQ_TEST_PNG_DIR");
-  return dir != nullptr ? std::filesystem::path(dir) : std::filesystem::temp_directory_path();
-}
-
-// Ends the child: 0 when the run ended normally and nothing failed.
-[[noreturn]] void finish(const base::Status& run, const std::vector<std::string>& failures) {
-  if (!run) std::fprintf(stderr, "run failed: %s\n", run.error().Text().c_str());
-  for (const std::string& f : failures) std::fprintf(stderr, "%s\n", f.c_str());
-  std::filesystem::current_path(std::filesystem::temp_directory_path());
-  std::error_code ignored;
-  std::filesystem::remove_all(runFolder, ignored);
-  std::_Exit(run && failures.empty() ? 0 : 1);
 }
 
 // A 320x200 red layout in an 800x600 window: scaled by 2.5 with bars of 50
@@ -87,7 +68,7 @@ class LetterboxGame final : public Game, public FinalScreenDrawer {
     }
     std::vector<uint8_t> px(4 * 800 * 600);
     screen->ReadPixels(px);
-    stbi_write_png((pictureFolder() / "engine_letterbox.png").c_str(), 800, 600, 4, px.data(), 4 * 800);
+    stbi_write_png((uitest::PictureFolder() / "engine_letterbox.png").c_str(), 800, 600, 4, px.data(), 4 * 800);
     // The picture covers rows 50 to 549. Its edge pixels blend with what
     // lies beyond the texture's edge, as the scale filters linearly.
     for (int64_t y = 0; y < 600; ++y) {
@@ -115,7 +96,7 @@ void runLetterbox() {
   LetterboxGame game;
   SetWindowSize(800, 600);
   base::Status run = RunGame(game);
-  finish(run, game.failures);
+  uitest::ExitChild(run, game.failures, runFolder);
 }
 
 TEST(RunLoopDeathTest, LetterboxFitsTheLayoutIntoTheWindow) {
@@ -165,7 +146,7 @@ void runScreenshotKey() {
   ScreenshotKeyGame game;
   SetWindowTitle(ScreenshotKeyGame::kTitle);
   base::Status run = RunGame(game);
-  finish(run, game.failures);
+  uitest::ExitChild(run, game.failures, runFolder);
 }
 
 TEST(RunLoopDeathTest, TheScreenshotKeyWritesAPicture) {
@@ -222,7 +203,7 @@ void runWindowFunctions() {
   base::Status run = RunGame(game);
   game.expect(WindowSize() == std::pair<int64_t, int64_t>{0, 0}, "window size after the run");
   game.expect(!IsFocused(), "focus after the run");
-  finish(run, game.failures);
+  uitest::ExitChild(run, game.failures, runFolder);
 }
 
 TEST(RunLoopDeathTest, WindowFunctionsInEveryPhase) {
@@ -273,7 +254,7 @@ void runSteady() {
   base::Status run = RunGame(game);
   std::vector<std::string> failures;
   if (game.allocations != 0) failures.push_back(fmt::format("{} allocations in 60 ticks", game.allocations));
-  finish(run, failures);
+  uitest::ExitChild(run, failures, runFolder);
 }
 
 TEST(RunLoopDeathTest, SteadyFramesAllocateNothing) {
@@ -331,7 +312,7 @@ void runFullscreen() {
   SetFullscreen(true);
   game.expect(IsFullscreen(), "the request before the run");
   base::Status run = RunGame(game);
-  finish(run, game.failures);
+  uitest::ExitChild(run, game.failures, runFolder);
 }
 
 TEST(RunLoopDeathTest, FullscreenBothWays) {
@@ -384,7 +365,7 @@ void runBackgroundRead() {
   freshFolder("engine_background_read");
   BackgroundReadGame game;
   base::Status run = RunGame(game);
-  finish(run, game.failures);
+  uitest::ExitChild(run, game.failures, runFolder);
 }
 
 TEST(RunLoopDeathTest, PixelReadsFromAnotherThreadWaitForAFrame) {

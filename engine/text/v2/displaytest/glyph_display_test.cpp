@@ -8,21 +8,16 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
-#include <unistd.h>
-
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "base/fatal.h"
 #include "engine/image.h"
-#include "engine/internal/ui/game.h"
-#include "engine/internal/ui/image.h"
 #include "engine/internal/ui/ui.h"
+#include "engine/internal/ui/uitest/uitest.h"
 #include "engine/text/v2/glyph_image.h"
 #include "engine/text/v2/layout.h"
 #include "engine/text/v2/rasterize.h"
@@ -152,75 +147,31 @@ TEST(GlyphDisplayTest, DrawnGlyphsMatchTheirCoverage) {
       for (int c = 0; c < 3; ++c) rgb[static_cast<size_t>(3 * (y * w + x) + c)] = static_cast<uint8_t>(v + 28 * (255 - v) / 255);
     }
   }
-  const char* dir = std::getenv("LQ_TEST_PNG_DIR");
-  const std::filesystem::path out =
-      std::filesystem::path(dir != nullptr ? dir : std::filesystem::temp_directory_path().c_str()) /
-      "text_label_gl.png";
-  stbi_write_png(out.c_str(), w, h, 3, rgb.data(), 3 * w);
+  stbi_write_png((uitest::PictureFolder() / "text_label_gl.png").c_str(), w, h, 3, rgb.data(), 3 * w);
 }
 
-// Draws the label for kFrames frames, then runs the tests in the next frame.
-class TestGame final : public ui::Game {
- public:
-  int result = 1;
-
-  void DrawFinalScreen(double, double, double) override {}
-  base::Status DrawOffscreen() override {
+// Draws the label for kFrames frames; the tests run in the next frame.
+class LabelGame final : public uitest::FrameGame {
+ protected:
+  bool Prepare() override {
     Frames& f = frames();
-    if (f.drawn < kFrames) {
-      if (f.drawn == 0) {
-        f.face.Source = LoadDejaVuSans();
-        f.face.Size = 15;
-        f.canvas = NewImage(kCanvasWidth, kCanvasHeight);
-        f.firstTick = ui::UserInterface::Get().Tick();
-      }
-      f.lastTick = ui::UserInterface::Get().Tick();
-      DrawLabel(f);
-    } else if (!ran_) {
-      ran_ = true;
-      result = RUN_ALL_TESTS();
+    if (f.drawn == kFrames) return true;
+    if (f.drawn == 0) {
+      f.face.Source = LoadDejaVuSans();
+      f.face.Size = 15;
+      f.canvas = NewImage(kCanvasWidth, kCanvasHeight);
+      f.firstTick = ui::UserInterface::Get().Tick();
     }
-    return {};
+    f.lastTick = ui::UserInterface::Get().Tick();
+    DrawLabel(f);
+    return false;
   }
-  std::pair<double, double> Layout(double w, double h) override { return {w, h}; }
-  ui::Image* NewOffscreenImage(int64_t w, int64_t h) override {
-    offscreen_ = ui::UserInterface::Get().NewImage(w, h, atlas::ImageType::Regular);
-    return offscreen_.get();
-  }
-  ui::Image* NewScreenImage(int64_t w, int64_t h) override {
-    screen_ = ui::UserInterface::Get().NewImage(w, h, atlas::ImageType::Screen);
-    return screen_.get();
-  }
-  bool OffscreenCapacityChanged() override { return false; }
-  base::Status Update() override {
-    if (ran_) return std::unexpected(ui::RegularTermination());
-    return {};
-  }
-  void UpdateInputState(const ui::InputStateReader&) override {}
-
- private:
-  bool ran_ = false;
-  std::unique_ptr<ui::Image> offscreen_, screen_;
 };
 
 }  // namespace
 }  // namespace engine::text
 
 int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
-  const std::filesystem::path cache =
-      std::filesystem::temp_directory_path() / fmt::format("engine_text_displaytest_{}", ::getpid());
-  std::filesystem::create_directories(cache);
-  setenv("XDG_CACHE_HOME", cache.c_str(), 1);
-  engine::text::TestGame game;
-  engine::ui::RunOptions options;
-  options.GraphicsLibrary = engine::ui::GraphicsLibraryOpenGL;
-  auto st = engine::ui::UserInterface::Get().Run(game, options);
-  std::filesystem::remove_all(cache);
-  if (!st && !st.error().Is(engine::ui::kRegularTermination)) {
-    fmt::print(stderr, "run failed: {}\n", st.error().Text());
-    return 1;
-  }
-  return game.result;
+  engine::text::LabelGame game;
+  return engine::uitest::RunTestsInFrame(argc, argv, "engine_text_displaytest", game);
 }
