@@ -26,7 +26,10 @@ ProfileSummary Summarize(std::int64_t slot, const PlayerData& data) {
     }
   }
   if (data.StarRatings) {
-    for (const auto& [level, stars] : *data.StarRatings) summary.TotalStars += stars;
+    // A file may hold any ratings; their total wraps as the game's integers do.
+    std::uint64_t total = 0;
+    for (const auto& [level, stars] : *data.StarRatings) total += static_cast<std::uint64_t>(stars);
+    summary.TotalStars = static_cast<std::int64_t>(total);
   }
   summary.Crystals = data.Crystals;
   summary.TutorialDone = data.TutorialCompleted;
