@@ -1,5 +1,4 @@
 #include <filesystem>
-#include <regex>
 
 #include <gtest/gtest.h>
 
@@ -32,7 +31,7 @@ TEST_F(LegacyMigration, SplitsSaveJsonIntoTheFirstSlotAndTheSettings) {
   std::vector<std::string> names = dir.Names("app");
   ASSERT_EQ(names.size(), 3u);
   EXPECT_EQ(names[0], "profile_1.json");
-  EXPECT_TRUE(std::regex_match(names[1], std::regex(R"(save\.json\.migrated\.\d{8}_\d{6})"))) << names[1];
+  EXPECT_FALSE(StampAfter(names[1], "save.json.migrated.").empty()) << names[1];
   EXPECT_EQ(names[2], "settings.json");
 
   // The profile is written exactly as the manager itself writes it.

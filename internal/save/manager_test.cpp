@@ -73,14 +73,9 @@ TEST(Manager, RecoversFromTheFirstBackupThatDecodes) {
   EXPECT_EQ(m->GetActiveSlot(), 1);
   EXPECT_EQ(Crystals(*m), 222);
   EXPECT_EQ(ReadAll(path), "{\"crystals\": 222}");
-  int aside = 0;
-  for (const std::string& name : dir.Names("app")) {
-    if (name.starts_with("profile_2.json.corrupt.")) {
-      ++aside;
-      EXPECT_EQ(ReadAll(dir / ("app/" + name)), "{\"crystals\": 1");
-    }
-  }
-  EXPECT_EQ(aside, 1);
+  std::vector<std::string> aside = dir.NamesStartingWith("profile_2.json.corrupt.", "app");
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ReadAll(dir / ("app/" + aside[0])), "{\"crystals\": 1");
 }
 
 TEST(Manager, AMissingProfileWithABackupIsARecoveryNotACreation) {

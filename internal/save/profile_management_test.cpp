@@ -24,9 +24,8 @@ TEST(DeleteProfile, MovesTheFilesAsideWithAStampAndLeavesATombstone) {
   std::vector<std::string> names = dir.Names("app");
   ASSERT_EQ(names.size(), 4u) << fmt::format("{}", fmt::join(names, " "));
   EXPECT_EQ(names[0], "profile_2.json.1.deleted." + names[0].substr(names[0].size() - 15));
-  std::smatch match;
-  ASSERT_TRUE(std::regex_match(names[0], match, std::regex(R"(profile_2\.json\.1\.deleted\.(\d{8}_\d{6}))")));
-  std::string stamp = match[1];
+  std::string stamp = StampAfter(names[0], "profile_2.json.1.deleted.");
+  ASSERT_FALSE(stamp.empty()) << names[0];
   EXPECT_EQ(names[1], "profile_2.json.3.deleted." + stamp);
   EXPECT_EQ(names[2], "profile_2.json.cloud-delete");
   EXPECT_EQ(names[3], "profile_2.json.deleted." + stamp);
@@ -68,11 +67,7 @@ TEST(DeleteProfile, AFailedMoveKeepsTheProfileAndRemovesTheNewTombstone) {
   TempFolder dir;
   ManagerOptions options = OptionsFor(dir);
   std::string path = dir / "app/profile_1.json";
-  auto realRename = options.fileOps.renameFile;
-  options.fileOps.renameFile = [&](const std::string& from, const std::string& to) -> base::Status {
-    if (from == path) return base::Fail("device busy");
-    return realRename(from, to);
-  };
+  options.fileOps = RenameOfFails(path, "device busy");
   auto m = Manager::newManagerWithDir(dir / "app", false, options);
   WriteAll(path, "{}");
   base::Status got = m->DeleteProfile(0);

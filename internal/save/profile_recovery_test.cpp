@@ -12,6 +12,8 @@ namespace {
 
 using testing::Exists;
 using testing::ReadAll;
+using testing::RenameOfFails;
+using testing::StampAfter;
 using testing::TempFolder;
 using testing::WriteAll;
 
@@ -27,14 +29,6 @@ struct Decoder {
   }
 };
 
-std::vector<std::string> CorruptCopies(const TempFolder& dir) {
-  std::vector<std::string> found;
-  for (const std::string& name : dir.Names()) {
-    if (name.starts_with("profile_2.json.corrupt.")) found.push_back(name);
-  }
-  return found;
-}
-
 TEST(TryRecoverProfile, RestoresTheFirstBackupThatDecodesAndMovesTheCorruptFileAside) {
   TempFolder dir;
   std::string path = dir / "profile_2.json";
@@ -49,9 +43,9 @@ TEST(TryRecoverProfile, RestoresTheFirstBackupThatDecodesAndMovesTheCorruptFileA
   EXPECT_EQ(*got, 2);
   EXPECT_EQ(decoder.kept, "{\"crystals\": 2}");
   EXPECT_EQ(ReadAll(path), "{\"crystals\": 2}");
-  std::vector<std::string> aside = CorruptCopies(dir);
+  std::vector<std::string> aside = dir.NamesStartingWith("profile_2.json.corrupt.");
   ASSERT_EQ(aside.size(), 1u);
-  EXPECT_EQ(aside[0].size(), std::string("profile_2.json.corrupt.20250307_140509").size());
+  EXPECT_FALSE(StampAfter(aside[0], "profile_2.json.corrupt.").empty()) << aside[0];
   EXPECT_EQ(ReadAll(dir / aside[0]), "garbage main");
   EXPECT_FALSE(Exists(path + ".tmp"));
 }
@@ -65,7 +59,7 @@ TEST(TryRecoverProfile, AMissingProfileNeedsNothingMovedAside) {
   ASSERT_TRUE(got);
   EXPECT_EQ(*got, 1);
   EXPECT_EQ(ReadAll(path), "{}");
-  EXPECT_TRUE(CorruptCopies(dir).empty());
+  EXPECT_TRUE(dir.NamesStartingWith("profile_2.json.corrupt.").empty());
 }
 
 TEST(TryRecoverProfile, NothingRestoredWhenTheCorruptFileCannotBeMovedAside) {
@@ -73,14 +67,8 @@ TEST(TryRecoverProfile, NothingRestoredWhenTheCorruptFileCannotBeMovedAside) {
   std::string path = dir / "profile_2.json";
   WriteAll(path, "garbage main");
   WriteAll(path + ".1", "{}");
-  FileOps ops = DefaultFileOps();
-  auto realRename = ops.renameFile;
-  ops.renameFile = [&](const std::string& from, const std::string& to) -> base::Status {
-    if (from == path) return base::Fail("read-only file system");
-    return realRename(from, to);
-  };
   Decoder decoder;
-  base::Result<int> got = tryRecoverProfile(ops, path, true, decoder.fn());
+  base::Result<int> got = tryRecoverProfile(RenameOfFails(path, "read-only file system"), path, true, decoder.fn());
   ASSERT_FALSE(got);
   EXPECT_EQ(got.error().Text(), "move unreadable profile aside: read-only file system");
   EXPECT_EQ(ReadAll(path), "garbage main");
@@ -97,7 +85,7 @@ TEST(TryRecoverProfile, NoDecodableBackupGivesNothing) {
   ASSERT_TRUE(got);
   EXPECT_EQ(*got, 0);
   EXPECT_EQ(ReadAll(path), "garbage main");
-  EXPECT_TRUE(CorruptCopies(dir).empty()) << "a file with no replacement stays where it is";
+  EXPECT_TRUE(dir.NamesStartingWith("profile_2.json.corrupt.").empty()) << "a file with no replacement stays where it is";
 }
 
 TEST(TryRecoverProfile, AnUnreadableBackupEndsTheSearch) {

@@ -14,6 +14,7 @@ namespace {
 using testing::Exists;
 using testing::LogCapture;
 using testing::ReadAll;
+using testing::StampAfter;
 using testing::TempFolder;
 using testing::WriteAll;
 
@@ -43,18 +44,6 @@ struct CountingOps {
 };
 
 std::string SettingsFile(const TempFolder& dir) { return dir / "settings.json"; }
-
-// "settings.json.corrupt.YYYYMMDD_HHMMSS"
-bool IsCorruptName(std::string_view name) {
-  constexpr std::string_view kPrefix = "settings.json.corrupt.";
-  if (!name.starts_with(kPrefix)) return false;
-  std::string_view stamp = name.substr(kPrefix.size());
-  if (stamp.size() != 15 || stamp[8] != '_') return false;
-  for (std::size_t i = 0; i < stamp.size(); ++i) {
-    if (i != 8 && (stamp[i] < '0' || stamp[i] > '9')) return false;
-  }
-  return true;
-}
 
 TEST(SettingsStoreTest, FirstChangeWritesTheFreshFile) {
   TempFolder dir;
@@ -374,7 +363,7 @@ TEST(SettingsStoreTest, MalformedFileIsMovedAsideNotDestroyed) {
 
     std::vector<std::string> names = dir.Names();
     ASSERT_EQ(names.size(), 2u);
-    EXPECT_TRUE(IsCorruptName(names[1])) << names[1];
+    EXPECT_FALSE(StampAfter(names[1], "settings.json.corrupt.").empty()) << names[1];
     EXPECT_EQ(ReadAll(dir / names[1]), text);
     EXPECT_NE(ReadAll(SettingsFile(dir)).find("\"music_volume\": 20"), std::string::npos);
   }

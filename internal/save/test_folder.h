@@ -1,5 +1,6 @@
 // Test helpers of the save package: a temporary folder that cleans up after
-// itself, whole-file helpers and a log capture.
+// itself, whole-file helpers, file operations with a failing rename and a log
+// capture.
 #pragma once
 
 #include <stdlib.h>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "base/log.h"
+#include "internal/save/file_ops.h"
 
 namespace lq::save::testing {
 
@@ -45,6 +47,13 @@ class TempFolder {
     return names;
   }
 
+  // The names that start with prefix, sorted.
+  std::vector<std::string> NamesStartingWith(std::string_view prefix, std::string_view subfolder = "") const {
+    std::vector<std::string> names = Names(subfolder);
+    std::erase_if(names, [&](const std::string& name) { return !name.starts_with(prefix); });
+    return names;
+  }
+
  private:
   std::string path_;
 };
@@ -62,6 +71,30 @@ inline void WriteAll(const std::string& path, std::string_view data) {
 }
 
 inline bool Exists(const std::string& path) { return std::filesystem::exists(path); }
+
+// The stamp of a file moved aside when name is prefix followed by a stamp
+// YYYYMMDD_HHMMSS ("settings.json.corrupt.20250307_140509"); "" otherwise.
+inline std::string StampAfter(std::string_view name, std::string_view prefix) {
+  if (!name.starts_with(prefix)) return "";
+  std::string_view stamp = name.substr(prefix.size());
+  if (stamp.size() != 15 || stamp[8] != '_') return "";
+  for (std::size_t i = 0; i < stamp.size(); ++i) {
+    if (i != 8 && (stamp[i] < '0' || stamp[i] > '9')) return "";
+  }
+  return std::string(stamp);
+}
+
+// The operating system's file operations, except that renaming the file at
+// path fails with text.
+inline FileOps RenameOfFails(const std::string& path, std::string text) {
+  FileOps ops = DefaultFileOps();
+  ops.renameFile = [path, text = std::move(text), real = ops.renameFile](const std::string& from,
+                                                                         const std::string& to) -> base::Status {
+    if (from == path) return base::Fail(text);
+    return real(from, to);
+  };
+  return ops;
+}
 
 // Collects log lines while alive.
 class LogCapture {
