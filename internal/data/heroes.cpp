@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "base/strings.h"
+
 namespace lq::data {
 
 namespace {
@@ -15,14 +17,6 @@ constexpr std::array<std::string_view, 5> kHeroOrder = {
 IDTable<HeroDef>& MutableHeroes() {
   static IDTable<HeroDef> table;
   return table;
-}
-
-std::string_view Trim(std::string_view s) {
-  constexpr std::string_view kSpace = " \t\n\r\f\v";
-  const auto first = s.find_first_not_of(kSpace);
-  if (first == std::string_view::npos) return {};
-  const auto last = s.find_last_not_of(kSpace);
-  return s.substr(first, last - first + 1);
 }
 
 }  // namespace
@@ -131,10 +125,10 @@ std::int64_t HeroLevelFromXP(std::int64_t xp) {
 HeroPerkParts SplitHeroPerk(std::string_view perk) {
   for (std::string_view separator : {std::string_view(" \u2014 "), std::string_view(" - ")}) {
     if (auto at = perk.find(separator); at != std::string_view::npos) {
-      return {Trim(perk.substr(0, at)), Trim(perk.substr(at + separator.size()))};
+      return {base::TrimSpace(perk.substr(0, at)), base::TrimSpace(perk.substr(at + separator.size()))};
     }
   }
-  return {Trim(perk), {}};
+  return {base::TrimSpace(perk), {}};
 }
 
 }  // namespace lq::data
