@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/internal/glfwerr/glfwerr.h"
+
 namespace engine::gamepad {
 namespace {
 
@@ -92,7 +94,8 @@ class glfwGamepads final : public nativeGamepads {
       }
       if (j.device != nullptr) j.device->refresh();
     }
-    return takeError();
+    // The failure the window layer recorded during the poll, if any.
+    return glfwerr::takeGLFWError();
   }
 
  private:
@@ -112,14 +115,6 @@ class glfwGamepads final : public nativeGamepads {
     ID id = list.add(std::make_unique<Gamepad>(name != nullptr ? name : "", guid != nullptr ? guid : "",
                                                std::move(device)));
     joysticks_[jid] = {raw, id};
-  }
-
-  // The failure the window layer recorded during the poll, if any.
-  static base::Status takeError() {
-    const char* description = nullptr;
-    int code = glfwGetError(&description);
-    if (code == GLFW_NO_ERROR) return {};
-    return base::Failf("glfw: {} (0x{:x})", description != nullptr ? description : "unknown error", code);
   }
 
   std::array<joystick, kJoysticks> joysticks_{};

@@ -1,14 +1,13 @@
-// The window layer's errors as values. GLFW reports a failure through
-// glfwGetError after the call; takeGLFWError turns the pending one into an
-// error and clears it.
+// The window layer's errors as values, for the window-layer calls of the
+// user interface.
 #pragma once
 
 #include "base/error.h"
+#include "engine/internal/glfwerr/glfwerr.h"
 
 namespace engine::ui {
 
-// The error GLFW recorded on this thread since the last check, or success.
-base::Status takeGLFWError();
+using glfwerr::takeGLFWError;
 
 // Runs a window-layer call and returns the error it recorded.
 template <typename F>

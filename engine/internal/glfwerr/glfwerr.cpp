@@ -1,8 +1,8 @@
-#include "engine/internal/ui/glfw.h"
+#include "engine/internal/glfwerr/glfwerr.h"
 
 #include <GLFW/glfw3.h>
 
-namespace engine::ui {
+namespace engine::glfwerr {
 
 base::Status takeGLFWError() {
   const char* description = nullptr;
@@ -11,4 +11,4 @@ base::Status takeGLFWError() {
   return base::Failf("glfw: {} (0x{:x})", description != nullptr ? description : "unknown error", code);
 }
 
-}  // namespace engine::ui
+}  // namespace engine::glfwerr
