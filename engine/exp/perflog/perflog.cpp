@@ -29,6 +29,16 @@ void AppendDuration(std::vector<char>& out, int64_t nanoseconds) {
   out.insert(out.end(), text, text + n);
 }
 
+int64_t RoundToMicrosecond(int64_t d) {
+  constexpr int64_t m = 1000;
+  int64_t r = d % m;
+  if (d < 0) {
+    r = -r;
+    return r + r < m ? d + r : d - (m - r);
+  }
+  return r + r < m ? d - r : d + (m - r);
+}
+
 Buffer::Buffer() : storage_{}, buf_(storage_.data()), cap_(storage_.size()) {}
 
 void Buffer::Prepare(std::string_view file, int line) {

@@ -45,6 +45,9 @@ void SetStandardLogger(LoggerSettings settings);
 // Appends the duration in its short text form ("1.5ms", "1h2m3.5s", "0s").
 void AppendDuration(std::vector<char>& out, int64_t nanoseconds);
 
+// Rounds the duration to the nearest microsecond, halves away from zero.
+int64_t RoundToMicrosecond(int64_t nanoseconds);
+
 class Buffer {
  public:
   Buffer();

@@ -37,6 +37,16 @@ TEST(AppendDurationTest, ShortTextForms) {
   }
 }
 
+TEST(RoundToMicrosecondTest, HalvesAwayFromZero) {
+  struct Case {
+    int64_t in, out;
+  };
+  for (const Case& c : {Case{12'345'678, 12'346'000}, Case{1'499, 1'000}, Case{1'500, 2'000}, Case{-1'500, -2'000},
+                        Case{-1'499, -1'000}, Case{0, 0}, Case{999'999'500, 1'000'000'000}}) {
+    EXPECT_EQ(RoundToMicrosecond(c.in), c.out) << c.in;
+  }
+}
+
 class BufferTest : public ::testing::Test {
  protected:
   void Use(int flags, std::string prefix) {

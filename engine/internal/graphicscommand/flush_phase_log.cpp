@@ -21,12 +21,6 @@ FlushPhaseLog& flushPhaseLog() {
   return *log;
 }
 
-// Rounds to the nearest microsecond, halves away from zero.
-int64_t RoundMicro(int64_t ns) {
-  constexpr int64_t kMicro = 1000;
-  return ns >= 0 ? (ns + kMicro / 2) / kMicro * kMicro : -((-ns + kMicro / 2) / kMicro * kMicro);
-}
-
 const bool kPrepared = (flushPhaseLog(), true);
 
 }  // namespace
@@ -48,13 +42,13 @@ void logFlushPhasesAt(std::chrono::system_clock::time_point now_time, int64_t to
   log.buffer.Begin(now_time);
   log.buffer.Line()
       .Text("[FLUSH-PHASE] total=")
-      .Duration(RoundMicro(total))
+      .Duration(perflog::RoundToMicrosecond(total))
       .Text(" begin=")
-      .Duration(RoundMicro(begin))
+      .Duration(perflog::RoundToMicrosecond(begin))
       .Text(" exec=")
-      .Duration(RoundMicro(exec))
+      .Duration(perflog::RoundToMicrosecond(exec))
       .Text(" end=")
-      .Duration(RoundMicro(end))
+      .Duration(perflog::RoundToMicrosecond(end))
       .Text(" cmds=")
       .Int(commands);
   log.buffer.Flush();

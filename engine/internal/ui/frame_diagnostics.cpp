@@ -22,16 +22,6 @@ int64_t wallNanoseconds() {
       .count();
 }
 
-int64_t roundToMicrosecond(int64_t d) {
-  constexpr int64_t m = 1000;
-  int64_t r = d % m;
-  if (d < 0) {
-    r = -r;
-    return r + r < m ? d + r : d - (m - r);
-  }
-  return r + r < m ? d - r : d + (m - r);
-}
-
 bool frameDiagnostics::claim(line& l, int64_t throttle, int64_t& now) {
   now = now_();
   int64_t last = l.lastWritten.load();
@@ -49,15 +39,15 @@ void frameDiagnostics::logMainCallBreakdownIfNeeded(int64_t total, int64_t updat
   b.Begin(timePoint(now));
   b.Line()
       .Text("[MAIN-CALL] total=")
-      .Duration(roundToMicrosecond(total))
+      .Duration(perflog::RoundToMicrosecond(total))
       .Text(" update=")
-      .Duration(roundToMicrosecond(update))
+      .Duration(perflog::RoundToMicrosecond(update))
       .Text(" (poll=")
-      .Duration(roundToMicrosecond(poll))
+      .Duration(perflog::RoundToMicrosecond(poll))
       .Text(" outside=")
-      .Duration(roundToMicrosecond(outside))
+      .Duration(perflog::RoundToMicrosecond(outside))
       .Text(") monitor=")
-      .Duration(roundToMicrosecond(monitor));
+      .Duration(perflog::RoundToMicrosecond(monitor));
   b.Flush();
 }
 
@@ -72,11 +62,11 @@ void frameDiagnostics::logFrameStallIfNeeded(int64_t mainCall, int64_t updateFra
   b.Begin(timePoint(now));
   b.Line()
       .Text("[FRAME-STALL] total=")
-      .Duration(roundToMicrosecond(total))
+      .Duration(perflog::RoundToMicrosecond(total))
       .Text(" mainCall=")
-      .Duration(roundToMicrosecond(mainCall))
+      .Duration(perflog::RoundToMicrosecond(mainCall))
       .Text(" updateFrame=")
-      .Duration(roundToMicrosecond(updateFrame))
+      .Duration(perflog::RoundToMicrosecond(updateFrame))
       .Text(" threshold=")
       .Duration(kStallThreshold);
   b.Flush();
@@ -93,11 +83,11 @@ void frameDiagnostics::logUpdateFrameSubphasesIfNeeded(int64_t impl, int64_t swa
   b.Begin(timePoint(now));
   b.Line()
       .Text("[FRAME-PHASE] total=")
-      .Duration(roundToMicrosecond(total))
+      .Duration(perflog::RoundToMicrosecond(total))
       .Text(" impl=")
-      .Duration(roundToMicrosecond(impl))
+      .Duration(perflog::RoundToMicrosecond(impl))
       .Text(" swap=")
-      .Duration(roundToMicrosecond(swap));
+      .Duration(perflog::RoundToMicrosecond(swap));
   b.Flush();
 }
 

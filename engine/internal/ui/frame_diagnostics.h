@@ -47,7 +47,4 @@ class frameDiagnostics {
 // The run loop's diagnostics, on the wall clock.
 frameDiagnostics& frameLog();
 
-// Rounds to the nearest microsecond, halves away from zero.
-int64_t roundToMicrosecond(int64_t nanoseconds);
-
 }  // namespace engine::ui

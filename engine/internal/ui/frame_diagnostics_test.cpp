@@ -119,15 +119,5 @@ TEST_F(FrameDiagnosticsTest, WritingALineAllocatesNothing) {
   EXPECT_NE(last.find("[FRAME-STALL] total=60ms"), std::string_view::npos);
 }
 
-TEST(RoundToMicrosecondTest, HalvesAwayFromZero) {
-  struct Case {
-    int64_t in, out;
-  };
-  for (const Case& c : {Case{12'345'678, 12'346'000}, Case{1'499, 1'000}, Case{1'500, 2'000}, Case{-1'500, -2'000},
-                        Case{-1'499, -1'000}, Case{0, 0}, Case{999'999'500, 1'000'000'000}}) {
-    EXPECT_EQ(roundToMicrosecond(c.in), c.out) << c.in;
-  }
-}
-
 }  // namespace
 }  // namespace engine::ui
