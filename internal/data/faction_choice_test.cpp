@@ -73,9 +73,15 @@ TEST(FactionChoice, SecondaryAndTertiaryDrawsOfTheirOwnGenerators) {
 TEST(FactionChoice, NoFactionsBelowTheirLevels) {
   for (std::int64_t level = 1; level <= 74; ++level) {
     for (std::int64_t wave = 1; wave <= 15; ++wave) {
-      if (level < 16) EXPECT_EQ(FactionForWave(level, wave, 15), 0);
-      if (level < 45) EXPECT_EQ(SecondaryFactionForWave(level, wave, 15), 0);
-      if (level < 60) EXPECT_EQ(TertiaryFactionForWave(level, wave, 15), 0);
+      if (level < 16) {
+        EXPECT_EQ(FactionForWave(level, wave, 15), 0);
+      }
+      if (level < 45) {
+        EXPECT_EQ(SecondaryFactionForWave(level, wave, 15), 0);
+      }
+      if (level < 60) {
+        EXPECT_EQ(TertiaryFactionForWave(level, wave, 15), 0);
+      }
     }
   }
 }

@@ -137,7 +137,9 @@ TEST(ProfileFile, ReadingIsLenientAboutKeysAndStrictAboutValues) {
     PlayerData d;
     base::Status read = FromJSON(c.text, d);
     EXPECT_EQ(read.has_value(), c.ok) << c.text;
-    if (c.ok) EXPECT_EQ(d.Crystals, c.crystals) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(d.Crystals, c.crystals) << c.text;
+    }
   }
 }
 
