@@ -93,6 +93,15 @@ std::pair<float, float> Image::adjustPositionF32(float x, float y) const {
   return {x - static_cast<float>(root->bounds_.Min.X), y - static_cast<float>(root->bounds_.Min.Y)};
 }
 
+std::array<float, 6> Image::rootMatrix(GeoM geoM) const {
+  const Image* root = original_ != nullptr ? original_ : this;
+  if (root->bounds_.Min.X != 0 || root->bounds_.Min.Y != 0) {
+    geoM.Translate(static_cast<double>(-root->bounds_.Min.X), static_cast<double>(-root->bounds_.Min.Y));
+  }
+  return {static_cast<float>(geoM.a_1 + 1), static_cast<float>(geoM.b),  static_cast<float>(geoM.c),
+          static_cast<float>(geoM.d_1 + 1), static_cast<float>(geoM.tx), static_cast<float>(geoM.ty)};
+}
+
 std::span<float> Image::ensureTmpVertices(size_t n) {
   if (tmpVertices_.size() < n) tmpVertices_.resize(std::max(n, 2 * tmpVertices_.capacity()));
   return std::span(tmpVertices_).first(n);

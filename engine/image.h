@@ -189,6 +189,9 @@ class Image {
   image::Rectangle adjustedBounds() const;
   std::pair<int64_t, int64_t> adjustPosition(int64_t x, int64_t y) const;
   std::pair<float, float> adjustPositionF32(float x, float y) const;
+  // A draw's geometry moved into the root's coordinates: the entries a, b,
+  // c, d, tx, ty of the matrix, as the vertices take them.
+  std::array<float, 6> rootMatrix(GeoM geoM) const;
   std::span<float> ensureTmpVertices(size_t n);
   void drawTrianglesShader(std::span<const Vertex> vertices, std::span<const uint32_t> indices, Shader* shader,
                            const DrawTrianglesShaderOptions* options, const void* rawUniforms, int64_t dwordCount,

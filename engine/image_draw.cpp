@@ -54,13 +54,7 @@ void Image::DrawImage(Image* src, const DrawImageOptions* options) {
   const DrawImageOptions& o = options != nullptr ? *options : kZero;
   const gd::Blend blend = drawBlend(o.CompositeMode, o.Blend);
 
-  GeoM geoM = o.GeoM;
-  const Image* root = original_ != nullptr ? original_ : this;
-  if (root->bounds_.Min.X != 0 || root->bounds_.Min.Y != 0) {
-    geoM.Translate(static_cast<double>(-root->bounds_.Min.X), static_cast<double>(-root->bounds_.Min.Y));
-  }
-  const float a = static_cast<float>(geoM.a_1 + 1), b = static_cast<float>(geoM.b), c = static_cast<float>(geoM.c),
-              d = static_cast<float>(geoM.d_1 + 1), tx = static_cast<float>(geoM.tx), ty = static_cast<float>(geoM.ty);
+  const auto [a, b, c, d, tx, ty] = rootMatrix(o.GeoM);
   const float det = a * d - b * c;
   if (det == 0) return;
 

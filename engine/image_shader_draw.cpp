@@ -127,7 +127,7 @@ void Image::DrawRectShaderRaw(int64_t width, int64_t height, Shader* shader, con
                  o.RawUniforms, o.DwordCount, true);
 }
 
-void Image::drawRectShader(int64_t width, int64_t height, Shader* shader, const GeoM& geoMIn,
+void Image::drawRectShader(int64_t width, int64_t height, Shader* shader, const GeoM& geoM,
                            const ColorScale& colorScale, gd::Blend blend, const std::array<Image*, 4>& images,
                            const ui::UniformMap* uniforms, const void* rawUniforms, int64_t dwordCount, bool raw) {
   const char* op = OpName(true, raw);
@@ -156,13 +156,7 @@ void Image::drawRectShader(int64_t width, int64_t height, Shader* shader, const 
     srcRegions[i] = img->adjustedBounds();
   }
 
-  GeoM geoM = geoMIn;
-  const Image* root = original_ != nullptr ? original_ : this;
-  if (root->bounds_.Min.X != 0 || root->bounds_.Min.Y != 0) {
-    geoM.Translate(static_cast<double>(-root->bounds_.Min.X), static_cast<double>(-root->bounds_.Min.Y));
-  }
-  const float a = static_cast<float>(geoM.a_1 + 1), b = static_cast<float>(geoM.b), c = static_cast<float>(geoM.c),
-              d = static_cast<float>(geoM.d_1 + 1), tx = static_cast<float>(geoM.tx), ty = static_cast<float>(geoM.ty);
+  const auto [a, b, c, d, tx, ty] = rootMatrix(geoM);
   if (a * d - b * c == 0) return;
   const image::Rectangle quadSrc = image::Rectangle{srcRegions[0].Min, {srcRegions[0].Min.X + width,
                                                                         srcRegions[0].Min.Y + height}};
