@@ -1,12 +1,13 @@
 # Lanternquill: the two commands of the README, and their helpers.
 #   make test    install what is missing, configure, build, run every test
 #   make bench   build and run the Google Benchmark programs
+#   make fuzz    run the fuzz targets with libFuzzer (TARGET=name, SECONDS=n; default all, 60 s each)
 #   make demo    build and open the engine demo (a private X server when there is no display)
 PRESET ?= release
 BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
 
-.PHONY: deps configure build test bench demo clean
+.PHONY: deps configure build test bench demo fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -22,6 +23,9 @@ test: build
 
 bench: build
 	@bash scripts/run-benches.sh $(BUILD)
+
+fuzz: deps
+	@bash scripts/fuzz.sh $(or $(TARGET),all) $(or $(SECONDS),60)
 
 demo: build
 	@if [ -n "$$DISPLAY" ]; then $(BUILD)/tools/demo/engine-demo --frames 600; \

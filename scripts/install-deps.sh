@@ -8,6 +8,8 @@ packages=(
   g++ cmake ninja-build ccache pkg-config make git
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # fuzzing with libFuzzer (clang 16: older clang cannot compile std::expected)
+  clang-16 libclang-rt-16-dev
   # display tests: a virtual X server, software GL, input injection
   xvfb xauth xdotool libgl1-mesa-dri mesa-utils
   # window, input, GL
