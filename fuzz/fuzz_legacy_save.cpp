@@ -71,7 +71,7 @@ void CheckProfile(const std::string& bytes) {
 void CheckSettings(const std::string& bytes, const Manager& manager) {
   base::Result<Settings> decoded = lq::save::decodeSettings(bytes, "darwin");
   if (!decoded) fuzz::Broken("the split settings decode", bytes + "\n" + decoded.error().Text());
-  fuzz::Require(manager.HasSavedSettings(), "the manager reads the split settings as its own");
+  fuzz::Require(manager.Settings().HasSavedSettings(), "the manager reads the split settings as its own");
 }
 
 }  // namespace

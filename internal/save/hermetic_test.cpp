@@ -51,8 +51,8 @@ TEST(Hermetic, ARunLeavesTheApplicationFolderExactlyAsItWas) {
     auto m = Manager::newManagerWithDir(dir / "app", true, OptionsFor(dir, {std::chrono::milliseconds(1),
                                                                              std::chrono::milliseconds(1)}));
     EXPECT_TRUE(m->Hermetic());
-    EXPECT_FALSE(m->HasSavedSettings());
-    EXPECT_EQ(m->GetMusicVolume(), 80) << "the defaults, not the file";
+    EXPECT_FALSE(m->Settings().HasSavedSettings());
+    EXPECT_EQ(m->Settings().GetMusicVolume(), 80) << "the defaults, not the file";
     LogCapture log;
     ASSERT_TRUE(m->LoadProfile(0));
     SetCrystals(*m, 99);
@@ -61,7 +61,7 @@ TEST(Hermetic, ARunLeavesTheApplicationFolderExactlyAsItWas) {
     EXPECT_TRUE(log.Contains("[SAVE] Hermetic: reactivated in-memory profile in slot 0"));
     EXPECT_EQ(Crystals(*m), 99) << "the in-memory slot keeps its changes";
     EXPECT_EQ(m->SaveRequested(), 0u);
-    m->SetMusicVolume(20);
+    m->Settings().SetMusicVolume(20);
     m->FlushNow();
     m->CreateProfile(1);
     EXPECT_TRUE(m->PeekProfile(1).Exists);

@@ -57,7 +57,7 @@ void Manager::migrateToProfiles() {
     LQ_LOG("[SAVE] migration unmarshal player data error: {}", decoded.error());
     return;
   }
-  Settings settings = defaultSettingsForPlatform("darwin");
+  save::Settings settings = defaultSettingsForPlatform("darwin");
   if (base::Status decoded = base::json::Decode(*bytes, settings); !decoded) {
     LQ_LOG("[SAVE] migration unmarshal settings error: {}", decoded.error());
     return;

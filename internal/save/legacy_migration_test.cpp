@@ -24,9 +24,9 @@ TEST_F(LegacyMigration, SplitsSaveJsonIntoTheFirstSlotAndTheSettings) {
   EXPECT_TRUE(log.Contains("[SAVE] Migrating save.json to profile system..."));
   EXPECT_TRUE(log.Contains("[SAVE] Migration complete: save.json -> profile_1.json + settings.json"));
   EXPECT_EQ(CrystalsIn(dir / "app/profile_1.json"), 500);
-  EXPECT_TRUE(m->HasSavedSettings()) << "the migrated settings are the ones this start reads";
-  EXPECT_EQ(m->GetMusicVolume(), 30);
-  EXPECT_EQ(m->GetSFXVolume(), 70) << "keys the old file lacks keep their defaults";
+  EXPECT_TRUE(m->Settings().HasSavedSettings()) << "the migrated settings are the ones this start reads";
+  EXPECT_EQ(m->Settings().GetMusicVolume(), 30);
+  EXPECT_EQ(m->Settings().GetSFXVolume(), 70) << "keys the old file lacks keep their defaults";
 
   std::vector<std::string> names = dir.Names("app");
   ASSERT_EQ(names.size(), 3u);

@@ -16,7 +16,7 @@ constexpr std::string_view kSettingsPlatform = "darwin";
 }  // namespace
 
 Manager::Manager(std::string folder, bool hermetic, ManagerOptions options)
-    : SettingsStore(folder, hermetic, options.fileOps, kSettingsPlatform),
+    : settings_(folder, hermetic, options.fileOps, kSettingsPlatform),
       data_(std::make_shared<PlayerData>(defaultPlayerData())),
       saveDir_(std::move(folder)),
       hermetic_(hermetic),
@@ -42,9 +42,9 @@ Manager::Manager(std::string folder, bool hermetic, ManagerOptions options)
     }
     handleMigration();
     migrateToProfiles();
-    loadSettingsForPlatform(kSettingsPlatform);
+    settings_.loadSettingsForPlatform(kSettingsPlatform);
   }
-  prepareSettingsPersistence();
+  settings_.prepareSettingsPersistence();
   worker_.Start();
 }
 

@@ -7,8 +7,8 @@
 //
 // Locks: saveMu serialises every profile read, write, load and delete; mu
 // guards the active profile (shared for readers). saveMu is taken before mu.
-// The settings have locks of their own (settings_runtime.h), never held
-// together with these.
+// The settings store it owns has locks of its own (settings_runtime.h),
+// never held together with these.
 #pragma once
 
 #include <atomic>
@@ -55,9 +55,7 @@ struct ManagerOptions {
   std::string homeDir;
 };
 
-// The manager is also the settings store (settings_runtime.h): callers write
-// manager.GetMusicVolume().
-class Manager : public SettingsStore {
+class Manager {
  public:
   // The manager of the application folder, hermetic when the process-wide
   // hermetic switch is on. Every manager builds the content catalogue
@@ -78,12 +76,18 @@ class Manager : public SettingsStore {
   // Final write and shutdown of the worker. Call once, when the game closes.
   void Close();
   bool Hermetic() const { return hermetic_; }
+  // The application folder; fixed at creation.
+  const std::string& SaveDir() const { return saveDir_; }
   // Raised on every profile change; presentation caches compare it.
   std::uint64_t PresentationRevision() const { return presentationRevision_.load(); }
   std::uint64_t SaveRequested() const { return worker_.SaveRequested(); }
   std::uint64_t SaveCompleted() const { return worker_.SaveCompleted(); }
   // Told true when a profile write begins and false when it ends.
   void SetSaveObserver(std::function<void(bool)> observer);
+
+  // The installation settings: manager.Settings().GetMusicVolume().
+  SettingsStore& Settings() { return settings_; }
+  const SettingsStore& Settings() const { return settings_; }
 
   // ---- Slots ----
   // "<folder>/profile_<slot+1>.json"; the slot is not checked.
@@ -109,8 +113,9 @@ class Manager : public SettingsStore {
   // achievements. Negative extras count as 0.
   void PrepareProgressCapacity(std::int64_t extraEnemies, std::int64_t extraAchievements);
 
-  // ---- Onboarding flags, bonus stars and input bindings (onboarding.cpp) ----
-  // Each change requests a save, also one that stores what is already held.
+  // ---- Onboarding flags ----
+  // Each change requests a save, also one that stores what is already held;
+  // so do the bonus stars and the input bindings below.
   bool IsTutorialCompleted() const;
   void SetTutorialCompleted(bool done);
   // Also true once the tutorial is completed.
@@ -124,9 +129,13 @@ class Manager : public SettingsStore {
   void SetUpgradeTutorialSeen(std::string_view key);
   bool IsUpgradeTutorialDone(std::string_view key) const;
   void SetUpgradeTutorialDone(std::string_view key);
+
+  // ---- Bonus stars ----
   // Add any amount, negative ones included; neither count is bounded.
   void AddBonusStars(std::int64_t n);
   void AddBonusMasteryStars(std::int64_t n);
+
+  // ---- Input bindings ----
   // A copy the caller owns; absent while the profile holds no bindings.
   std::optional<bindings::BindingData> GetInputBindings() const;
   // Stores a copy, so the caller's later changes do not reach the profile.
@@ -180,6 +189,9 @@ class Manager : public SettingsStore {
   std::pair<std::int64_t, std::int64_t> progressRootKeyCapacityLocked(std::int64_t extraEnemies,
                                                                       std::int64_t extraAchievements) const;
   void reserveRootKeys(std::int64_t textKeys, std::int64_t intKeys);
+
+  // Built before the profile state and migrated files are touched.
+  SettingsStore settings_;
 
   // Guarded by mu_.
   std::shared_ptr<PlayerData> data_;

@@ -19,7 +19,7 @@ TEST(Manager, CreatesTheApplicationFolder) {
   EXPECT_FALSE(m->IsProfileLoaded());
   EXPECT_EQ(m->GetActiveSlot(), -1);
   EXPECT_EQ(m->ProfilePath(2), dir / "app/profile_3.json");
-  EXPECT_FALSE(m->HasSavedSettings());
+  EXPECT_FALSE(m->Settings().HasSavedSettings());
 }
 
 TEST(Manager, FourSavesLeaveThreeRollingBackups) {

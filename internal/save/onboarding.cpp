@@ -1,28 +1,11 @@
-// The save manager's accessors of the guided first steps (tutorial, hero and
-// tower showcases, upgrade tutorials), the two bonus-star counts and the
-// player's own input bindings.
+// The save manager's accessors of the guided first steps: the tutorial, the
+// hero and tower showcases and the upgrade tutorials.
 #include <string>
 
 #include "internal/save/manager.h"
 
 namespace lq::save {
 namespace {
-
-// A copy of saved bindings that shares nothing with them; a key list without
-// keys is copied as no list at all.
-std::optional<bindings::BindingData> copyBindings(const std::optional<bindings::BindingData>& from) {
-  if (!from) return std::nullopt;
-  bindings::BindingData out;
-  for (const auto& [action, entry] : *from) {
-    std::optional<bindings::BindingEntry>& copy = out[action];
-    if (!entry) continue;
-    copy.emplace();
-    copy->Button = entry->Button;
-    copy->Modifier = entry->Modifier;
-    if (entry->Keys && !entry->Keys->empty()) copy->Keys = *entry->Keys;
-  }
-  return out;
-}
 
 bool contains(const Map<std::string, bool>& set, std::string_view key) {
   if (!set) return false;
@@ -92,23 +75,6 @@ bool Manager::IsUpgradeTutorialDone(std::string_view key) const {
 
 void Manager::SetUpgradeTutorialDone(std::string_view key) {
   changeAndSave(*this, [&](PlayerData& d) { mark(d.UpgradeTutorialsDone, key); });
-}
-
-void Manager::AddBonusStars(std::int64_t n) {
-  changeAndSave(*this, [&](PlayerData& d) { d.BonusStars += n; });
-}
-
-void Manager::AddBonusMasteryStars(std::int64_t n) {
-  changeAndSave(*this, [&](PlayerData& d) { d.BonusMasteryStars += n; });
-}
-
-std::optional<bindings::BindingData> Manager::GetInputBindings() const {
-  return ReadProfile([](const PlayerData& d) { return copyBindings(d.InputBindings); });
-}
-
-void Manager::SetInputBindings(const std::optional<bindings::BindingData>& bindings) {
-  std::optional<bindings::BindingData> copy = copyBindings(bindings);
-  changeAndSave(*this, [&](PlayerData& d) { d.InputBindings = std::move(copy); });
 }
 
 }  // namespace lq::save

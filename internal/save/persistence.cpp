@@ -1,8 +1,6 @@
 #include "internal/save/persistence.h"
 
-#include "base/json/bind.h"
 #include "base/log.h"
-#include "internal/save/manager.h"
 
 namespace lq::save {
 
@@ -61,32 +59,6 @@ base::Status replaceFileAtomically(const FileOps& ops, const std::string& path, 
     return renamed;
   }
   return ops.syncFolder(FolderOf(path));
-}
-
-bool Manager::doSave() {
-  std::lock_guard io(saveMu_);
-  if (saveObserver_) saveObserver_(true);
-  struct TellEnd {
-    const std::function<void(bool)>& observer;
-    ~TellEnd() {
-      if (observer) observer(false);
-    }
-  } tellEnd{saveObserver_};
-
-  std::string path;
-  std::string_view bytes;
-  {
-    std::shared_lock lock(mu_);
-    if (hermetic_ || activeSlot_ < 0) return true;
-    path = filePath_;
-    base::Result<std::string_view> encoded = base::json::Encode(profileEncoder_, *data_);
-    if (!encoded) {
-      LQ_LOG("[SAVE] marshal error: {}", encoded.error());
-      return false;
-    }
-    bytes = *encoded;  // the encoder's buffer, used only under saveMu
-  }
-  return persistProfileSnapshot(fileOps_, path, bytes);
 }
 
 }  // namespace lq::save

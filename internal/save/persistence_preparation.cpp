@@ -12,7 +12,7 @@ void Manager::PreparePersistence() {
     std::lock_guard io(saveMu_);
     preparePersistenceLocked();
   }
-  prepareSettingsPersistence();
+  settings_.prepareSettingsPersistence();
 }
 
 void Manager::preparePersistenceLocked() {

@@ -1,6 +1,6 @@
 // The installation settings in use, with every accessor the game calls and
-// the synchronous write of settings.json. The save manager is one of these
-// (it derives from SettingsStore), so callers write manager.GetMusicVolume().
+// the synchronous write of settings.json. The save manager owns one, so
+// callers write manager.Settings().GetMusicVolume().
 //
 // Getters answer through a fixed reading rule, setters adjust their argument
 // by a fixed storing rule (clamp, snap, trim) instead of refusing it, and
