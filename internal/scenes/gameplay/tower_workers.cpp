@@ -62,8 +62,8 @@ void WorkerPool::Start() {
   running_ = true;
   threads_.reserve(2 * slots);
   for (std::int64_t slot = 0; slot < count_; ++slot) {
-    threads_.emplace_back([this, slot] { workerLoop(WorkerPhase::TowerTargeting, slot); });
-    threads_.emplace_back([this, slot] { workerLoop(WorkerPhase::ProjectileCollision, slot); });
+    threads_.emplace_back([this] { workerLoop(WorkerPhase::TowerTargeting); });
+    threads_.emplace_back([this] { workerLoop(WorkerPhase::ProjectileCollision); });
   }
 }
 
@@ -77,10 +77,10 @@ void WorkerPool::Stop() {
   running_ = false;
 }
 
-void WorkerPool::workerLoop(WorkerPhase phase, std::int64_t slot) {
+void WorkerPool::workerLoop(WorkerPhase phase) {
   phaseQueues& q = queuesOf(phase);
   while (std::optional<workItem> item = q.work->Receive()) {
-    if (WorkerHook hook = workerHook.load()) hook(phase, slot);
+    if (WorkerHook hook = workerHook.load()) hook(phase, item->workerID);
     item->job->run(item->job->ctx, item->workerID, item->startIdx, item->endIdx);
     q.done->Send(doneSignal{});
   }

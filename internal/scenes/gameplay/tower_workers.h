@@ -82,7 +82,8 @@ class WorkerPool {
   // done.
   void Run(WorkerPhase phase, std::int64_t n, const WorkerJob& job);
 
-  // Tests only: called by a worker before it starts each range.
+  // Tests only: called by a worker before it starts each range, with the
+  // range's slot.
   using WorkerHook = void (*)(WorkerPhase phase, std::int64_t slot);
   static void SetWorkerHookForTesting(WorkerHook hook);
 
@@ -99,7 +100,9 @@ class WorkerPool {
     std::unique_ptr<base::Channel<doneSignal>> done;
   };
 
-  void workerLoop(WorkerPhase phase, std::int64_t slot);
+  // Every thread of a phase takes items from the phase's one channel; the
+  // item's slot, not the thread, decides which query buffer it uses.
+  void workerLoop(WorkerPhase phase);
   void waitForWorkerCompletions(base::Channel<doneSignal>& doneChan, std::int64_t count,
                                 WorkerPhase phase);
   [[noreturn]] void logWorkerPhaseTimeout(std::int64_t completed, std::int64_t expected,
