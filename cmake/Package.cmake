@@ -89,3 +89,20 @@ function(lq_bench name)
   lq_program(${name} SOURCES ${P_SOURCES} DEPS ${P_DEPS} LIBS benchmark::benchmark_main)
   set_property(GLOBAL APPEND PROPERTY LQ_BENCHES ${name})
 endfunction()
+
+# The C library chooses its transcendental functions by processor; this
+# environment makes it take the paths without fused multiply-adds, as on an
+# older CPU. A test that pins simulation bits runs once more under it: a stray
+# C-library call on the simulation's path then prints a different result.
+set(LQ_WITHOUT_FMA "GLIBC_TUNABLES=glibc.cpu.hwcaps=-AVX2,-FMA,-AVX,-FMA4")
+
+# lq_test_without_fma(<GoogleTest target> FILTER <gtest filter>)
+# Registers the matching tests again as "nofma.<suite>.<test>" under LQ_WITHOUT_FMA.
+function(lq_test_without_fma target)
+  cmake_parse_arguments(P "" "FILTER" "" ${ARGN})
+  if(BUILD_TESTING)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_PREFIX "nofma."
+      TEST_FILTER ${P_FILTER} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+      PROPERTIES ENVIRONMENT ${LQ_WITHOUT_FMA})
+  endif()
+endfunction()

@@ -20,6 +20,8 @@ packages=(
   libstb-dev
   # audio
   libsdl2-dev libmpg123-dev libvorbis-dev libflac-dev
+  # simulation math with the same bits on every processor
+  libsleef-dev
   # data
   nlohmann-json3-dev zlib1g-dev liblz4-dev libflatbuffers-dev flatbuffers-compiler libssl-dev
   # network, formatting, containers

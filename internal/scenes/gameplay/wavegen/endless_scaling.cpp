@@ -1,6 +1,6 @@
 #include "internal/scenes/gameplay/wavegen/endless_scaling.h"
 
-#include <cmath>
+#include "base/detmath.h"
 
 namespace lq::wavegen {
 
@@ -15,7 +15,7 @@ double EndlessDifficultyMultiplier(std::int64_t w, std::int64_t n, double b, dou
   double kf = static_cast<double>(k);
   double m = (static_cast<double>(n - 1) * r + 1) + (a + c * kf) * kf;
   double result = m * b;
-  if (k > 180) result *= std::exp(0.05 * static_cast<double>(k - 180));
+  if (k > 180) result *= base::detmath::Exp(0.05 * static_cast<double>(k - 180));
   return result;
 }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include "base/detmath.h"
 
 namespace lq::wavegen {
 namespace {
@@ -24,7 +24,7 @@ TEST(EndlessScaling, EncounterConstantsWithKnee20) {
 
 TEST(EndlessScaling, ExponentialPartStartsPast180) {
   double linearAndQuadratic = (19 * 0.18 + 1) + (0.25 + 0.05 * 181) * 181;
-  EXPECT_EQ(encounter(201, 20), linearAndQuadratic * std::exp(0.05));
+  EXPECT_EQ(encounter(201, 20), linearAndQuadratic * base::detmath::Exp(0.05));
   EXPECT_EQ(encounter(200, 20), (19 * 0.18 + 1) + (0.25 + 0.05 * 180) * 180);
 }
 
