@@ -11,7 +11,7 @@
 #include "engine/text/v2/layout.h"
 #include "internal/gscale/gscale.h"
 #include "internal/ui/crisp_text.h"
-#include "internal/ui/font_source.h"
+#include "internal/ui/textcache/font_source.h"
 #include "internal/ui/numeric_text.h"
 
 namespace lq::ui {
@@ -21,7 +21,7 @@ using FaceTable = std::array<engine::text::GoTextFace, kFaceTableSize>;
 
 const FaceTable& uiFaces() {
   static const std::unique_ptr<FaceTable> faces = [] {
-    auto source = loadEmbeddedFont("DejaVuSansMono.ttf", "ui: failed to load DejaVu Sans Mono: {}");
+    auto source = textcache::loadEmbeddedFont("DejaVuSansMono.ttf", "ui: failed to load DejaVu Sans Mono: {}");
     auto table = std::make_unique<FaceTable>();
     for (int i = 0; i < kFaceTableSize; ++i) {
       (*table)[i].Source = source;
@@ -38,18 +38,12 @@ textcache::DrawOptions& sharedUIDrawOptions() {
   return options;
 }
 
-// Straight 8-bit colour as the colour scale of premultiplied glyph coverage.
-void scaleTextColor(engine::ColorScale& scale, Color c) {
-  const float a = c.A / 255.f;
-  scale.Scale(c.R / 255.f * a, c.G / 255.f * a, c.B / 255.f * a, a);
-}
-
 textcache::DrawOptions& resetUIDrawOptions(double px, double py, Color c) {
   auto& o = sharedUIDrawOptions();
   o.Image.GeoM.Reset();
   o.Image.ColorScale.Reset();
   o.Image.GeoM.Translate(px, py);
-  scaleTextColor(o.Image.ColorScale, c);
+  textcache::ScaleByColor(o.Image.ColorScale, c);
   return o;
 }
 

@@ -24,6 +24,11 @@ std::vector<engine::text::Glyph>& reusedGlyphs() {
 
 }  // namespace
 
+void ScaleByColor(engine::ColorScale& scale, engine::RGBA c) {
+  const float a = c.A / 255.f;
+  scale.Scale(c.R / 255.f * a, c.G / 255.f * a, c.B / 255.f * a, a);
+}
+
 void DrawGlyph(engine::Image* target, engine::Image* glyph, double x, double y,
                const engine::DrawImageOptions& options, engine::DrawImageOptions& scratch) {
   scratch.GeoM.Reset();

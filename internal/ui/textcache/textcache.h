@@ -61,6 +61,10 @@ class Cache {
 // thread only). Null options draw at the origin with default options.
 void Draw(engine::Image* target, std::string_view text, const engine::text::Face& face, const DrawOptions* options);
 
+// Multiplies scale by a straight 8-bit colour, premultiplied the way the
+// glyph images are, so translucent text fades instead of glowing.
+void ScaleByColor(engine::ColorScale& scale, engine::RGBA c);
+
 // Draws one positioned glyph: its layout position, then the caller's
 // geometry, with the caller's other options. Shared by every glyph replay.
 void DrawGlyph(engine::Image* target, engine::Image* glyph, double x, double y,

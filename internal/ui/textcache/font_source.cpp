@@ -1,10 +1,10 @@
-#include "internal/ui/font_source.h"
+#include "internal/ui/textcache/font_source.h"
 
 #include "assets/fonts/fonts.h"
 #include "base/fatal.h"
 #include "engine/text/v2/source.h"
 
-namespace lq::ui {
+namespace lq::textcache {
 
 std::shared_ptr<engine::text::GoTextFaceSource> loadEmbeddedFont(std::string_view name,
                                                                  fmt::format_string<std::string> failureFormat) {
@@ -15,4 +15,4 @@ std::shared_ptr<engine::text::GoTextFaceSource> loadEmbeddedFont(std::string_vie
   return *source;
 }
 
-}  // namespace lq::ui
+}  // namespace lq::textcache

@@ -11,11 +11,11 @@ namespace engine::text {
 class GoTextFaceSource;
 }
 
-namespace lq::ui {
+namespace lq::textcache {
 
 // The source of the embedded font file `name`. On failure logs
 // failureFormat with the error and ends the process.
 std::shared_ptr<engine::text::GoTextFaceSource> loadEmbeddedFont(std::string_view name,
                                                                  fmt::format_string<std::string> failureFormat);
 
-}  // namespace lq::ui
+}  // namespace lq::textcache
