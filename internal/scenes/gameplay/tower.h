@@ -69,6 +69,8 @@ inline constexpr std::int8_t kTargetFilterFlyingOnly = 3;
 
 inline constexpr std::int64_t kMaxTowerLevel = 3;
 inline constexpr std::int64_t kMaxXPLevel = 5;
+// Modes a tower lists without allocating.
+inline constexpr std::size_t kInlineModes = 8;
 
 struct Tower {
   // Identity, position and firing state.
@@ -177,7 +179,7 @@ struct Tower {
   double ReconfigureTimer = 0;
   TowerMode ReconfigureToMode{};
   // The modes the player can switch between; eight fit without allocating.
-  absl::InlinedVector<TowerMode, 8> AvailableModes;
+  absl::InlinedVector<TowerMode, kInlineModes> AvailableModes;
 
   // Synergies and co-op links.
   double SynergyLinkGlowTimer = 0;
@@ -437,13 +439,13 @@ struct Tower {
   geom::Vec2 RailTraceTo;
   TowerXPAchievements* XPLevelAchievements = nullptr;
 
-  // The distance scale of the encounter's battlefield, 1 on desktop; set
-  // at creation and used wherever a stat is a world distance.
-  double worldScale = 1;
   // The Sentinel's arc and pin as the skills left them, before the synergy
   // additions, so that recomputing never adds those twice.
   double sentinelArcBase = 0.52;
   double sentinelPinBase = 2.0;
+  // Set by the tower step's first phase: this standard tower targets and
+  // fires this tick.
+  bool standardActsThisTick = false;
 
   // Sets every multiplier of the record to 1.
   void initMultipliers();
@@ -471,11 +473,16 @@ struct Tower {
   bool CanSelectGroundFlyingModes() const;
 };
 
+// x raised to a whole power by repeated squaring: the products a general
+// pow makes for whole exponents, with no transcendental call, so upgrade and
+// hero factors are the same bits on every machine.
+double intPow(double x, std::int64_t n);
+
 // Fills a blank record with its defaults, the definition, the position and
 // the encounter modifier's factors, then computes its stats. Identity, owner,
 // level and loadout are the caller's.
 Tower* initializeTowerWithMods(Tower* t, const data::TowerDef* def, geom::Vec2 pos,
-                               data::Modifier mods, double worldScale = 1);
+                               data::Modifier mods);
 
 // The custom encounter's skill rules: allowed skills per tower (may be
 // absent) and the highest tier (0 none, negative no limit).

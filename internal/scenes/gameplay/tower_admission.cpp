@@ -1,0 +1,112 @@
+// Where tower records come from and what they are loaded with, and the
+// capacity every list of towers and shots is given at encounter entry.
+#include <algorithm>
+
+#include "internal/scenes/gameplay/combat.h"
+
+namespace lq::gameplay {
+namespace {
+
+constexpr std::int64_t kCloudLimit = 256;
+constexpr std::int64_t kChainArcDefault = 64;
+
+}  // namespace
+
+void Combat::prepareCapacity(const CombatCapacity& p, std::int64_t workerSlots) {
+  capacityFrozen = false;
+  plan = p;
+  const std::int64_t arena = std::max(p.towers, p.towerGenerations);
+  if (static_cast<std::int64_t>(towerArena.size()) != arena) {
+    towerArena = std::vector<Tower>(static_cast<std::size_t>(arena));
+  } else {
+    for (Tower& t : towerArena) t = Tower{};
+  }
+  towerArenaUsed = 0;
+  towerAdmissionSkipped = 0;
+  towers.reserve(static_cast<std::size_t>(std::max<std::int64_t>(p.towers, 1)));
+
+  ProjectileAdmission fresh;
+  fresh.ensure({.planProjectiles = p.projectiles});
+  const auto shots = static_cast<std::size_t>(fresh.projectileAdmissionLimit);
+  projectiles.reserve(shots);
+  aliveProjectiles.reserve(shots);
+  projectileHitResults.reserve(shots);
+  projectilePool().Fill(fresh.projectileAdmissionLimit);
+  hitSetPool().Fill(kHitSetPoolKeep);
+  admission = fresh;
+
+  const std::int64_t clouds = p.poisonClouds > 0 ? p.poisonClouds : kCloudLimit;
+  poisonClouds.reserve(static_cast<std::size_t>(clouds));
+  cloudPool().Fill(clouds);
+  chainArcs.reserve(static_cast<std::size_t>(p.chainArcs > 0 ? p.chainArcs : kChainArcDefault));
+
+  // Every query buffer holds the whole enemy list: a frozen grid answers
+  // into reserved room only.
+  const auto ids = static_cast<std::size_t>(std::max<std::int64_t>(p.enemies, 0));
+  queryResults.reserve(std::max(ids, kWorkerQueryBufferIDs));
+  workers.Prepare(workerSlots, ids);
+  ensureTowerSpatialGrid();
+}
+
+void Combat::releaseAll() {
+  for (auto* list : {&projectiles, &aliveProjectiles}) {
+    for (Projectile* p : *list) releaseProjectile(p);
+    list->clear();
+  }
+  for (PoisonCloud* c : poisonClouds) cloudPool().Release(c);
+  poisonClouds.clear();
+  chainArcs.clear();
+  towers.clear();
+  unfrozenTowers.clear();
+  towerGridDirty = true;
+}
+
+Tower* Combat::acquireTower(const data::TowerDef* def, double x, double y, data::Modifier mods) {
+  if (!capacityFrozen) {
+    unfrozenTowers.push_back(std::make_unique<Tower>());
+    return initializeTowerWithMods(unfrozenTowers.back().get(), def, {x, y}, std::move(mods));
+  }
+  const bool full = static_cast<std::int64_t>(towers.size()) >= plan.towers ||
+                    towerArenaUsed >= static_cast<std::int64_t>(towerArena.size()) ||
+                    towers.size() == towers.capacity();
+  if (full) {
+    ++towerAdmissionSkipped;
+    return nullptr;
+  }
+  Tower* t = &towerArena[static_cast<std::size_t>(towerArenaUsed++)];
+  return initializeTowerWithMods(t, def, {x, y}, std::move(mods));
+}
+
+void Combat::setTowerLoadout(std::string_view towerID, towerEncounterLoadout loadout) {
+  towerLoadouts.insert_or_assign(data::TowerID(towerID), std::move(loadout));
+}
+
+bool Combat::applyPreparedTowerLoadout(Tower* t, std::string_view towerID) {
+  auto it = towerLoadouts.find(towerID);
+  if (it == towerLoadouts.end() || t == nullptr) return false;
+  const towerEncounterLoadout& l = it->second;
+  t->ApplySkills(l.skills, l.activeMode);
+  t->AvailableModes.clear();
+  if (l.availableModes.size() <= kInlineModes) {
+    t->AvailableModes.assign(l.availableModes.begin(), l.availableModes.end());
+  }
+  t->ManualTargetUnlock = l.manualTargeting;
+  if (l.manualTargeting) {
+    t->TargetingOverride = l.targetMode;
+    t->TargetFilter = l.targetFilter;
+  }
+  return true;
+}
+
+PoisonCloud* Combat::acquirePoisonCloud() {
+  const auto live = static_cast<std::int64_t>(poisonClouds.size());
+  if (capacityFrozen) {
+    const std::int64_t limit = plan.poisonClouds > 0 ? plan.poisonClouds : kCloudLimit;
+    if (live >= limit || poisonClouds.size() == poisonClouds.capacity()) return nullptr;
+    return cloudPool().TakePooled();
+  }
+  if (live >= kCloudLimit) return nullptr;
+  return cloudPool().TakeOrMake();
+}
+
+}  // namespace lq::gameplay
