@@ -28,8 +28,8 @@ using lq::save::Manager;
 using lq::save::PlayerData;
 using lq::save::Settings;
 
-// The manager finds a legacy save by looking at the real folder; the bytes it
-// reads come from memory.
+// Every file the manager sees is in memory; the scratch folder only gives
+// the paths a unique home.
 struct Harness {
   lq::save::testing::TempFolder folder;
   fuzz::MemoryFiles files;
@@ -37,7 +37,6 @@ struct Harness {
 
   Harness() {
     fuzz::Require(!folder.path().empty(), "a scratch folder exists");
-    lq::save::testing::WriteAll(legacy, "{}");
     base::SetLogToStderr(false);
   }
 

@@ -50,7 +50,7 @@ void CheckRecordRoundTrip(const PlayerData& record) {
                     "encode, decode, encode gives the same bytes");
 }
 
-// A manager over files in memory, in a real folder that holds nothing: no
+// A manager over files in memory that hold nothing but the profile: no
 // legacy save to migrate, no settings.
 struct Harness {
   lq::save::testing::TempFolder folder;

@@ -34,6 +34,10 @@ lq::save::FileOps MemoryFiles::Ops() {
     return {};
   };
   ops.syncFolder = [](const std::string&) -> base::Status { return {}; };
+  ops.pathExists = [this](const std::string& path) -> base::Result<bool> {
+    return Get(path).has_value() || HasPrefix(path + "/");
+  };
+  ops.makeFolders = [](const std::string&, mode_t) -> base::Status { return {}; };
   return ops;
 }
 

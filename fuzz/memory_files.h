@@ -1,9 +1,8 @@
 // The save service's files held in memory. A fuzz target hands these
 // operations to a save manager so that its real load and write paths run
 // thousands of times a second without touching the disk or waiting for a
-// flush to the storage device. Folder checks that the manager makes on the
-// real file system (existence, creation) are not covered: the targets give
-// the manager a real scratch folder for those.
+// flush to the storage device. Folders are implied by the files in them: one
+// exists while it holds a file, and making one always succeeds.
 #pragma once
 
 #include <map>

@@ -91,31 +91,6 @@ base::Status SyncFolder(const std::string& folder) {
   return {};
 }
 
-}  // namespace
-
-base::Status writeAndSync(const std::string& path, std::string_view data, mode_t perm) {
-  return WriteFile(path, data, perm, true);
-}
-
-FileOps DefaultFileOps() {
-  FileOps ops;
-  ops.readFile = ReadWholeFile;
-  ops.writeFile = [](const std::string& path, std::string_view data, mode_t perm) {
-    return WriteFile(path, data, perm, false);
-  };
-  ops.renameFile = Rename;
-  ops.removeFile = Remove;
-  ops.writeAndSync = writeAndSync;
-  ops.syncFolder = SyncFolder;
-  return ops;
-}
-
-base::Error PathError(std::string_view op, std::string_view path, int err) {
-  return base::Error(fmt::format("{} {}", op, path), base::Error(ErrnoText(err)));
-}
-
-bool IsNotExist(const base::Error& err) { return err.Is(ErrnoText(ENOENT)); }
-
 base::Result<bool> PathExists(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0) return true;
@@ -138,6 +113,33 @@ base::Status MakeFolders(const std::string& path, mode_t perm) {
   }
   return {};
 }
+
+}  // namespace
+
+base::Status writeAndSync(const std::string& path, std::string_view data, mode_t perm) {
+  return WriteFile(path, data, perm, true);
+}
+
+FileOps DefaultFileOps() {
+  FileOps ops;
+  ops.readFile = ReadWholeFile;
+  ops.writeFile = [](const std::string& path, std::string_view data, mode_t perm) {
+    return WriteFile(path, data, perm, false);
+  };
+  ops.renameFile = Rename;
+  ops.removeFile = Remove;
+  ops.writeAndSync = writeAndSync;
+  ops.syncFolder = SyncFolder;
+  ops.pathExists = PathExists;
+  ops.makeFolders = MakeFolders;
+  return ops;
+}
+
+base::Error PathError(std::string_view op, std::string_view path, int err) {
+  return base::Error(fmt::format("{} {}", op, path), base::Error(ErrnoText(err)));
+}
+
+bool IsNotExist(const base::Error& err) { return err.Is(ErrnoText(ENOENT)); }
 
 std::string FolderOf(const std::string& path) {
   std::size_t slash = path.find_last_of('/');

@@ -26,6 +26,12 @@ struct FileOps {
   std::function<base::Status(const std::string& path, std::string_view data, mode_t perm)> writeAndSync;
   // Flushes a folder's entries, so that a rename inside it survives a power cut.
   std::function<base::Status(const std::string& folder)> syncFolder;
+  // Whether a file or folder exists: false only when it is missing; any
+  // other failure of the status query is an error.
+  std::function<base::Result<bool>(const std::string& path)> pathExists;
+  // Creates a folder and its missing parents with the given permission
+  // bits; an existing folder is fine.
+  std::function<base::Status(const std::string& path, mode_t perm)> makeFolders;
 };
 
 // The operating system's own operations.
@@ -40,14 +46,6 @@ base::Error PathError(std::string_view op, std::string_view path, int err);
 
 // True when err, or one of its causes, says that a file does not exist.
 bool IsNotExist(const base::Error& err);
-
-// Whether a file or folder exists: false only when it is missing; any other
-// failure of the status query is an error.
-base::Result<bool> PathExists(const std::string& path);
-
-// Creates a folder and its missing parents with the given permission bits;
-// an existing folder is fine.
-base::Status MakeFolders(const std::string& path, mode_t perm);
 
 // The folder part of a path ("." when it has none).
 std::string FolderOf(const std::string& path);

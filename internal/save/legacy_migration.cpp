@@ -9,7 +9,7 @@
 #include "base/log.h"
 #include "internal/save/file_stamp.h"
 #include "internal/save/manager.h"
-#include "internal/save/persistence.h"
+#include "internal/save/atomic_replace.h"
 #include "internal/save/settings_codec.h"
 
 namespace lq::save {
@@ -22,14 +22,14 @@ void Manager::handleMigration() {
   }
   if (home.empty()) return;
   std::string target = saveDir_ + "/save.json";
-  if (base::Result<bool> exists = PathExists(target); exists && *exists) return;
+  if (base::Result<bool> exists = fileOps_.pathExists(target); exists && *exists) return;
 
   std::string legacyFolder = home + "/.glyph_bulwark";
   std::string candidate = legacyFolder + "/save.json";
-  if (base::Result<bool> found = PathExists(candidate); !found || !*found) return;
+  if (base::Result<bool> found = fileOps_.pathExists(candidate); !found || !*found) return;
   base::Result<std::string> bytes = fileOps_.readFile(candidate);
   if (!bytes) return;
-  if (!MakeFolders(saveDir_, 0755)) return;
+  if (!fileOps_.makeFolders(saveDir_, 0755)) return;
   // Through a temporary file: a crash mid-copy must not leave a half file
   // that would stop the copy from being tried again.
   if (!replaceFileAtomically(fileOps_, target, *bytes, 0644)) return;
@@ -41,9 +41,9 @@ void Manager::handleMigration() {
 
 void Manager::migrateToProfiles() {
   std::string legacy = saveDir_ + "/save.json";
-  if (base::Result<bool> exists = PathExists(legacy); exists && !*exists) return;
+  if (base::Result<bool> exists = fileOps_.pathExists(legacy); exists && !*exists) return;
   std::string profile = ProfilePath(0);
-  if (base::Result<bool> migrated = PathExists(profile); migrated && *migrated) return;
+  if (base::Result<bool> migrated = fileOps_.pathExists(profile); migrated && *migrated) return;
 
   LQ_LOG("[SAVE] Migrating save.json to profile system...");
   base::Result<std::string> bytes = fileOps_.readFile(legacy);
@@ -70,8 +70,8 @@ void Manager::migrateToProfiles() {
   }
   // Both files go through a temporary file, so a crash never leaves a half
   // profile_1.json that would stop the migration from running again.
-  if (base::Status written = replaceFileAtomically(fileOps_, profile, *profileBytes, 0644); !written) {
-    LQ_LOG("[SAVE] migration write profile error: {}", written.error());
+  if (auto written = replaceFileAtomically(fileOps_, profile, *profileBytes, 0644); !written) {
+    LQ_LOG("[SAVE] migration write profile error: {}", written.error().error);
     return;
   }
   // The profile's bytes are on disk; its writer is free for the settings.
@@ -80,15 +80,16 @@ void Manager::migrateToProfiles() {
     LQ_LOG("[SAVE] migration marshal settings error: {}", settingsBytes.error());
     return;
   }
-  if (base::Status written = replaceFileAtomically(fileOps_, saveDir_ + "/settings.json", *settingsBytes, 0644); !written) {
-    LQ_LOG("[SAVE] migration write settings error: {}", written.error());
+  if (auto written = replaceFileAtomically(fileOps_, saveDir_ + "/settings.json", *settingsBytes, 0644);
+      !written) {
+    LQ_LOG("[SAVE] migration write settings error: {}", written.error().error);
     return;
   }
 
   (void)MoveAside(fileOps_, legacy, "migrated", FileStampNow());
   for (int n = 1; n <= 3; ++n) {
     std::string backup = fmt::format("{}.{}", legacy, n);
-    if (base::Result<bool> exists = PathExists(backup); exists && *exists) {
+    if (base::Result<bool> exists = fileOps_.pathExists(backup); exists && *exists) {
       (void)fileOps_.renameFile(backup, fmt::format("{}.{}", profile, n));
     }
   }

@@ -37,7 +37,7 @@ Manager::Manager(std::string folder, bool hermetic, ManagerOptions options)
   profileEncoder_.ReserveKeys(4, 0, kKeyScratch);
 
   if (!hermetic_) {
-    if (base::Status made = MakeFolders(saveDir_, 0755); !made) {
+    if (base::Status made = fileOps_.makeFolders(saveDir_, 0755); !made) {
       LQ_LOG("[SAVE] failed to create save dir {}: {}", saveDir_, made.error());
     }
     handleMigration();

@@ -22,6 +22,19 @@ TEST(Manager, CreatesTheApplicationFolder) {
   EXPECT_FALSE(m->Settings().HasSavedSettings());
 }
 
+TEST(Manager, AFolderThatCannotBeMadeIsLoggedAndTheManagerStillStarts) {
+  TempFolder dir;
+  ManagerOptions options = OptionsFor(dir);
+  options.fileOps.makeFolders = [](const std::string&, mode_t) -> base::Status {
+    return base::Fail("read-only file system");
+  };
+  LogCapture log;
+  auto m = Manager::newManagerWithDir(dir / "app", false, options);
+  EXPECT_TRUE(log.Contains("[SAVE] failed to create save dir " + (dir / "app") + ": read-only file system"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "app"));
+  EXPECT_FALSE(m->Settings().HasSavedSettings());
+}
+
 TEST(Manager, FourSavesLeaveThreeRollingBackups) {
   TempFolder dir;
   auto m = ManagerIn(dir);

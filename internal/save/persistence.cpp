@@ -1,6 +1,7 @@
 #include "internal/save/persistence.h"
 
 #include "base/log.h"
+#include "internal/save/atomic_replace.h"
 
 namespace lq::save {
 
@@ -11,32 +12,30 @@ bool persistProfileSnapshot(const FileOps& ops, const std::string& path, std::st
     return false;
   }
 
-  std::string tmp = path + ".tmp";
-  if (base::Status written = ops.writeAndSync(tmp, data, 0644); !written) {
-    LQ_LOG("[SAVE] temp write error (path={}): {}", tmp, written.error());
-    (void)ops.removeFile(tmp);
-    return false;
+  const ReplaceTarget target(path);
+  std::expected<void, ReplaceFailure> replaced = replaceFileAtomically(ops, target, data, 0644, [&] {
+    if (previous) copySnapshotToBackup(ops, path, *previous);
+  });
+  if (replaced) return true;
+  switch (replaced.error().step) {
+    case ReplaceStep::kWriteTemp:
+      LQ_LOG("[SAVE] temp write error (path={}): {}", target.tmp, replaced.error().error);
+      break;
+    case ReplaceStep::kRename:
+      LQ_LOG("[SAVE] atomic rename error: {}", replaced.error().error);
+      break;
+    case ReplaceStep::kSyncFolder:
+      LQ_LOG("[SAVE] folder sync error (path={}): {}", path, replaced.error().error);
+      break;
   }
-
-  if (previous) copySnapshotToBackup(ops, path, *previous);
-
-  if (base::Status renamed = ops.renameFile(tmp, path); !renamed) {
-    LQ_LOG("[SAVE] atomic rename error: {}", renamed.error());
-    (void)ops.removeFile(tmp);
-    return false;
-  }
-  if (base::Status synced = ops.syncFolder(FolderOf(path)); !synced) {
-    LQ_LOG("[SAVE] folder sync error (path={}): {}", path, synced.error());
-    return false;
-  }
-  return true;
+  return false;
 }
 
 void copySnapshotToBackup(const FileOps& ops, const std::string& path, std::string_view previous) {
   for (int n = 2; n >= 1; --n) {
     std::string from = fmt::format("{}.{}", path, n);
     std::string to = fmt::format("{}.{}", path, n + 1);
-    base::Result<bool> exists = PathExists(from);
+    base::Result<bool> exists = ops.pathExists(from);
     if (!exists || !*exists) continue;
     if (base::Status renamed = ops.renameFile(from, to); !renamed) {
       LQ_LOG("[SAVE] backup rotate {} -> {}: {}", from, to, renamed.error());
@@ -45,20 +44,6 @@ void copySnapshotToBackup(const FileOps& ops, const std::string& path, std::stri
   if (base::Status copied = ops.writeAndSync(fmt::format("{}.1", path), previous, 0644); !copied) {
     LQ_LOG("[SAVE] backup copy to .1: {}", copied.error());
   }
-}
-
-base::Status replaceFileAtomically(const FileOps& ops, const std::string& path, std::string_view data,
-                                   mode_t perm) {
-  std::string tmp = path + ".tmp";
-  if (base::Status written = ops.writeAndSync(tmp, data, perm); !written) {
-    (void)ops.removeFile(tmp);
-    return written;
-  }
-  if (base::Status renamed = ops.renameFile(tmp, path); !renamed) {
-    (void)ops.removeFile(tmp);
-    return renamed;
-  }
-  return ops.syncFolder(FolderOf(path));
 }
 
 }  // namespace lq::save

@@ -1,8 +1,7 @@
-// Atomic replacement of a profile file with rolling backups: the new bytes go
-// to "<file>.tmp" and are flushed, the previous file becomes ".1" (".1" moves
-// to ".2", ".2" to ".3"), then the temporary file is renamed over the profile
-// and the folder is flushed so the replacement survives a power cut. A crash
-// at any moment leaves either the old or the new profile complete.
+// Replacement of a profile file with rolling backups: an atomic replacement
+// (atomic_replace.h) during which, once the new bytes are flushed, the
+// previous file becomes ".1" (".1" moves to ".2", ".2" to ".3"). A crash at
+// any moment leaves either the old or the new profile complete.
 #pragma once
 
 #include <string>
@@ -20,10 +19,5 @@ bool persistProfileSnapshot(const FileOps& ops, const std::string& path, std::st
 // Moves ".2" to ".3" and ".1" to ".2", then writes previous to ".1" and
 // flushes it. Failures are logged and skipped.
 void copySnapshotToBackup(const FileOps& ops, const std::string& path, std::string_view previous);
-
-// Writes data over path through "<path>.tmp" (flushed, renamed, folder
-// flushed), with no backups.
-base::Status replaceFileAtomically(const FileOps& ops, const std::string& path, std::string_view data,
-                                   mode_t perm);
 
 }  // namespace lq::save

@@ -157,14 +157,5 @@ TEST(PersistProfileSnapshot, FlushesTheTemporaryFileAndBackupThenTheFolderAfterT
   EXPECT_EQ(steps, want);
 }
 
-TEST(ReplaceFileAtomically, WritesThroughATemporaryFile) {
-  TempFolder dir;
-  std::string path = dir / "settings.json";
-  WriteAll(path, "old");
-  ASSERT_TRUE(replaceFileAtomically(DefaultFileOps(), path, "new", 0600));
-  EXPECT_EQ(ReadAll(path), "new");
-  EXPECT_EQ(dir.Names(), std::vector<std::string>{"settings.json"});
-}
-
 }  // namespace
 }  // namespace lq::save

@@ -59,12 +59,12 @@ base::Status Manager::DeleteProfile(std::int64_t slot) {
 
 base::Result<bool> Manager::deleteProfileFiles(std::int64_t slot) {
   std::string path = ProfilePath(slot);
-  base::Result<bool> exists = PathExists(path);
+  base::Result<bool> exists = fileOps_.pathExists(path);
   if (!exists) return std::unexpected(base::Wrap(exists.error(), "inspect profile {} before delete", slot));
   if (!*exists) return false;
 
   std::string tombstone = path + ".cloud-delete";
-  base::Result<bool> hadTombstone = PathExists(tombstone);
+  base::Result<bool> hadTombstone = fileOps_.pathExists(tombstone);
   if (!hadTombstone) {
     return std::unexpected(
         base::Wrap(hadTombstone.error(), "inspect cloud-delete tombstone for profile {}", slot));
@@ -84,7 +84,7 @@ base::Result<bool> Manager::deleteProfileFiles(std::int64_t slot) {
 
   for (int n = 1; n <= 3; ++n) {
     std::string backup = fmt::format("{}.{}", path, n);
-    base::Result<bool> backupExists = PathExists(backup);
+    base::Result<bool> backupExists = fileOps_.pathExists(backup);
     if (!backupExists || !*backupExists) continue;
     (void)MoveAside(fileOps_, backup, "deleted", stamp);
   }

@@ -76,6 +76,25 @@ TEST(DeleteProfile, AFailedMoveKeepsTheProfileAndRemovesTheNewTombstone) {
   EXPECT_EQ(dir.Names("app"), std::vector<std::string>{"profile_1.json"});
 }
 
+// The existence checks go through the manager's file operations: a status
+// query that fails stops the deletion before anything moves.
+TEST(DeleteProfile, AFailedExistenceCheckMovesNothing) {
+  TempFolder dir;
+  ManagerOptions options = OptionsFor(dir);
+  std::string path = dir / "app/profile_1.json";
+  auto realExists = options.fileOps.pathExists;
+  options.fileOps.pathExists = [&](const std::string& p) -> base::Result<bool> {
+    if (p == path || p == path + ".cloud-delete") return std::unexpected(base::Error("permission denied"));
+    return realExists(p);
+  };
+  auto m = Manager::newManagerWithDir(dir / "app", false, options);
+  WriteAll(path, "{}");
+  base::Status got = m->DeleteProfile(0);
+  ASSERT_FALSE(got);
+  EXPECT_EQ(got.error().Text(), "inspect profile 0 before delete: permission denied");
+  EXPECT_EQ(dir.Names("app"), std::vector<std::string>{"profile_1.json"});
+}
+
 TEST(CreateProfile, ReplacesAnOlderProfileAtTheNextWrite) {
   TempFolder dir;
   auto m = ManagerIn(dir);

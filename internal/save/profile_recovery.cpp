@@ -2,7 +2,7 @@
 
 #include "base/log.h"
 #include "internal/save/file_stamp.h"
-#include "internal/save/persistence.h"
+#include "internal/save/atomic_replace.h"
 
 namespace lq::save {
 

@@ -5,6 +5,7 @@
 
 #include "base/log.h"
 #include "base/strings.h"
+#include "internal/save/atomic_replace.h"
 #include "internal/save/file_stamp.h"
 #include "internal/save/settings_codec.h"
 
@@ -19,8 +20,7 @@ std::int64_t Clamp(std::int64_t v, std::int64_t lo, std::int64_t hi) { return st
 
 SettingsStore::SettingsStore(std::string dir, bool hermetic, FileOps ops, std::string_view platform)
     : dir_(std::move(dir)),
-      path_(dir_ + "/settings.json"),
-      tmpPath_(path_ + ".tmp"),
+      target_(dir_ + "/settings.json"),
       hermetic_(hermetic),
       ops_(std::move(ops)),
       settings_(defaultSettingsForPlatform(platform)),
@@ -30,14 +30,14 @@ SettingsStore::SettingsStore(std::string dir, bool hermetic, FileOps ops, std::s
 
 void SettingsStore::loadSettingsForPlatform(std::string_view platform) {
   if (hermetic_) return;
-  base::Result<std::string> bytes = ops_.readFile(path_);
+  base::Result<std::string> bytes = ops_.readFile(target_.path);
   if (!bytes) return;  // first run, or unreadable: the defaults stay
   base::Result<Settings> decoded = decodeSettings(*bytes, platform);
   if (!decoded) {
     LQ_LOG("[SAVE] settings unmarshal error: {}", decoded.error());
     // Keep the player's file for inspection instead of letting the next
     // settings change write over it.
-    if (base::Result<std::string> aside = MoveAside(ops_, path_, "corrupt", FileStampNow()); !aside) {
+    if (base::Result<std::string> aside = MoveAside(ops_, target_.path, "corrupt", FileStampNow()); !aside) {
       LQ_LOG("[SAVE] settings corrupt rename error: {}", aside.error());
       std::lock_guard save(settingsSaveMu_);
       keepUnreadableFile_ = true;
@@ -71,22 +71,22 @@ void SettingsStore::saveSettings() {
     return;
   }
   if (keepUnreadableFile_) {
-    LQ_LOG("[SAVE] refusing to replace unreadable settings (path={})", path_);
+    LQ_LOG("[SAVE] refusing to replace unreadable settings (path={})", target_.path);
     return;
   }
-  if (base::Status written = ops_.writeAndSync(tmpPath_, *bytes, kFileMode); !written) {
-    LQ_LOG("[SAVE] settings temp write error: {}", written.error());
-    (void)ops_.removeFile(tmpPath_);
-    return;
-  }
-  if (base::Status renamed = ops_.renameFile(tmpPath_, path_); !renamed) {
-    LQ_LOG("[SAVE] settings atomic rename error: {}", renamed.error());
-    (void)ops_.removeFile(tmpPath_);
-    return;
-  }
-  // The rename is durable only once the folder's entries are on disk.
-  if (base::Status synced = ops_.syncFolder(dir_); !synced) {
-    LQ_LOG("[SAVE] settings folder sync error: {}", synced.error());
+  std::expected<void, ReplaceFailure> replaced = replaceFileAtomically(ops_, target_, *bytes, kFileMode);
+  if (replaced) return;
+  switch (replaced.error().step) {
+    case ReplaceStep::kWriteTemp:
+      LQ_LOG("[SAVE] settings temp write error: {}", replaced.error().error);
+      break;
+    case ReplaceStep::kRename:
+      LQ_LOG("[SAVE] settings atomic rename error: {}", replaced.error().error);
+      break;
+    case ReplaceStep::kSyncFolder:
+      // The rename is durable only once the folder's entries are on disk.
+      LQ_LOG("[SAVE] settings folder sync error: {}", replaced.error().error);
+      break;
   }
 }
 

@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "base/json/writer.h"
+#include "internal/save/atomic_replace.h"
 #include "internal/save/file_ops.h"
 #include "internal/save/settings.h"
 
@@ -205,8 +206,7 @@ class SettingsStore {
   void markPresentationPresetCustomLocked();
 
   const std::string dir_;
-  const std::string path_;
-  const std::string tmpPath_;
+  const ReplaceTarget target_;
   const bool hermetic_;
   const FileOps ops_;
 
