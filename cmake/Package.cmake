@@ -5,7 +5,9 @@
 # Declares the calling folder as one package: a static library of its *.cpp
 # files (an interface library when it has none) named after its path
 # ("internal/spatial" -> internal_spatial), and, when the folder has
-# *_test.cpp files, one GoogleTest binary "<name>_test" registered with CTest.
+# *_test.cpp files, one GoogleTest binary "<name>_test" registered with CTest,
+# its tests named "<name>.<Suite>.<Test>". scripts/check-packages.py (a test)
+# fails when a file includes a header of a package missing from its DEPS.
 # Tests that need a display pass TEST_LABELS gl: each of them then runs on a
 # private virtual X server (see lq_needs_display).
 
@@ -60,7 +62,9 @@ function(lq_package)
     if("gl" IN_LIST P_TEST_LABELS)
       lq_needs_display(${name}_test)
     endif()
-    gtest_discover_tests(${name}_test DISCOVERY_MODE PRE_TEST
+    # The package's name leads each test's, so two packages may use the same
+    # suite and test names and CTest still tells them apart.
+    gtest_discover_tests(${name}_test DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}."
       WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} ${props})
   endif()
 endfunction()
