@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # toolchain and build
-  g++ cmake ninja-build ccache pkg-config make git
+  g++ cmake ninja-build ccache pkg-config make git python3
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # fuzzing with libFuzzer (clang 16: older clang cannot compile std::expected)
