@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/fatal.h"
+#include "engine/internal/graphics/vertex.h"
 #include "engine/internal/ui/image.h"
 #include "engine/internal/ui/ui.h"
 
@@ -195,7 +196,7 @@ void Image::ReserveDrawTriangles(int64_t vertexCount, int64_t indexCount) {
   }
   // Index lists are handed down as the caller gives them: only the vertex
   // scratch needs room.
-  const size_t floats = static_cast<size_t>(vertexCount) * 12;
+  const size_t floats = static_cast<size_t>(vertexCount) * graphics::kVertexFloatCount;
   if (tmpVertices_.size() < floats) tmpVertices_ = std::vector<float>(floats);
 }
 

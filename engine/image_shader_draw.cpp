@@ -77,7 +77,7 @@ void Image::drawTrianglesShader(std::span<const Vertex> vertices, std::span<cons
     auto [dx, dy] = adjustPositionF32(v.DstX, v.DstY);
     float sx = v.SrcX, sy = v.SrcY;
     if (o.Images[0] != nullptr) std::tie(sx, sy) = o.Images[0]->adjustPositionF32(v.SrcX, v.SrcY);
-    const float values[12] = {dx,       dy,       sx,        sy,        v.ColorR,  v.ColorG,
+    const float values[graphics::kVertexFloatCount] = {dx,       dy,       sx,        sy,        v.ColorR,  v.ColorG,
                               v.ColorB, v.ColorA, v.Custom0, v.Custom1,          v.Custom2, v.Custom3};
     std::copy(std::begin(values), std::end(values), p);
   }

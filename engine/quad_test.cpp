@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/internal/graphics/vertex.h"
+
 namespace engine {
 namespace {
+
+constexpr size_t kStride = graphics::kVertexFloatCount;
 
 TEST(QuadTest, CornersOfTheSourcePlacedByTheMatrix) {
   std::vector<float> vs(48);
@@ -13,17 +17,17 @@ TEST(QuadTest, CornersOfTheSourcePlacedByTheMatrix) {
   quadVerticesFromSrcAndMatrix(vs, image::Rect(20, 30, 36, 46), 2, 0, 0, 2, 5, 7, {1, 0.5f, 0, 0.5f});
   const float want[4][4] = {{5, 7, 20, 30}, {37, 7, 36, 30}, {5, 39, 20, 46}, {37, 39, 36, 46}};
   for (size_t i = 0; i < 4; ++i) {
-    for (size_t j = 0; j < 4; ++j) EXPECT_EQ(vs[i * 12 + j], want[i][j]) << i << "," << j;
-    EXPECT_EQ(vs[i * 12 + 5], 0.5f);
-    EXPECT_EQ(vs[i * 12 + 11], 0);
+    for (size_t j = 0; j < 4; ++j) EXPECT_EQ(vs[i * kStride + j], want[i][j]) << i << "," << j;
+    EXPECT_EQ(vs[i * kStride + 5], 0.5f);
+    EXPECT_EQ(vs[i * kStride + 11], 0);
   }
 }
 
 TEST(QuadTest, ZeroOptionsGiveTheSourceSize) {
   std::vector<float> vs(48);
   quadVerticesFromSrcAndMatrix(vs, image::Rect(0, 0, 10, 10), 1, 0, 0, 1, 0, 0, {1, 1, 1, 1});
-  EXPECT_EQ(vs[12 * 3 + 0], 10);
-  EXPECT_EQ(vs[12 * 3 + 1], 10);
+  EXPECT_EQ(vs[kStride * 3 + 0], 10);
+  EXPECT_EQ(vs[kStride * 3 + 1], 10);
 }
 
 }  // namespace

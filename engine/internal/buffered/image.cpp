@@ -8,6 +8,7 @@
 
 #include "base/fatal.h"
 #include "engine/internal/atlas/shader.h"
+#include "engine/internal/graphics/vertex.h"
 
 namespace engine::buffered {
 namespace {
@@ -47,7 +48,8 @@ void Image::syncPixelsIfNeeded() {
   if (dotsBuffer_.empty()) return;
 
   const size_t n = dotsBuffer_.size();
-  dotVertices_.resize(n * 48);
+  constexpr size_t kQuadFloats = 4 * graphics::kVertexFloatCount;
+  dotVertices_.resize(n * kQuadFloats);
   dotIndices_.resize(n * 6);
   for (size_t k = 0; k < n; ++k) {
     const Dot& d = dotsBuffer_.dots()[k];
@@ -55,10 +57,10 @@ void Image::syncPixelsIfNeeded() {
     const float c[4] = {d.color[0] / 255.0f, d.color[1] / 255.0f, d.color[2] / 255.0f, d.color[3] / 255.0f};
     const float corners[4][4] = {{x, y, 1, 1}, {x + 1, y, 2, 1}, {x, y + 1, 1, 2}, {x + 1, y + 1, 2, 2}};
     for (size_t j = 0; j < 4; ++j) {
-      float* v = &dotVertices_[48 * k + 12 * j];
+      float* v = &dotVertices_[kQuadFloats * k + graphics::kVertexFloatCount * j];
       std::copy(corners[j], corners[j] + 4, v);
       std::copy(c, c + 4, v + 4);
-      std::fill(v + 8, v + 12, 0.0f);
+      std::fill(v + 8, v + graphics::kVertexFloatCount, 0.0f);
     }
     const uint32_t b = static_cast<uint32_t>(4 * k);
     const uint32_t idx[6] = {b, b + 1, b + 2, b + 1, b + 2, b + 3};

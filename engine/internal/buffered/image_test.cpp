@@ -56,7 +56,7 @@ TEST_F(BufferedTest, HundredSinglePixelWritesBecomeOneDrawWhenTheImageIsNextUsed
   // A flushed pixel carries its colour in the vertices over the white texel.
   auto batch = SharedDriver().CallsOf(CallKind::SetVertices).back();
   bool found = false;
-  for (int64_t k = 0; k + 12 <= batch.vertex_float_count; k += 12) {
+  for (int64_t k = 0; k + graphics::kVertexFloatCount <= batch.vertex_float_count; k += graphics::kVertexFloatCount) {
     const float* v = SharedDriver().Vertices().data() + batch.vertex_offset + k;
     if (v[4] == 1.0f && v[5] == 0.0f && v[7] == 128 / 255.0f) found = true;
   }

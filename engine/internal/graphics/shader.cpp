@@ -8,10 +8,13 @@
 
 #include <fmt/format.h>
 
+#include "engine/internal/shaderir/preserved_uniforms.h"
+
 namespace engine::graphics {
 namespace {
 
 using shaderir::BasicType;
+using shaderir::PreservedUniform;
 using shaderir::Type;
 using shaderir::Uniform;
 
@@ -33,21 +36,6 @@ void main() {
   gl_Position = __projectionMatrix * vec4(A0, 0.0, 1.0);
 }
 )";
-
-// The seven uniforms that the command layer fills on every draw, in word order.
-struct Preserved {
-  const char* name;
-  Type type;
-};
-constexpr std::array<Preserved, shaderir::kPreservedUniformCount> kPreserved = {{
-    {"__imageDstTextureSize", {BasicType::Vec2, 0}},
-    {"__imageSrcTextureSizes", {BasicType::Vec2, 4}},
-    {"__imageDstRegionOrigin", {BasicType::Vec2, 0}},
-    {"__imageDstRegionSize", {BasicType::Vec2, 0}},
-    {"__imageSrcRegionOrigins", {BasicType::Vec2, 4}},
-    {"__imageSrcRegionSizes", {BasicType::Vec2, 4}},
-    {"__projectionMatrix", {BasicType::Mat4, 0}},
-}};
 
 std::string Preamble(shaderir::Unit unit) {
   std::string p =
@@ -92,18 +80,27 @@ std::string Preamble(shaderir::Unit unit) {
   return p;
 }
 
-// The preserved uniforms (by index into kPreserved) that a helper reads.
-std::vector<int> HelperUses(std::string_view name, shaderir::Unit unit) {
-  if (name == "imageDstOrigin") return {2};
-  if (name == "imageDstSize") return {3};
-  if (name.size() == 15 && name.starts_with("imageSrc") && name.ends_with("Origin")) return {4};
-  if (name.size() == 13 && name.starts_with("imageSrc") && name.ends_with("Size")) return {5};
+// The preserved uniforms that a helper reads.
+std::vector<PreservedUniform> HelperUses(std::string_view name, shaderir::Unit unit) {
+  if (name == "imageDstOrigin") return {shaderir::PreservedUniformDstRegionOrigin};
+  if (name == "imageDstSize") return {shaderir::PreservedUniformDstRegionSize};
+  if (name.size() == 15 && name.starts_with("imageSrc") && name.ends_with("Origin")) {
+    return {shaderir::PreservedUniformSrcRegionOrigins};
+  }
+  if (name.size() == 13 && name.starts_with("imageSrc") && name.ends_with("Size")) {
+    return {shaderir::PreservedUniformSrcRegionSizes};
+  }
   const bool pixels = unit == shaderir::Unit::Pixels;
   if (name.size() == 17 && name.starts_with("imageSrc") && name.ends_with("UnsafeAt")) {
-    return pixels ? std::vector<int>{1} : std::vector<int>{};
+    if (pixels) return {shaderir::PreservedUniformSrcTextureSizes};
+    return {};
   }
   if (name.size() == 11 && name.starts_with("imageSrc") && name.ends_with("At")) {
-    return pixels ? std::vector<int>{1, 4, 5} : std::vector<int>{4, 5};
+    if (pixels) {
+      return {shaderir::PreservedUniformSrcTextureSizes, shaderir::PreservedUniformSrcRegionOrigins,
+              shaderir::PreservedUniformSrcRegionSizes};
+    }
+    return {shaderir::PreservedUniformSrcRegionOrigins, shaderir::PreservedUniformSrcRegionSizes};
   }
   return {};
 }
@@ -250,10 +247,12 @@ base::Result<std::shared_ptr<const shaderir::Program>> CompileShader(std::string
   if (!parsed) return std::unexpected(parsed.error());
 
   std::vector<Uniform> uniforms;
-  for (const Preserved& pr : kPreserved) uniforms.push_back({pr.name, pr.type, false});
-  uniforms.back().Used = true;  // the engine's vertex shader projects with it
+  for (const shaderir::PreservedUniformInfo& pr : shaderir::kPreservedUniforms) {
+    uniforms.push_back({pr.Name, pr.Type, false});
+  }
+  uniforms[shaderir::PreservedUniformProjectionMatrix].Used = true;  // the engine's vertex shader projects with it
   for (const std::string& name : parsed->used_names) {
-    for (int index : HelperUses(name, unit)) uniforms[static_cast<size_t>(index)].Used = true;
+    for (PreservedUniform u : HelperUses(name, unit)) uniforms[u].Used = true;
     for (Uniform& u : uniforms) {
       if (u.Name == name) u.Used = true;
     }

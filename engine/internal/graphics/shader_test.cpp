@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/internal/shaderir/preserved_uniforms.h"
+
 namespace engine::graphics {
 namespace {
+
+using shaderir::kPreservedUniformCount;
+using shaderir::kPreservedUniformDwordCount;
+using shaderir::PreservedWord;
 
 std::vector<uint8_t> Usage(const shaderir::Program& p) {
   auto u = p.UniformWordUsage();
@@ -27,21 +33,24 @@ TEST(CompileShaderTest, UniformsFollowThePreservedOnesInDeclarationOrder) {
       "vec4 Fragment(vec4 dstPos, vec2 srcPos, vec4 color) { return Color * Points[1].x; }\n");
   ASSERT_TRUE(p) << p.error().Text();
   const auto& u = (*p)->Uniforms();
-  ASSERT_EQ(u.size(), 11u);
-  EXPECT_EQ(u[7].Name, "Time");
-  EXPECT_EQ(u[8].Name, "Color");
-  EXPECT_EQ(u[9].Type.String(), "[3]vec2");
-  EXPECT_EQ(u[10].Name, "Extra");
-  EXPECT_EQ((*p)->UniformDwordCount(), 46 + 1 + 4 + 6 + 2);
-  EXPECT_FALSE(u[7].Used);
-  EXPECT_TRUE(u[8].Used);
-  EXPECT_TRUE(u[9].Used);
-  EXPECT_FALSE(u[10].Used);
+  ASSERT_EQ(u.size(), kPreservedUniformCount + 4u);
+  const auto own = u.begin() + kPreservedUniformCount;
+  EXPECT_EQ(own[0].Name, "Time");
+  EXPECT_EQ(own[1].Name, "Color");
+  EXPECT_EQ(own[2].Type.String(), "[3]vec2");
+  EXPECT_EQ(own[3].Name, "Extra");
+  EXPECT_EQ((*p)->UniformDwordCount(), kPreservedUniformDwordCount + 1 + 4 + 6 + 2);
+  EXPECT_FALSE(own[0].Used);
+  EXPECT_TRUE(own[1].Used);
+  EXPECT_TRUE(own[2].Used);
+  EXPECT_FALSE(own[3].Used);
   auto usage = Usage(**p);
-  EXPECT_EQ(usage[46], 0);
-  EXPECT_EQ(usage[47], 1);
-  EXPECT_EQ(usage[30], 1);  // the projection is always read
-  EXPECT_EQ(usage[0], 0);
+  const size_t ownWords = kPreservedUniformDwordCount;
+  EXPECT_EQ(usage[ownWords], 0);
+  EXPECT_EQ(usage[ownWords + 1], 1);
+  // The projection is always read.
+  EXPECT_EQ(usage[PreservedWord(shaderir::PreservedUniformProjectionMatrix)], 1);
+  EXPECT_EQ(usage[PreservedWord(shaderir::PreservedUniformDstTextureSize)], 0);
 }
 
 TEST(CompileShaderTest, HelpersMarkThePreservedUniformsTheyRead) {
@@ -50,12 +59,12 @@ TEST(CompileShaderTest, HelpersMarkThePreservedUniformsTheyRead) {
       "  return imageSrc0At(srcPos) + vec4(imageDstOrigin(), 0.0, 0.0);\n}\n");
   ASSERT_TRUE(p);
   const auto& u = (*p)->Uniforms();
-  EXPECT_FALSE(u[0].Used);  // destination texture size
-  EXPECT_TRUE(u[1].Used);   // source texture sizes
-  EXPECT_TRUE(u[2].Used);   // destination origin
-  EXPECT_FALSE(u[3].Used);  // destination size
-  EXPECT_TRUE(u[4].Used);   // source origins
-  EXPECT_TRUE(u[5].Used);   // source sizes
+  EXPECT_FALSE(u[shaderir::PreservedUniformDstTextureSize].Used);
+  EXPECT_TRUE(u[shaderir::PreservedUniformSrcTextureSizes].Used);
+  EXPECT_TRUE(u[shaderir::PreservedUniformDstRegionOrigin].Used);
+  EXPECT_FALSE(u[shaderir::PreservedUniformDstRegionSize].Used);
+  EXPECT_TRUE(u[shaderir::PreservedUniformSrcRegionOrigins].Used);
+  EXPECT_TRUE(u[shaderir::PreservedUniformSrcRegionSizes].Used);
   EXPECT_NE((*p)->FragmentSource().find("__fragColor = Fragment(__dstPos, __srcPos, __color);"), std::string::npos);
   EXPECT_EQ((*p)->FragmentSource().rfind("#version 330 core", 0), 0u);
 }

@@ -9,9 +9,11 @@
 
 #include "base/fatal.h"
 #include "engine/internal/graphics/bytes.h"
+#include "engine/internal/graphics/vertex.h"
 #include "engine/internal/graphicscommand/flush_phase_log.h"
 #include "engine/internal/graphicscommand/image.h"
 #include "engine/internal/graphicscommand/shader.h"
+#include "engine/internal/shaderir/preserved_uniforms.h"
 
 namespace engine::graphicscommand {
 
@@ -180,15 +182,20 @@ std::span<const uint32_t> CommandQueue::prependPreservedUniforms(Image* dst, std
                                                                  Shader* shader, image::Rectangle dstRegion,
                                                                  std::span<const image::Rectangle, 4> srcRegions,
                                                                  std::span<const uint32_t> uniforms) {
+  using shaderir::PreservedWord;
   constexpr size_t kPreserved = shaderir::kPreservedUniformDwordCount;
   std::span<uint32_t> u = uint32sBuffer_.alloc(kPreserved + uniforms.size());
   std::copy(uniforms.begin(), uniforms.end(), u.begin() + kPreserved);
+  // Writes a vec2 at word w.
+  auto put2 = [&u](size_t w, float x, float y) {
+    u[w] = Bits(x);
+    u[w + 1] = Bits(y);
+  };
 
   const bool texels = shader->ir()->unit() == shaderir::Unit::Texels;
   const auto [dw64, dh64] = dst->InternalSize();
   const float dw = static_cast<float>(dw64), dh = static_cast<float>(dh64);
-  u[0] = Bits(dw);
-  u[1] = Bits(dh);
+  put2(PreservedWord(shaderir::PreservedUniformDstTextureSize), dw, dh);
   float sws[4] = {}, shs[4] = {};
   for (size_t i = 0; i < 4; ++i) {
     if (srcs[i] != nullptr) {
@@ -196,25 +203,25 @@ std::span<const uint32_t> CommandQueue::prependPreservedUniforms(Image* dst, std
       sws[i] = static_cast<float>(w);
       shs[i] = static_cast<float>(h);
     }
-    u[2 + 2 * i] = Bits(sws[i]);
-    u[3 + 2 * i] = Bits(shs[i]);
+    put2(PreservedWord(shaderir::PreservedUniformSrcTextureSizes) + 2 * i, sws[i], shs[i]);
   }
   const float dxs = texels ? dw : 1, dys = texels ? dh : 1;
-  u[10] = Bits(static_cast<float>(dstRegion.Min.X) / dxs);
-  u[11] = Bits(static_cast<float>(dstRegion.Min.Y) / dys);
-  u[12] = Bits(static_cast<float>(dstRegion.Dx()) / dxs);
-  u[13] = Bits(static_cast<float>(dstRegion.Dy()) / dys);
+  put2(PreservedWord(shaderir::PreservedUniformDstRegionOrigin), static_cast<float>(dstRegion.Min.X) / dxs,
+       static_cast<float>(dstRegion.Min.Y) / dys);
+  put2(PreservedWord(shaderir::PreservedUniformDstRegionSize), static_cast<float>(dstRegion.Dx()) / dxs,
+       static_cast<float>(dstRegion.Dy()) / dys);
   for (size_t i = 0; i < 4; ++i) {
     const bool scale = texels && srcs[i] != nullptr;
     const float sx = scale ? sws[i] : 1, sy = scale ? shs[i] : 1;
     const image::Rectangle& r = srcRegions[i];
-    u[14 + 2 * i] = Bits(static_cast<float>(r.Min.X) / sx);
-    u[15 + 2 * i] = Bits(static_cast<float>(r.Min.Y) / sy);
-    u[22 + 2 * i] = Bits(static_cast<float>(r.Dx()) / sx);
-    u[23 + 2 * i] = Bits(static_cast<float>(r.Dy()) / sy);
+    put2(PreservedWord(shaderir::PreservedUniformSrcRegionOrigins) + 2 * i, static_cast<float>(r.Min.X) / sx,
+         static_cast<float>(r.Min.Y) / sy);
+    put2(PreservedWord(shaderir::PreservedUniformSrcRegionSizes) + 2 * i, static_cast<float>(r.Dx()) / sx,
+         static_cast<float>(r.Dy()) / sy);
   }
   const float projection[16] = {2 / dw, 0, 0, 0, 0, 2 / dh, 0, 0, 0, 0, 1, 0, -1, -1, 0, 1};
-  for (size_t i = 0; i < 16; ++i) u[30 + i] = Bits(projection[i]);
+  const size_t p0 = PreservedWord(shaderir::PreservedUniformProjectionMatrix);
+  for (size_t i = 0; i < 16; ++i) u[p0 + i] = Bits(projection[i]);
 
   // Zero the words of variables the shader never reads, so that draws
   // differing only there can merge.
@@ -270,7 +277,7 @@ void CommandQueue::EnqueueDrawTrianglesCommand(Image* dst, std::span<Image* cons
     split = true;
   }
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-  appendIndices(indices, static_cast<uint32_t>(tmpNumVertexFloats_ / 12));
+  appendIndices(indices, static_cast<uint32_t>(tmpNumVertexFloats_ / graphics::kVertexFloatCount));
   tmpNumVertexFloats_ += n;
   std::span<const uint32_t> u = prependPreservedUniforms(dst, srcs, shader, dstRegion, srcRegions, uniforms);
   const int64_t indexCount = static_cast<int64_t>(indices.size());
@@ -487,7 +494,7 @@ void CommandQueue::trimMemory(uint64_t generation) {
 
 void CommandQueue::reserve(int64_t vertexCount, int64_t indexCount, int64_t commandCount,
                            int64_t uniformWordCount) {
-  vertices_.reserve(static_cast<size_t>(12 * vertexCount));
+  vertices_.reserve(static_cast<size_t>(graphics::kVertexFloatCount * vertexCount));
   indices_.reserve(static_cast<size_t>(indexCount));
   dstRegions_.reserve(static_cast<size_t>(commandCount));
   commands_.reserve(static_cast<size_t>(commandCount));

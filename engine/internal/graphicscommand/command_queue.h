@@ -14,14 +14,15 @@
 #include <vector>
 
 #include "base/error.h"
+#include "engine/internal/graphics/vertex.h"
 #include "engine/internal/graphicscommand/command.h"
 #include "engine/internal/graphicsdriver/graphics.h"
 #include "engine/internal/thread/thread.h"
 
 namespace engine::graphicscommand {
 
-// 12 × (2³² − 1): every index of a batch fits in 32 bits.
-inline constexpr int64_t kMaxVertexFloatCount = 12 * ((int64_t{1} << 32) - 1);
+// Every index of a batch fits in 32 bits.
+inline constexpr int64_t kMaxVertexFloatCount = graphics::kVertexFloatCount * ((int64_t{1} << 32) - 1);
 
 // Whether a draw of n floats, after `current` floats of its batch, must start
 // a new batch.

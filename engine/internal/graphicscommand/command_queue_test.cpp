@@ -7,6 +7,7 @@
 
 #include "base/testing/alloc_counter.h"
 #include "engine/internal/graphicscommand/test_util.h"
+#include "engine/internal/shaderir/preserved_uniforms.h"
 
 namespace engine::graphicscommand {
 namespace {
@@ -90,13 +91,15 @@ TEST_F(CommandQueueTest, ProjectionWordsFollowTheTextureSize) {
   auto draws = driver_.CallsOf(CallKind::DrawTriangles);
   ASSERT_EQ(draws.size(), 1u);
   auto u = driver_.Uniforms().subspan(draws[0].uniform_offset, draws[0].uniform_count);
-  ASSERT_EQ(u.size(), 46u);
+  ASSERT_EQ(u.size(), static_cast<size_t>(shaderir::kPreservedUniformDwordCount));
   const float want[16] = {2.0f / 256, 0, 0, 0, 0, 2.0f / 128, 0, 0, 0, 0, 1, 0, -1, -1, 0, 1};
-  for (int i = 0; i < 16; ++i) EXPECT_EQ(F(u[30 + i]), want[i]) << "word " << 30 + i;
-  EXPECT_EQ(F(u[2]), 64);  // source 0's texture size, read by its lookup in pixels
-  EXPECT_EQ(F(u[3]), 64);
-  EXPECT_EQ(F(u[4]), 0);  // empty source slot
-  EXPECT_EQ(u[0], 0u);    // the destination size is never read, so it is zeroed
+  const size_t projection = shaderir::PreservedWord(shaderir::PreservedUniformProjectionMatrix);
+  for (size_t i = 0; i < 16; ++i) EXPECT_EQ(F(u[projection + i]), want[i]) << "word " << projection + i;
+  const size_t srcSizes = shaderir::PreservedWord(shaderir::PreservedUniformSrcTextureSizes);
+  EXPECT_EQ(F(u[srcSizes]), 64);  // source 0's texture size, read by its lookup in pixels
+  EXPECT_EQ(F(u[srcSizes + 1]), 64);
+  EXPECT_EQ(F(u[srcSizes + 2]), 0);  // empty source slot
+  EXPECT_EQ(u[shaderir::PreservedWord(shaderir::PreservedUniformDstTextureSize)], 0u);  // never read, so zeroed
 }
 
 TEST_F(CommandQueueTest, DifferentRegionsMergeOnlyWhenTheShaderIgnoresThem) {
@@ -127,8 +130,9 @@ TEST_F(CommandQueueTest, UnusedUniformWordsDoNotPreventMerging) {
   ASSERT_EQ(draws.size(), 2u);
   EXPECT_EQ(draws[0].index_count, 12);
   auto u = driver_.Uniforms().subspan(draws[0].uniform_offset, draws[0].uniform_count);
-  EXPECT_EQ(u[46], 0u);  // Time is never read
-  EXPECT_EQ(u[47], 2u);
+  const size_t own = shaderir::kPreservedUniformDwordCount;
+  EXPECT_EQ(u[own], 0u);  // Time is never read
+  EXPECT_EQ(u[own + 1], 2u);
   Shader::Dispose(std::move(shader));
 }
 
@@ -240,7 +244,7 @@ TEST_F(CommandQueueTest, EndErrorJoinsTheEarlierError) {
 }
 
 TEST_F(CommandQueueTest, ReservedFrameRecordsWithoutAllocating) {
-  ReserveBuffers(4 * 1000, 6 * 1000, 100, 46 * 1000);
+  ReserveBuffers(4 * 1000, 6 * 1000, 100, shaderir::kPreservedUniformDwordCount * 1000);
   driver_.keep_data = false;
   driver_.ReserveLog(64, 0);
   auto v = Quad(0, 0, 16, 16);
@@ -312,7 +316,7 @@ TEST_F(CommandQueueTest, DriverStateOperationsRunOnTheRenderThread) {
 
 TEST(VertexLimitTest, SplitsWhenTheRunningCountWouldOverflow) {
   EXPECT_FALSE(mustUseDifferentVertexBuffer(0, kMaxVertexFloatCount));
-  EXPECT_TRUE(mustUseDifferentVertexBuffer(12, kMaxVertexFloatCount));
+  EXPECT_TRUE(mustUseDifferentVertexBuffer(graphics::kVertexFloatCount, kMaxVertexFloatCount));
   EXPECT_EQ(kMaxVertexFloatCount, 51'539'607'540);
 }
 

@@ -3,20 +3,13 @@
 #include "base/fatal.h"
 #include "engine/internal/graphicscommand/command_queue.h"
 #include "engine/internal/graphicscommand/shader.h"
+#include "engine/internal/graphicsdriver/texture_size.h"
 
 namespace engine::graphicscommand {
 namespace {
 
 // Touched only on the game thread.
 int64_t nextImageID = 1;
-
-int64_t internalSizeOf(int64_t x) {
-  if (x <= 0) base::Fatal("graphics: x must be positive");
-  if (x < 16) return 16;
-  int64_t p = 1;
-  while (p < x) p *= 2;
-  return p;
-}
 
 }  // namespace
 
@@ -46,8 +39,8 @@ void Image::Dispose(std::unique_ptr<Image> image) {
 
 std::pair<int64_t, int64_t> Image::InternalSize() {
   if (screen_) return {width_, height_};
-  if (internalWidth_ == 0) internalWidth_ = internalSizeOf(width_);
-  if (internalHeight_ == 0) internalHeight_ = internalSizeOf(height_);
+  if (internalWidth_ == 0) internalWidth_ = graphicsdriver::InternalImageSize(width_);
+  if (internalHeight_ == 0) internalHeight_ = graphicsdriver::InternalImageSize(height_);
   return {internalWidth_, internalHeight_};
 }
 

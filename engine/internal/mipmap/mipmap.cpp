@@ -81,8 +81,8 @@ void Mipmap::DrawTriangles(std::span<Mipmap* const, 4> srcs, std::span<float> ve
   if (!skipMipmap && srcs[0] != nullptr && canUseMipmap(srcs[0]->imageType_)) {
     int level = INT_MAX;
     auto side = [&](uint32_t a, uint32_t b) {
-      const float* p = &vertices[12 * static_cast<size_t>(a)];
-      const float* q = &vertices[12 * static_cast<size_t>(b)];
+      const float* p = &vertices[graphics::kVertexFloatCount * static_cast<size_t>(a)];
+      const float* q = &vertices[graphics::kVertexFloatCount * static_cast<size_t>(b)];
       level = std::min(level, mipmapLevelFromDistance(p[0], p[1], q[0], q[1], p[2], p[3], q[2], q[3]));
     };
     for (size_t t = 0; t + 2 < indices.size(); t += 3) {
@@ -97,7 +97,7 @@ void Mipmap::DrawTriangles(std::span<Mipmap* const, 4> srcs, std::span<float> ve
       if (buffered::Image* img = srcs[0]->level(level)) {
         bsrcs[0] = img;
         const float f = static_cast<float>(int64_t{1} << level);
-        for (size_t k = 0; k + 12 <= vertices.size(); k += 12) {
+        for (size_t k = 0; k + graphics::kVertexFloatCount <= vertices.size(); k += graphics::kVertexFloatCount) {
           vertices[k + 2] /= f;
           vertices[k + 3] /= f;
         }

@@ -9,6 +9,7 @@
 #include "engine/internal/atlas/shader.h"
 #include "engine/internal/graphics/vertex.h"
 #include "engine/internal/graphicscommand/command_queue.h"
+#include "engine/internal/shaderir/preserved_uniforms.h"
 #include "engine/internal/atlas/atlastest/frame.h"
 
 namespace engine::mipmap {
@@ -140,7 +141,7 @@ TEST_F(MipmapTest, ReservedFrameOfSpriteDrawsAllocatesNothing) {
   Mipmap sprite(32, 32, atlas::ImageType::Regular);
   Mipmap target(512, 512, atlas::ImageType::Unmanaged);
   sprite.WritePixels(Checker(32), image::Rect(0, 0, 32, 32));
-  graphicscommand::ReserveBuffers(4 * 2000, 6 * 2000, 64, 46 * 2000);
+  graphicscommand::ReserveBuffers(4 * 2000, 6 * 2000, 64, shaderir::kPreservedUniformDwordCount * 2000);
   SharedDriver().keep_data = false;
   SharedDriver().ReserveLog(4096, 0);
   std::vector<float> v(48);

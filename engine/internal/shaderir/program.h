@@ -15,12 +15,33 @@ enum class Unit : int { Texels = 0, Pixels = 1 };
 
 enum class BasicType { Bool, Int, Float, Vec2, Vec3, Vec4, IVec2, IVec3, IVec4, Mat2, Mat3, Mat4 };
 
+constexpr int64_t BasicDwordCount(BasicType t) {
+  switch (t) {
+    case BasicType::Bool:
+    case BasicType::Int:
+    case BasicType::Float: return 1;
+    case BasicType::Vec2:
+    case BasicType::IVec2: return 2;
+    case BasicType::Vec3:
+    case BasicType::IVec3: return 3;
+    case BasicType::Vec4:
+    case BasicType::IVec4:
+    case BasicType::Mat2: return 4;
+    case BasicType::Mat3: return 9;
+    case BasicType::Mat4: return 16;
+  }
+  return 0;
+}
+
 struct Type {
   BasicType Main = BasicType::Float;
   int64_t Length = 0;  // above 0 for an array of Length elements
 
   // 32-bit words without padding: a vec3 takes 3, a mat3 9.
-  int64_t DwordCount() const;
+  constexpr int64_t DwordCount() const {
+    const int64_t words = BasicDwordCount(Main);
+    return Length > 0 ? Length * words : words;
+  }
   // "vec4", or "[4]vec2" for an array.
   std::string String() const;
 
@@ -32,10 +53,6 @@ struct Uniform {
   shaderir::Type Type;
   bool Used = false;
 };
-
-// Number of uniforms that the engine fills on every draw, and their words.
-inline constexpr int kPreservedUniformCount = 7;
-inline constexpr int64_t kPreservedUniformDwordCount = 46;
 
 class Program {
  public:

@@ -4,11 +4,9 @@
 // throttled on its own and written without allocating.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
-#include <mutex>
 
-#include "engine/exp/perflog/perflog.h"
+#include "engine/exp/perflog/throttled_line.h"
 
 namespace engine::ui {
 
@@ -30,18 +28,10 @@ class frameDiagnostics {
   void logUpdateFrameSubphasesIfNeeded(int64_t impl, int64_t swap);
 
  private:
-  struct line {
-    perflog::Buffer buffer;
-    std::mutex mu;
-    std::atomic<int64_t> lastWritten{0};
-  };
-  // Claims the line's stamp when the throttle allows; returns the time then.
-  bool claim(line& l, int64_t throttle, int64_t& now);
-
   WallClock now_;
-  line mainCall_;
-  line stall_;
-  line phase_;
+  perflog::ThrottledLine mainCall_;
+  perflog::ThrottledLine stall_;
+  perflog::ThrottledLine phase_;
 };
 
 // The run loop's diagnostics, on the wall clock.

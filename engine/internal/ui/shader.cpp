@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "base/fatal.h"
+#include "engine/internal/shaderir/preserved_uniforms.h"
 
 namespace engine::ui {
 namespace {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "engine/internal/graphics/shader.h"
+#include "engine/internal/shaderir/preserved_uniforms.h"
 
 namespace engine::opengl {
 namespace {
@@ -49,11 +52,13 @@ TEST(DriverSourcesTest, CompiledEngineShaderGetsEveryName) {
   ASSERT_TRUE(p) << p.error().Text();
   auto s = driverSources(**p);
   ASSERT_TRUE(s) << s.error().Text();
-  EXPECT_NE(s->fragment.find("uniform vec4 U7;"), std::string::npos);
+  const std::string color = fmt::format("U{}", shaderir::kPreservedUniformCount);
+  const std::string projection = fmt::format("U{}", static_cast<int>(shaderir::PreservedUniformProjectionMatrix));
+  EXPECT_NE(s->fragment.find("uniform vec4 " + color + ";"), std::string::npos);
   EXPECT_NE(s->fragment.find("uniform sampler2D T3;"), std::string::npos);
-  EXPECT_NE(s->vertex.find("uniform mat4 U6;"), std::string::npos);
+  EXPECT_NE(s->vertex.find("uniform mat4 " + projection + ";"), std::string::npos);
   EXPECT_EQ(s->fragment.find("vec4 Color"), std::string::npos);
-  EXPECT_NE(s->fragment.find("* U7;"), std::string::npos);
+  EXPECT_NE(s->fragment.find("* " + color + ";"), std::string::npos);
 }
 
 }  // namespace

@@ -9,11 +9,12 @@
 #include "engine/internal/graphicsdriver/opengl/gl/default_context.h"
 #include "engine/internal/graphicsdriver/opengl/image.h"
 #include "engine/internal/graphicsdriver/opengl/shader.h"
+#include "engine/internal/graphicsdriver/texture_size.h"
+#include "engine/internal/shaderir/preserved_uniforms.h"
 
 namespace engine::opengl {
 
-// Index of the engine's projection matrix among a program's uniforms.
-constexpr size_t kProjectionMatrixUniform = 6;
+constexpr size_t kProjectionMatrixUniform = shaderir::PreservedUniformProjectionMatrix;
 
 base::Result<std::unique_ptr<Graphics>> NewGraphics() {
   if (auto st = setGLFWContextHints(); !st) return std::unexpected(st.error());
@@ -61,7 +62,7 @@ void Graphics::checkSize(int64_t width, int64_t height) {
 
 base::Result<std::unique_ptr<gd::Image>> Graphics::NewImage(int64_t width, int64_t height) {
   const gd::ImageID id = ++nextImageID_;
-  const int64_t w = internalSize(width), h = internalSize(height);
+  const int64_t w = gd::InternalImageSize(width), h = gd::InternalImageSize(height);
   checkSize(w, h);
   const textureNative t = gl_->CreateTexture();
   if (t == 0) return base::Fail("opengl: creating texture failed");

@@ -13,6 +13,7 @@
 #include "base/log.h"
 #include "engine/internal/graphicsdriver/opengl/gl/recording_context.h"
 #include "engine/internal/graphicsdriver/opengl/image.h"
+#include "engine/internal/shaderir/preserved_uniforms.h"
 
 namespace engine::opengl {
 namespace {
@@ -20,6 +21,12 @@ namespace {
 namespace fs = std::filesystem;
 using gl::Op;
 using shaderir::BasicType;
+
+constexpr size_t kProjectionWord = shaderir::PreservedWord(shaderir::PreservedUniformProjectionMatrix);
+// The first word of a program's own uniforms.
+constexpr size_t kOwnWord = shaderir::kPreservedUniformDwordCount;
+// The driver's GLSL name of a program's first own uniform.
+const std::string kOwnName = fmt::format("U{}", shaderir::kPreservedUniformCount);
 
 struct PlatformLog {
   std::vector<int> intervals;
@@ -46,20 +53,17 @@ class FakePlatform final : public graphicsPlatform {
 // The engine's seven preserved uniforms, then the given ones.
 std::shared_ptr<const shaderir::Program> MakeProgram(std::vector<shaderir::Uniform> own = {},
                                                      std::string fragment = "void main() {}") {
-  std::vector<shaderir::Uniform> u = {
-      {"dstTextureSize", {BasicType::Vec2, 0}, true},   {"srcTextureSizes", {BasicType::Vec2, 4}, true},
-      {"dstRegionOrigin", {BasicType::Vec2, 0}, true},  {"dstRegionSize", {BasicType::Vec2, 0}, true},
-      {"srcRegionOrigins", {BasicType::Vec2, 4}, true}, {"srcRegionSizes", {BasicType::Vec2, 4}, true},
-      {"projection", {BasicType::Mat4, 0}, true},
-  };
+  std::vector<shaderir::Uniform> u;
+  for (const shaderir::PreservedUniformInfo& p : shaderir::kPreservedUniforms) u.push_back({p.Name, p.Type, true});
   u.insert(u.end(), own.begin(), own.end());
   return std::make_shared<const shaderir::Program>("vertex source", std::move(fragment), std::move(u),
                                                    shaderir::Unit::Pixels);
 }
 
-// 46 preserved words (the projection at 30..45), then the extra words.
+// The preserved words, each word holding its index as a float, then the
+// extra words.
 std::vector<uint32_t> Words(std::vector<uint32_t> extra = {}) {
-  std::vector<uint32_t> w(46);
+  std::vector<uint32_t> w(shaderir::kPreservedUniformDwordCount);
   for (size_t i = 0; i < w.size(); ++i) w[i] = std::bit_cast<uint32_t>(static_cast<float>(i));
   w.insert(w.end(), extra.begin(), extra.end());
   return w;
@@ -117,14 +121,6 @@ class OpenGLDriverTest : public ::testing::Test {
   std::vector<std::string> lines_;
   int sink_ = 0;
 };
-
-TEST(InternalSizeTest, PowersOfTwoFromSixteen) {
-  const std::pair<int64_t, int64_t> cases[] = {{1, 16}, {15, 16}, {16, 16}, {17, 32}, {300, 512}, {1000, 1024},
-                                               {1024, 1024}};
-  for (auto [in, want] : cases) EXPECT_EQ(internalSize(in), want) << in;
-}
-
-TEST(InternalSizeDeathTest, ZeroIsFatal) { EXPECT_DEATH(internalSize(0), "graphics: x must be positive"); }
 
 TEST_F(OpenGLDriverTest, TexturesAndViewportsUseTheInternalSize) {
   StartDriver();
@@ -188,7 +184,7 @@ TEST_F(OpenGLDriverTest, ScreenDrawMirrorsProjectionInACopyAndFlipsScissors) {
   ASSERT_EQ(m.size(), 1u);
   for (size_t i = 0; i < 16; ++i) {
     const bool flipped = i == 1 || i == 5 || i == 9 || i == 13;
-    EXPECT_EQ(m[0].words[i], words[30 + i] ^ (flipped ? 0x80000000u : 0u)) << i;
+    EXPECT_EQ(m[0].words[i], words[kProjectionWord + i] ^ (flipped ? 0x80000000u : 0u)) << i;
   }
   auto sc = rec_->CallsOf(Op::Scissor);
   ASSERT_EQ(sc.size(), 1u);
@@ -198,7 +194,7 @@ TEST_F(OpenGLDriverTest, ScreenDrawMirrorsProjectionInACopyAndFlipsScissors) {
   ASSERT_TRUE(Draw(*offscreen, *shader, words, gd::kBlendSourceOver, {}, image::Rect(10, 20, 30, 60)));
   m = rec_->CallsOf(Op::UniformMatrix4fv);
   ASSERT_EQ(m.size(), 1u);
-  EXPECT_EQ(m[0].words, std::vector<uint32_t>(words.begin() + 30, words.end()));
+  EXPECT_EQ(m[0].words, std::vector<uint32_t>(words.begin() + kProjectionWord, words.end()));
   EXPECT_EQ(rec_->CallsOf(Op::Scissor)[0].args, (std::vector<int64_t>{10, 20, 20, 40}));
 }
 
@@ -216,7 +212,7 @@ TEST_F(OpenGLDriverTest, UniformCacheComparesCopies) {
 
   // The queue reuses its word buffers: new values in the same memory must
   // reach the GL.
-  words[46] = 9;
+  words[kOwnWord] = 9;
   ASSERT_TRUE(Draw(*img, *shader, words));
   auto up = rec_->CallsOf(Op::Uniform4fv);
   ASSERT_EQ(up.size(), 1u);
@@ -236,21 +232,22 @@ TEST_F(OpenGLDriverTest, ShortUniformIsAnError) {
   auto words = Words({1, 2, 3});
   auto st = Draw(*img, *shader, words);
   ASSERT_FALSE(st);
-  EXPECT_EQ(st.error().Text(), "opengl: length of a uniform variables U7 (vec4) doesn't match: expected 4 but 3");
+  EXPECT_EQ(st.error().Text(),
+            fmt::format("opengl: length of a uniform variables {} (vec4) doesn't match: expected 4 but 3", kOwnName));
 }
 
 TEST_F(OpenGLDriverTest, OptimisedAwayUniformIsSkippedAndAskedOnce) {
-  configure_ = [](gl::RecordingContext& r) { r.missing_uniforms = {"U7"}; };
+  configure_ = [](gl::RecordingContext& r) { r.missing_uniforms = {kOwnName}; };
   StartDriver();
   auto shader = NewShader(MakeProgram({{"Time", {BasicType::Float, 0}, false}}));
   auto img = NewImage(16, 16);
   auto words = Words({5});
   ASSERT_TRUE(Draw(*img, *shader, words));
-  words[46] = 6;
+  words[kOwnWord] = 6;
   ASSERT_TRUE(Draw(*img, *shader, words));
   EXPECT_EQ(rec_->Count(Op::Uniform1fv), 0);
   int asked = 0;
-  for (const auto& c : rec_->CallsOf(Op::GetUniformLocation)) asked += c.text == "U7";
+  for (const auto& c : rec_->CallsOf(Op::GetUniformLocation)) asked += c.text == kOwnName;
   EXPECT_EQ(asked, 1);
 }
 

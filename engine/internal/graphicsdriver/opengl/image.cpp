@@ -4,16 +4,11 @@
 
 #include <algorithm>
 
-#include "base/fatal.h"
 #include "engine/internal/graphicsdriver/opengl/graphics.h"
 #include "engine/internal/graphicsdriver/opengl/program.h"
+#include "engine/internal/graphicsdriver/texture_size.h"
 
 namespace engine::opengl {
-
-int64_t internalSize(int64_t n) {
-  if (n <= 0) base::Fatal("graphics: x must be positive");
-  return n < 16 ? 16 : nextPowerOf2(n);
-}
 
 Image::Image(gd::ImageID id, Graphics* graphics, textureNative texture, int64_t width, int64_t height, bool screen)
     : id_(id), graphics_(graphics), texture_(texture), width_(width), height_(height), screen_(screen) {}
@@ -34,7 +29,7 @@ base::Result<const framebuffer*> Image::ensureFramebuffer() {
     framebuffer_ = framebuffer{ctx.screenFramebuffer(), width_, height_};
     return &*framebuffer_;
   }
-  auto f = ctx.newFramebuffer(texture_, internalSize(width_), internalSize(height_));
+  auto f = ctx.newFramebuffer(texture_, gd::InternalImageSize(width_), gd::InternalImageSize(height_));
   if (!f) return std::unexpected(f.error());
   framebuffer_ = *f;
   return &*framebuffer_;

@@ -13,10 +13,6 @@ namespace engine::opengl {
 
 class Graphics;
 
-// The texture size of an offscreen image of n pixels: 16 below 16, else the
-// smallest power of two not below n. n ≤ 0 is a broken contract.
-int64_t internalSize(int64_t n);
-
 class Image final : public gd::Image {
  public:
   Image(gd::ImageID id, Graphics* graphics, textureNative texture, int64_t width, int64_t height, bool screen);

@@ -3,20 +3,21 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 #include "base/fatal.h"
 
 namespace engine::opengl {
 
-int64_t nextPowerOf2(int64_t n) {
-  if (n > (int64_t{1} << 62)) return std::numeric_limits<int64_t>::max();
-  int64_t p = 1;
-  while (p < n) p <<= 1;
-  return p;
-}
-
 namespace {
+
+// Buffers grow to the next power of two so that a slowly growing batch
+// reallocates only a few times; sizes above 2^62 take the largest size.
+int64_t bufferCapacityFor(int64_t bytes) {
+  if (bytes > (int64_t{1} << 62)) return std::numeric_limits<int64_t>::max();
+  return static_cast<int64_t>(std::bit_ceil(static_cast<uint64_t>(std::max<int64_t>(bytes, 1))));
+}
 
 void enableLayout(gl::Context& ctx) {
   for (size_t i = 0; i < kArrayBufferLayout.size(); ++i) ctx.EnableVertexAttribArray(static_cast<uint32_t>(i));
@@ -60,14 +61,14 @@ void openGLState::setVertices(context& ctx, std::span<const float> vertices, std
   const int64_t vertexBytes = static_cast<int64_t>(vertices.size_bytes());
   if (vertexBytes > arrayBufferSizeInBytes_) {
     if (arrayBuffer_ != 0) g.DeleteBuffer(arrayBuffer_);
-    arrayBufferSizeInBytes_ = nextPowerOf2(vertexBytes);
+    arrayBufferSizeInBytes_ = bufferCapacityFor(vertexBytes);
     arrayBuffer_ = newBuffer(g, GL_ARRAY_BUFFER, arrayBufferSizeInBytes_);
     enableLayout(g);
   }
   const int64_t indexBytes = static_cast<int64_t>(indices.size_bytes());
   if (indexBytes > elementArrayBufferSizeInBytes_) {
     if (elementArrayBuffer_ != 0) g.DeleteBuffer(elementArrayBuffer_);
-    elementArrayBufferSizeInBytes_ = nextPowerOf2(indexBytes);
+    elementArrayBufferSizeInBytes_ = bufferCapacityFor(indexBytes);
     elementArrayBuffer_ = newBuffer(g, GL_ELEMENT_ARRAY_BUFFER, elementArrayBufferSizeInBytes_);
   }
   // Only this code binds buffers, so the two stay bound between batches

@@ -75,8 +75,4 @@ class openGLState {
   std::array<activatedTexture, 4> activatedTextures_{};
 };
 
-// The smallest power of two not below n (n ≥ 1), capped at the largest
-// 64-bit integer for sizes above 2^62.
-int64_t nextPowerOf2(int64_t n);
-
 }  // namespace engine::opengl

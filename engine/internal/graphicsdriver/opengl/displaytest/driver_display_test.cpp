@@ -17,6 +17,7 @@
 #include "base/testing/alloc_counter.h"
 #include "engine/internal/graphicsdriver/opengl/graphics.h"
 #include "engine/internal/graphicsdriver/opengl/image.h"
+#include "engine/internal/shaderir/preserved_uniforms.h"
 
 namespace engine::opengl {
 namespace {
@@ -25,48 +26,60 @@ namespace fs = std::filesystem;
 namespace gd = graphicsdriver;
 using shaderir::BasicType;
 
-constexpr const char* kVertex = R"(#version 330 core
-uniform mat4 U6;
+// The driver's GLSL name of uniform i.
+std::string U(int i) { return fmt::format("U{}", i); }
+
+std::string VertexSource() {
+  return fmt::format(R"(#version 330 core
+uniform mat4 {0};
 in vec2 A0;
 in vec2 A1;
 in vec4 A2;
 in vec4 A3;
 out vec2 srcPos;
 out vec4 color;
-void main() {
+void main() {{
   srcPos = A1;
   color = A2;
-  gl_Position = U6 * vec4(A0, 0.0, 1.0);
+  gl_Position = {0} * vec4(A0, 0.0, 1.0);
+}}
+)",
+                     U(shaderir::PreservedUniformProjectionMatrix));
 }
-)";
 
-// Outputs the vertex colour, or the uniform colour U7, or the texel of T0.
+// Outputs the vertex colour, or the uniform colour Color (the program's own
+// first uniform), or the texel of T0; SrcSizes are the source texture sizes.
 std::shared_ptr<const shaderir::Program> Program(const std::string& body, bool withColor) {
-  std::string fs = "#version 330 core\nuniform vec2 U1[4];\nuniform sampler2D T0;\n";
-  if (withColor) fs += "uniform vec4 U7;\n";
+  const std::string srcSizes = U(shaderir::PreservedUniformSrcTextureSizes);
+  const std::string color = U(shaderir::kPreservedUniformCount);
+  std::string fs =
+      fmt::format("#version 330 core\n#define SrcSizes {0}\nuniform vec2 {0}[4];\nuniform sampler2D T0;\n", srcSizes);
+  if (withColor) fs += fmt::format("#define Color {0}\nuniform vec4 {0};\n", color);
   fs += "in vec2 srcPos;\nin vec4 color;\nout vec4 fragColor;\nvoid main() { " + body + " }\n";
   // The sources already use the driver's names.
-  std::vector<shaderir::Uniform> u = {
-      {"U0", {BasicType::Vec2, 0}, false}, {"U1", {BasicType::Vec2, 4}, true},  {"U2", {BasicType::Vec2, 0}, false},
-      {"U3", {BasicType::Vec2, 0}, false}, {"U4", {BasicType::Vec2, 4}, false}, {"U5", {BasicType::Vec2, 4}, false},
-      {"U6", {BasicType::Mat4, 0}, true},
-  };
-  if (withColor) u.push_back({"U7", {BasicType::Vec4, 0}, true});
-  return std::make_shared<const shaderir::Program>(kVertex, fs, std::move(u), shaderir::Unit::Pixels);
+  std::vector<shaderir::Uniform> u;
+  for (int i = 0; i < shaderir::kPreservedUniformCount; ++i) {
+    const bool used = i == shaderir::PreservedUniformSrcTextureSizes || i == shaderir::PreservedUniformProjectionMatrix;
+    u.push_back({U(i), shaderir::kPreservedUniforms[static_cast<size_t>(i)].Type, used});
+  }
+  if (withColor) u.push_back({color, {BasicType::Vec4, 0}, true});
+  return std::make_shared<const shaderir::Program>(VertexSource(), fs, std::move(u), shaderir::Unit::Pixels);
 }
 
 uint32_t F(float f) { return std::bit_cast<uint32_t>(f); }
 
-// The 46 preserved words for a destination texture of tw x th and a source
+// The preserved words for a destination texture of tw x th and a source
 // texture of sw x sh, then the extra words.
 std::vector<uint32_t> Uniforms(float tw, float th, float sw, float sh, std::vector<uint32_t> extra = {}) {
-  std::vector<uint32_t> w(46, 0);
-  w[0] = F(tw);
-  w[1] = F(th);
-  w[2] = F(sw);
-  w[3] = F(sh);
+  using shaderir::PreservedWord;
+  std::vector<uint32_t> w(shaderir::kPreservedUniformDwordCount, 0);
+  w[PreservedWord(shaderir::PreservedUniformDstTextureSize)] = F(tw);
+  w[PreservedWord(shaderir::PreservedUniformDstTextureSize) + 1] = F(th);
+  w[PreservedWord(shaderir::PreservedUniformSrcTextureSizes)] = F(sw);
+  w[PreservedWord(shaderir::PreservedUniformSrcTextureSizes) + 1] = F(sh);
   const float projection[16] = {2 / tw, 0, 0, 0, 0, 2 / th, 0, 0, 0, 0, 1, 0, -1, -1, 0, 1};
-  for (int i = 0; i < 16; ++i) w[30 + static_cast<size_t>(i)] = F(projection[i]);
+  const size_t p0 = PreservedWord(shaderir::PreservedUniformProjectionMatrix);
+  for (size_t i = 0; i < 16; ++i) w[p0 + i] = F(projection[i]);
   w.insert(w.end(), extra.begin(), extra.end());
   return w;
 }
@@ -173,7 +186,7 @@ Pixel At(const std::vector<uint8_t>& px, int width, int x, int y) {
 
 TEST_F(DriverDisplayTest, UniformColourReadsBackExactly) {
   gd::Image& img = NewImage(16, 16);
-  gd::Shader& s = NewShader(Program("fragColor = U7;", true));
+  gd::Shader& s = NewShader(Program("fragColor = Color;", true));
   const float c[4] = {17 / 255.f, 34 / 255.f, 201 / 255.f, 1};
   const auto u = Uniforms(16, 16, 0, 0, {F(c[0]), F(c[1]), F(c[2]), F(c[3])});
   const auto v = Quad(0, 0, 16, 16, {1, 1, 1, 1});
@@ -203,7 +216,7 @@ TEST_F(DriverDisplayTest, TexturedQuadAndScissorLandWhereTheEngineSaysTopDown) {
   ASSERT_TRUE(src.WritePixels(std::span(&w, 1)));
 
   gd::Image& dst = NewImage(32, 32);
-  gd::Shader& s = NewShader(Program("fragColor = texture(T0, srcPos / U1[0]);", false));
+  gd::Shader& s = NewShader(Program("fragColor = texture(T0, srcPos / SrcSizes[0]);", false));
   const auto u = Uniforms(32, 32, 16, 16);
   Draw(dst, s, Quad(0, 0, 32, 32, {0, 0, 0, 0}), u, image::Rect(0, 0, 32, 32), 0, gd::kBlendClear);
   // The quad covers (8,8)-(16,16) but the clip region stops at row 12.
@@ -239,7 +252,7 @@ TEST_F(DriverDisplayTest, ScreenReadsTopDownLikeTextures) {
 TEST_F(DriverDisplayTest, SteadyDrawsAllocateNothing) {
   gd::Image& dst = NewImage(32, 32);
   gd::Image& src = NewImage(16, 16);
-  gd::Shader& s = NewShader(Program("fragColor = texture(T0, srcPos / U1[0]) + U7;", true));
+  gd::Shader& s = NewShader(Program("fragColor = texture(T0, srcPos / SrcSizes[0]) + Color;", true));
   auto u = Uniforms(32, 32, 16, 16, {F(0), F(0), F(0), F(1)});
   const auto v = Quad(0, 0, 32, 32, {1, 1, 1, 1}, 16, 16);
   const gd::DstRegion r{image::Rect(0, 0, 32, 32), 6};
@@ -247,7 +260,7 @@ TEST_F(DriverDisplayTest, SteadyDrawsAllocateNothing) {
   auto frame = [&] {
     ASSERT_TRUE(g_->SetVertices(v, kQuadIndices));
     ASSERT_TRUE(g_->DrawTriangles(dst.ID(), srcs, s.ID(), std::span(&r, 1), 0, gd::kBlendSourceOver, u));
-    u[46] ^= 1;  // new uniform values each frame
+    u[shaderir::kPreservedUniformDwordCount] ^= 1;  // new uniform values each frame
     ASSERT_TRUE(g_->End(true));
   };
   frame();
@@ -268,14 +281,14 @@ TEST_F(DriverDisplayTest, ProgramCacheFollowsWhatTheGLOffers) {
   }
   if (formats == 0) {
     EXPECT_THAT(lines_, ::testing::Contains("[opengl] program cache: no program binary formats available"));
-    NewShader(Program("fragColor = U7;", true));
+    NewShader(Program("fragColor = Color;", true));
     for (int i = 0; i < 12; ++i) ASSERT_TRUE(g_->End(false));
     EXPECT_FALSE(fs::exists(path));
     return;
   }
   ASSERT_FALSE(lines_.empty());
   EXPECT_THAT(lines_.back(), ::testing::StartsWith("[opengl] program cache: starting empty ("));
-  NewShader(Program("fragColor = U7;", true));
+  NewShader(Program("fragColor = Color;", true));
   for (int i = 0; i < 10; ++i) ASSERT_TRUE(g_->End(false));
   ASSERT_TRUE(fs::exists(path));
   EXPECT_EQ(lines_.back(), fmt::format("[opengl] program cache: saved 1 entries to {}", path));
@@ -285,7 +298,7 @@ TEST_F(DriverDisplayTest, ProgramCacheFollowsWhatTheGLOffers) {
   StartRun();
   EXPECT_EQ(lines_.back(), fmt::format("[opengl] program cache: loaded 1 entries from {}", path));
   gd::Image& img = NewImage(16, 16);
-  gd::Shader& s = NewShader(Program("fragColor = U7;", true));
+  gd::Shader& s = NewShader(Program("fragColor = Color;", true));
   const auto u = Uniforms(16, 16, 0, 0, {F(0), F(1), F(0), F(1)});
   Draw(img, s, Quad(0, 0, 16, 16, {1, 1, 1, 1}), u, image::Rect(0, 0, 16, 16), 0, gd::kBlendCopy);
   EXPECT_EQ(At(Read(img, image::Rect(0, 0, 16, 16)), 16, 3, 3), (Pixel{0, 255, 0, 255}));
