@@ -114,6 +114,12 @@ struct chainArc {
   data::RGBA Color;
 };
 
+// Whether a step is worth the worker pool: towers × enemies at 200,000,
+// shots × enemies at 1,000,000, and more than one slot. Either path gives
+// the same result; this only decides what is faster.
+bool towerStepUsesPool(std::int64_t towers, std::int64_t enemies, std::int64_t workerSlots);
+bool projectileStepUsesPool(std::int64_t shots, std::int64_t enemies, std::int64_t workerSlots);
+
 class Combat {
  public:
   CombatWorld world;

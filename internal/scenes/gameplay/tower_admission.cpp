@@ -10,7 +10,18 @@ namespace {
 constexpr std::int64_t kCloudLimit = 256;
 constexpr std::int64_t kChainArcDefault = 64;
 
+constexpr std::int64_t kPooledTowerWork = 200000;
+constexpr std::int64_t kPooledShotWork = 1000000;
+
 }  // namespace
+
+bool towerStepUsesPool(std::int64_t towers, std::int64_t enemies, std::int64_t workerSlots) {
+  return workerSlots > 1 && towers * enemies >= kPooledTowerWork;
+}
+
+bool projectileStepUsesPool(std::int64_t shots, std::int64_t enemies, std::int64_t workerSlots) {
+  return workerSlots > 1 && shots * enemies >= kPooledShotWork;
+}
 
 void Combat::prepareCapacity(const CombatCapacity& p, std::int64_t workerSlots) {
   capacityFrozen = false;

@@ -9,7 +9,6 @@ namespace lq::gameplay {
 namespace {
 
 constexpr double kUltChargeSeconds = 45;
-constexpr std::int64_t kPooledTowerWork = 200000;
 constexpr TowerMode kModeIceStorm{3};
 constexpr TowerMode kModeFreezeRay{4};
 constexpr TowerMode kModeGatling{7};
@@ -220,7 +219,8 @@ void Combat::updateTowers(double dt) {
 
   // Targeting: a pure function of the state the first phase left.
   const auto enemiesLen = static_cast<std::int64_t>(enemies().size());
-  const bool pooled = forcePooled.value_or(n * enemiesLen >= kPooledTowerWork);
+  const bool pooled =
+      forcePooled.value_or(towerStepUsesPool(n, enemiesLen, workers.Running() ? workers.Count() : 1));
   WorkerJob job{towerStepJob::run, this};
   if (pooled) {
     workers.Run(WorkerPhase::TowerTargeting, n, job);

@@ -1,0 +1,283 @@
+#include "internal/scenes/gameplay/combat.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "base/testing/alloc_counter.h"
+#include "internal/data/enemies.h"
+#include "internal/data/init_test_env.h"
+#include "internal/scenes/gameplay/combattest/armed_encounter.h"
+
+namespace lq::gameplay {
+namespace {
+
+constexpr double kDt = 1.0 / 60;
+
+// Counts every draw of the simulation source.
+class countingRandom final : public SimRandom {
+ public:
+  double Float64() override {
+    ++draws;
+    return next;
+  }
+  std::int64_t Intn(std::int64_t) override {
+    ++draws;
+    return 0;
+  }
+  int draws = 0;
+  double next = 0.5;
+};
+
+// A handful of enemies and towers on an open field, capacity frozen.
+class smallField {
+ public:
+  smallField() : grid(spatial::NewSpatialGridWithCapacity(1920, 1080, 64, 64)) {
+    grid.FreezeCapacity();
+    combat.world.enemies = &enemies;
+    combat.world.enemyGrid = &grid;
+    combat.world.simRNG = &rng;
+    combat.prepareCapacity({.towers = 8, .towerGenerations = 8, .projectiles = 0, .enemies = 64},
+                           1);
+    combat.armCapacityFreeze();
+  }
+  ~smallField() { combat.releaseAll(); }
+
+  Enemy* addEnemy(geom::Vec2 pos, double health = 1000) {
+    Enemy& e = store.emplace_back();
+    e.Def = data::GetEnemy("basic");
+    e.Pos = pos;
+    e.Health = e.MaxHealth = health;
+    e.SpeedMult = 1;
+    e.Generation = NextEnemyGeneration();
+    enemies.push_back(&e);
+    rebuild();
+    return &e;
+  }
+  void rebuild() {
+    grid.Clear();
+    for (const Enemy* e : enemies) grid.InsertPrepared(e->Pos.X, e->Pos.Y);
+  }
+  Projectile* addShot(const data::TowerDef* def, geom::Vec2 pos, geom::Vec2 vel) {
+    EXPECT_TRUE(combat.admitProjectileGroup(1, 1));
+    Projectile* p = projectilePool().Take();
+    p->TowerDef = def;
+    p->Pos = pos;
+    p->Vel = vel;
+    p->Speed = vel.Length();
+    combat.projectiles.push_back(p);
+    return p;
+  }
+  Tower* place(std::string_view id, geom::Vec2 pos) {
+    std::int64_t currency = 0;
+    return combat.placeTowerCore(data::GetTower(id), 0, pos.X, pos.Y, currency);
+  }
+
+  std::deque<Enemy> store;
+  std::vector<Enemy*> enemies;
+  spatial::SpatialGrid grid;
+  countingRandom rng;
+  Combat combat;
+};
+
+class CombatTest : public data::InitializedCatalogueTest {};
+
+TEST(StepPaths, ThePoolTakesOnlyLargeSteps) {
+  EXPECT_TRUE(towerStepUsesPool(100, 2000, 4));
+  EXPECT_FALSE(towerStepUsesPool(100, 1999, 4));
+  EXPECT_FALSE(towerStepUsesPool(100, 2000, 1));
+  EXPECT_FALSE(projectileStepUsesPool(999, 1000, 4));
+  EXPECT_TRUE(projectileStepUsesPool(1000, 1000, 4));
+}
+
+TEST_F(CombatTest, HomingMissileSpeedFollowsItsThreePhases) {
+  smallField f;
+  data::TowerDef def = *data::GetTower("missile");
+  def.ProjectileSpeed = 400;
+  // A target far away keeps the missile steering for the whole flight.
+  Enemy* target = f.addEnemy({1800, 540});
+  Projectile* p = f.addShot(&def, {100, 540}, {400, 0});
+  p->IsMissile = true;
+  p->Homing = true;
+  p->Target = target;
+  p->TargetGeneration = target->Generation;
+  std::vector<double> speeds;
+  for (int tick = 1; tick <= 60; ++tick) {
+    f.combat.updateProjectiles(kDt);
+    ASSERT_EQ(f.combat.projectiles.size(), 1u) << tick;
+    p->Pos = {100, 540};  // keep it clear of the target and the field's edge
+    speeds.push_back(p->Speed);
+  }
+  EXPECT_LT(speeds[13], 330);
+  EXPECT_NEAR(speeds[14], 320, 1e-9);  // after the 15th tick
+  EXPECT_EQ(speeds[40], speeds[14]);   // held through the acquire phase
+  EXPECT_LT(speeds[54], 520);
+  EXPECT_EQ(speeds[55], 520);  // tick 56, clamped
+  EXPECT_EQ(speeds[59], 520);
+}
+
+TEST_F(CombatTest, AMissileLivesFiveSecondsOfAccumulatedSteps) {
+  smallField f;
+  const data::TowerDef* def = data::GetTower("missile");
+  Projectile* p = f.addShot(def, {960, 540}, {0, 0});
+  p->IsMissile = true;
+  for (int tick = 1; tick <= 300; ++tick) f.combat.updateProjectiles(kDt);
+  EXPECT_EQ(f.combat.projectiles.size(), 1u);  // aged 5.0 s, still flying
+  f.combat.updateProjectiles(kDt);
+  EXPECT_TRUE(f.combat.projectiles.empty());  // tick 301
+  EXPECT_EQ(f.rng.draws, 0);                  // not homing: no orphan draw
+}
+
+TEST_F(CombatTest, AFrozenGroupBeyondTheFreePlacesIsRefusedOnce) {
+  smallField f;
+  const data::TowerDef* def = data::GetTower("pulse");
+  f.combat.admission.projectileAdmissionUsed = f.combat.admission.projectileAdmissionLimit - 2;
+  const std::int64_t used = f.combat.admission.projectileAdmissionUsed;
+  EXPECT_FALSE(f.combat.admitProjectileGroup(3, 0));
+  EXPECT_EQ(f.combat.admission.projCapFizzlesFrame, 1);
+  EXPECT_EQ(f.combat.admission.projectileAdmissionUsed, used);
+  EXPECT_TRUE(f.combat.admitProjectileGroup(0, 0));
+  EXPECT_TRUE(f.combat.admitProjectileGroup(2, 0));
+  (void)def;
+}
+
+TEST(ProjectileAdmission, PlansOutsideTheRangeMeanFourThousand) {
+  for (std::int64_t plan : {0, 5000, -3}) {
+    ProjectileAdmission a;
+    a.ensure({.planProjectiles = plan});
+    EXPECT_EQ(a.projectileAdmissionLimit, 4000) << plan;
+  }
+  ProjectileAdmission a;
+  a.ensure({.planProjectiles = 1200});
+  EXPECT_EQ(a.projectileAdmissionLimit, 1200);
+}
+
+TEST_F(CombatTest, HalfRateFromDrainFiresOncePerSecond) {
+  smallField f;
+  Tower* t = f.place("pulse", {500, 540});
+  ASSERT_NE(t, nullptr);
+  t->FireRate = 2;
+  t->DrainMult = 0.5;
+  f.addEnemy({560, 540}, 1e12);
+  std::vector<int> shotTicks;
+  for (int tick = 1; tick <= 200; ++tick) {
+    const std::int64_t before = f.combat.projectilesSpawnedThisFrame;
+    f.combat.updateTowers(kDt);
+    if (f.combat.projectilesSpawnedThisFrame > before) shotTicks.push_back(tick);
+    // The shots are not the point here.
+    for (Projectile* p : f.combat.projectiles) f.combat.releaseProjectile(p);
+    f.combat.projectiles.clear();
+  }
+  ASSERT_GE(shotTicks.size(), 3u);
+  EXPECT_EQ(shotTicks[1] - shotTicks[0], 60);
+  EXPECT_EQ(shotTicks[2] - shotTicks[1], 60);
+}
+
+TEST_F(CombatTest, APierceTwoShotHitsThreeEnemiesOnThreeTicks) {
+  smallField f;
+  const data::TowerDef* def = data::GetTower("sniper");
+  std::vector<Enemy*> line;
+  for (int i = 0; i < 4; ++i) line.push_back(f.addEnemy({200 + 10.0 * i, 540}));
+  Projectile* p = f.addShot(def, {190, 540}, {600, 0});
+  p->Damage = 10;
+  p->Pierce = 2;
+  p->HitEnemies = hitSetPool().Take();
+  std::vector<int> hitTick(4, 0);
+  for (int tick = 1; tick <= 10; ++tick) {
+    std::vector<double> before;
+    for (Enemy* e : line) before.push_back(e->Health);
+    f.combat.updateProjectiles(kDt);
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      if (line[i]->Health < before[i]) {
+        EXPECT_EQ(hitTick[i], 0) << "enemy " << i << " hit twice";
+        hitTick[i] = tick;
+      }
+    }
+  }
+  EXPECT_GT(hitTick[0], 0);
+  EXPECT_GT(hitTick[1], hitTick[0]);
+  EXPECT_GT(hitTick[2], hitTick[1]);
+  EXPECT_EQ(hitTick[3], 0);
+  EXPECT_TRUE(f.combat.projectiles.empty());
+}
+
+TEST_F(CombatTest, SplashReachesAnEnemyExactlyOnItsRim) {
+  smallField f;
+  const data::TowerDef* def = data::GetTower("splash");
+  Enemy* hit = f.addEnemy({500, 540});
+  Enemy* rim = f.addEnemy({560, 540});
+  Enemy* out = f.addEnemy({560.001, 540});
+  Projectile* p = f.addShot(def, {495, 540}, {60, 0});
+  p->Damage = 50;
+  p->SplashRadius = 60;
+  f.combat.updateProjectiles(kDt);
+  EXPECT_LT(hit->Health, 1000);
+  EXPECT_LT(rim->Health, 1000);
+  EXPECT_EQ(out->Health, 1000);
+}
+
+TEST_F(CombatTest, NoCritChanceMeansNoDraw) {
+  smallField f;
+  const data::TowerDef* def = data::GetTower("pulse");
+  f.addEnemy({500, 540});
+  Projectile* p = f.addShot(def, {495, 540}, {60, 0});
+  p->Damage = 10;
+  f.combat.updateProjectiles(kDt);
+  EXPECT_TRUE(f.combat.projectiles.empty());
+  EXPECT_EQ(f.rng.draws, 0);
+
+  Projectile* q = f.addShot(def, {495, 540}, {60, 0});
+  q->Damage = 10;
+  q->CritChance = 0.5;
+  f.combat.updateProjectiles(kDt);
+  EXPECT_EQ(f.rng.draws, 1);
+}
+
+TEST_F(CombatTest, OneAndFourWorkersPlayTheSameEncounter) {
+  constexpr int kTicks = 600;
+  std::vector<std::uint64_t> single;
+  {
+    combattest::ArmedEncounter enc(1, true);
+    ASSERT_EQ(enc.combat().towers.size(), 512u);
+    ASSERT_GE(enc.combat().projectiles.size(), 3900u);
+    for (int i = 0; i < kTicks; ++i) {
+      enc.Tick();
+      single.push_back(enc.Digest());
+    }
+    EXPECT_GT(enc.score(), 0);  // the towers really kill
+  }
+  combattest::ArmedEncounter enc(4, true);
+  for (int i = 0; i < kTicks; ++i) {
+    enc.Tick();
+    ASSERT_EQ(enc.Digest(), single[static_cast<std::size_t>(i)]) << "tick " << i + 1;
+  }
+}
+
+TEST_F(CombatTest, AnArmedTickAllocatesNothingOnAnyThread) {
+  combattest::ArmedEncounter enc(4, true);
+  for (int i = 0; i < 30; ++i) enc.Tick();
+  base::testing::AllocationProbe probe;
+  for (int i = 0; i < 120; ++i) enc.Tick();
+  EXPECT_EQ(probe.Count(), 0u);
+  EXPECT_GT(enc.combat().projectiles.size(), 0u);
+}
+
+TEST_F(CombatTest, TheLoadChoosesThePathWithoutChangingTheResult) {
+  constexpr int kTicks = 60;
+  std::vector<std::uint64_t> forced;
+  {
+    combattest::ArmedEncounter enc(4, false);
+    for (int i = 0; i < kTicks; ++i) {
+      enc.Tick();
+      forced.push_back(enc.Digest());
+    }
+  }
+  combattest::ArmedEncounter enc(4, std::nullopt);
+  for (int i = 0; i < kTicks; ++i) {
+    enc.Tick();
+    ASSERT_EQ(enc.Digest(), forced[static_cast<std::size_t>(i)]) << "tick " << i + 1;
+  }
+}
+
+}  // namespace
+}  // namespace lq::gameplay
