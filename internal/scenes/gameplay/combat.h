@@ -85,6 +85,9 @@ struct CombatWorld {
                                           std::string_view towerID)>
       calculateBossDamage;
   std::function<void(Enemy*, double distance)> pushEnemyBack;
+  // Whether the music's beat was heard this tick; absent without audio,
+  // and the Tempo towers then pulse on their fallback rhythm.
+  std::function<bool()> beatDetected;
 };
 
 // How much room the encounter plans for towers, shots and clouds.
@@ -193,6 +196,9 @@ class Combat {
   void prepareTowersForFrame(double dt);
   bool updateTowerPreamble(Tower* t, double dt);
   void updateTowerNexus(Tower* t, double dt);
+  void updateTowerTempo(Tower* t, double dt);
+  void emitTempoPulse(Tower* tempo);
+  void applyTempoPulse(Tower* tempo, Tower* t, double cdr, double ult);
   void iceStormPulse(Tower* t);
   void retargetRange(std::int64_t slot, std::int64_t start, std::int64_t end);
   // Standard firing (update_tower_types.cpp).

@@ -253,6 +253,49 @@ TEST_F(CombatTest, OneAndFourWorkersPlayTheSameEncounter) {
   }
 }
 
+TEST_F(CombatTest, ASilentTempoPulsesOnItsFallbackRhythm) {
+  smallField f;
+  Tower* tempo = f.place("tempo", {500, 540});
+  Tower* near = f.place("pulse", {520, 540});
+  Tower* far = f.place("pulse", {1500, 540});
+  std::vector<int> pulses;
+  for (int tick = 1; tick <= 400; ++tick) {
+    f.combat.world.time = tick * kDt;
+    near->CoolDown = 10;
+    far->CoolDown = 10;
+    f.combat.updateTowers(kDt);
+    if (tempo->PulseVisualTimer == 0.3) {
+      pulses.push_back(tick);
+      // The Tempo comes first in the list: a fifth is cut, then the
+      // receiver's own preamble drains the tick.
+      EXPECT_NEAR(near->CoolDown, 10 * 0.8 - kDt, 1e-9);
+      EXPECT_NEAR(far->CoolDown, 10 - kDt, 1e-9);
+      EXPECT_EQ(tempo->PulsedTowers.size(), 1u);
+    }
+  }
+  // Silence for 3 s, then one pulse per 1.5 s fallback interval.
+  ASSERT_EQ(pulses.size(), 2u);
+  EXPECT_NEAR(pulses[0], 270, 1);
+  EXPECT_NEAR(pulses[1] - pulses[0], 90, 1);
+}
+
+TEST_F(CombatTest, PrismMiniExplosionsHurtWithNothingToDrawThem) {
+  // No particle system exists here. The blast of radius 60 at (500, 540)
+  // has its four small explosions 36 px out; an enemy 24.5 px beyond the
+  // eastern one is outside the blast but inside that explosion's reach.
+  for (std::int64_t minis : {0, 4}) {
+    smallField f;
+    f.addEnemy({500, 540});
+    Enemy* beyond = f.addEnemy({560.5, 540});
+    Projectile* p = f.addShot(data::GetTower("splash"), {495, 540}, {60, 0});
+    p->Damage = 40;
+    p->SplashRadius = 60;
+    p->PrismMiniExplosions = minis;
+    f.combat.updateProjectiles(kDt);
+    EXPECT_EQ(beyond->Health, minis == 0 ? 1000 : 990) << minis;
+  }
+}
+
 TEST_F(CombatTest, AnArmedTickAllocatesNothingOnAnyThread) {
   combattest::ArmedEncounter enc(4, true);
   for (int i = 0; i < 30; ++i) enc.Tick();

@@ -32,6 +32,8 @@ void Combat::prepareCapacity(const CombatCapacity& p, std::int64_t workerSlots) 
   } else {
     for (Tower& t : towerArena) t = Tower{};
   }
+  // Each slot keeps room to list every tower a Tempo pulse can reach.
+  for (Tower& t : towerArena) t.PulsedTowers.reserve(static_cast<std::size_t>(p.towers));
   towerArenaUsed = 0;
   towerAdmissionSkipped = 0;
   towers.reserve(static_cast<std::size_t>(std::max<std::int64_t>(p.towers, 1)));
@@ -85,7 +87,10 @@ Tower* Combat::acquireTower(const data::TowerDef* def, double x, double y, data:
     return nullptr;
   }
   Tower* t = &towerArena[static_cast<std::size_t>(towerArenaUsed++)];
-  return initializeTowerWithMods(t, def, {x, y}, std::move(mods));
+  std::vector<Tower*> pulseRoom = std::move(t->PulsedTowers);
+  initializeTowerWithMods(t, def, {x, y}, std::move(mods));
+  t->PulsedTowers = std::move(pulseRoom);
+  return t;
 }
 
 void Combat::setTowerLoadout(std::string_view towerID, towerEncounterLoadout loadout) {

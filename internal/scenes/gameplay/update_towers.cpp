@@ -153,17 +153,6 @@ bool Combat::updateTowerPreamble(Tower* t, double dt) {
   return false;
 }
 
-void Combat::updateTowerNexus(Tower* t, double dt) {
-  t->Rotation += 0.5 * dt;
-  if (t->NexusBuffedTowers.empty()) return;
-  t->XPDamageAccum += dt * static_cast<double>(t->NexusBuffedTowers.size());
-  const auto n = static_cast<std::int64_t>(t->XPDamageAccum / 200);
-  if (n >= 1) {
-    t->AwardTowerXP(n);
-    t->XPDamageAccum -= 200 * static_cast<double>(n);
-  }
-}
-
 // The ice storm slows every live enemy in range. It runs on the game thread
 // in tower order on every path, so two storms on one enemy always end the
 // same way.
@@ -210,6 +199,10 @@ void Combat::updateTowers(double dt) {
     }
     if (t->Def->ID == "nexus") {
       updateTowerNexus(t, dt);
+      continue;
+    }
+    if (t->Def->ID == "tempo") {
+      updateTowerTempo(t, dt);
       continue;
     }
     if (!firesStandardShots(t)) continue;

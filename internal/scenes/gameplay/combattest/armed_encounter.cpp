@@ -24,13 +24,14 @@ constexpr double kHealthScale = 30;
 constexpr std::array<std::string_view, 6> kEnemyKinds = {"basic", "fast",   "tank",
                                                          "shielded", "flying", "swarm"};
 
-// Standard towers, each with its whole tree and, where named, an alternate
-// mode, so pierce, chains, bursts, splash, crits, clouds and storms all fly.
+// The standard towers and the Tempo, each with its whole tree and, where
+// named, an alternate mode, so pierce, chains, bursts, splash, crits, clouds,
+// storms and pulses all happen.
 struct towerKind {
   std::string_view id;
   std::string_view mode;
 };
-constexpr std::array<towerKind, 8> kTowerKinds = {{
+constexpr std::array<towerKind, 9> kTowerKinds = {{
     {"pulse", ""},
     {"splash", "carpet"},
     {"rapid", ""},
@@ -39,6 +40,7 @@ constexpr std::array<towerKind, 8> kTowerKinds = {{
     {"poison", "acid_cloud"},
     {"sniper", ""},
     {"gravity", ""},
+    {"tempo", ""},
 }};
 
 gameplay::towerEncounterLoadout fullTree(std::string_view tower, std::string_view modeName) {
