@@ -73,11 +73,15 @@ Tower* initializeTowerWithMods(Tower* t, const data::TowerDef* def, geom::Vec2 p
   return t;
 }
 
-void Tower::initMultipliers() {
+void Tower::resetSkillAndModeMultipliers() {
   SkillDamageMult = SkillRangeMult = SkillFireRateMult = SkillSplashMult = 1;
   SkillSlowMult = SkillSlowDurMult = SkillPoisonMult = SkillPoisonDurMult = 1;
   SkillProjSpeedMult = BurstDamageMult = 1;
   ModeDamageMult = ModeRangeMult = ModeFireRateMult = ModeSlowAmountMult = ModeSplashMult = 1;
+}
+
+void Tower::initMultipliers() {
+  resetSkillAndModeMultipliers();
   SynergyDamageMult = SynergyRangeMult = SynergyFireRateMult = 1;
   SynergySlowDurMult = SynergySplashMult = SynergyAuraBuffMult = 1;
   CoopLinkDamageMult = CoopLinkRangeMult = CoopLinkFireRateMult = 1;
@@ -90,9 +94,7 @@ void Tower::initMultipliers() {
 }
 
 void Tower::ApplySkills(std::span<const data::SkillID> skills, TowerMode mode) {
-  SkillDamageMult = SkillRangeMult = SkillFireRateMult = SkillSplashMult = 1;
-  SkillSlowMult = SkillSlowDurMult = SkillPoisonMult = SkillPoisonDurMult = 1;
-  SkillProjSpeedMult = BurstDamageMult = 1;
+  resetSkillAndModeMultipliers();
   UltUnlocked = false;
   Pierce = ChainCount = BurstCount = 0;
   CritChance = ExecuteThreshold = ArmorPiercing = ArmorShred = ShatterBonus = ShrapnelBonus = 0;
@@ -127,7 +129,6 @@ void Tower::ApplySkills(std::span<const data::SkillID> skills, TowerMode mode) {
   PrismChainBonus = PrismSplitCount = 0;
   PrismSpeedBoost = PrismShieldMult = PrismSplitDmgMult = 0;
   ActiveMode = TowerMode{0};
-  ModeDamageMult = ModeRangeMult = ModeFireRateMult = ModeSlowAmountMult = ModeSplashMult = 1;
 
   auto mulIf = [](double& field, double v) {
     if (v > 0) field *= v;

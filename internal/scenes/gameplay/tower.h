@@ -449,6 +449,8 @@ struct Tower {
 
   // Sets every multiplier of the record to 1.
   void initMultipliers();
+  // The skill, burst and mode factors back to 1, before a refold.
+  void resetSkillAndModeMultipliers();
   // Resets the skill-derived fields, folds the listed nodes in order (a mode
   // node only when it is the node of mode), and recomputes the stats.
   void ApplySkills(std::span<const data::SkillID> skills, TowerMode mode);
