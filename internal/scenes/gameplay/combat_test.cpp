@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <numbers>
+#include <set>
 
 #include "base/testing/alloc_counter.h"
 #include "internal/data/enemies.h"
 #include "internal/data/init_test_env.h"
 #include "internal/scenes/gameplay/combattest/armed_encounter.h"
+#include "internal/scenes/gameplay/tower_logic.h"
 
 namespace lq::gameplay {
 namespace {
@@ -320,6 +323,158 @@ TEST_F(CombatTest, TheLoadChoosesThePathWithoutChangingTheResult) {
     enc.Tick();
     ASSERT_EQ(enc.Digest(), forced[static_cast<std::size_t>(i)]) << "tick " << i + 1;
   }
+}
+
+}  // namespace
+}  // namespace lq::gameplay
+
+namespace lq::gameplay {
+namespace {
+
+TEST_F(CombatTest, TargetingFollowsFilterMarkAndExecuteRules) {
+  smallField f;
+  Tower* t = f.place("rapid", {500, 540});
+  ASSERT_NE(t, nullptr);
+  Enemy* ground = f.addEnemy({520, 540}, 500);
+  ground->PathIndex = 1;
+  Enemy* flyer = f.addEnemy({540, 540}, 900);
+  flyer->Def = data::GetEnemy("flying");
+  flyer->PathIndex = 5;
+  t->SynergyCanTargetFlying = true;
+  t->TargetingOverride = data::TargetMode::First;
+  auto pick = [&] { return f.combat.findCorruptionAwareTarget(t, f.combat.workers.QueryBuffer(0)); };
+
+  EXPECT_EQ(pick(), flyer);  // FIRST: farther along
+  t->TargetFilter = kTargetFilterPreferGround;
+  EXPECT_EQ(pick(), ground);
+  t->TargetFilter = kTargetFilterFlyingOnly;
+  flyer->Dead = true;
+  EXPECT_EQ(pick(), nullptr);
+  flyer->Dead = false;
+  t->TargetFilter = kTargetFilterNone;
+  ground->ARIAMarkedTimer = 1;
+  ground->ARIAMarkedMult = 0.2;
+  EXPECT_EQ(pick(), ground);  // a mark outweighs every score
+  ground->ARIAMarkedTimer = 0;
+  t->ExecuteThreshold = 0.2;
+  ground->Health = 100;  // 20 % against the flyer's 100 %
+  EXPECT_EQ(pick(), ground);
+  t->ExecuteThreshold = 0;
+
+  // A ground-only tower never sees flyers, except in a roguelike run.
+  t->SynergyCanTargetFlying = false;
+  EXPECT_FALSE(f.combat.towerCanTargetEnemy(t, flyer, false));
+  f.combat.world.gameMode = kModeRoguelike;
+  EXPECT_TRUE(f.combat.towerCanTargetEnemy(t, flyer, false));
+}
+
+TEST_F(CombatTest, CorruptionShapesRangeAndRhythm) {
+  smallField f;
+  Tower* t = f.place("rapid", {500, 540});
+  const double range = t->Range;
+  t->CorruptionTimer = 1;
+  t->CorruptionEffect = kCorruptionLeakingRange;
+  t->CorruptLeakingPhase = 0;
+  EXPECT_DOUBLE_EQ(corruptionEffectiveRange(t), 0.6 * range);
+  t->CorruptLeakingPhase = std::numbers::pi / 2;
+  EXPECT_DOUBLE_EQ(corruptionEffectiveRange(t), range);
+  t->CorruptionEffect = kCorruptionStutter;
+  t->CorruptStutterPhase = 0;
+  EXPECT_DOUBLE_EQ(corruptionStutterMod(t), 0.3);
+  t->CorruptStutterPhase = std::numbers::pi / 6;
+  EXPECT_DOUBLE_EQ(corruptionStutterMod(t), 2.0);
+  t->CorruptionTimer = 0;  // not begun: no effect
+  EXPECT_DOUBLE_EQ(corruptionStutterMod(t), 1.0);
+}
+
+TEST_F(CombatTest, AGlitchedTowerPicksByTickWithoutDrawing) {
+  smallField f;
+  Tower* t = f.place("rapid", {500, 540});
+  for (int i = 0; i < 6; ++i) f.addEnemy({480 + 8.0 * i, 540});
+  t->CorruptionEffect = kCorruptionTargetingGlitch;
+  t->CorruptionTimer = 1;
+  std::vector<Enemy*> picks;
+  for (std::uint32_t tick = 1; tick <= 20; ++tick) {
+    f.combat.world.replayTick = tick;
+    Enemy* a = f.combat.findCorruptionAwareTarget(t, f.combat.workers.QueryBuffer(0));
+    EXPECT_EQ(a, f.combat.findCorruptionAwareTarget(t, f.combat.workers.QueryBuffer(0)));
+    picks.push_back(a);
+  }
+  EXPECT_GT(std::set<Enemy*>(picks.begin(), picks.end()).size(), 1u);
+  EXPECT_EQ(f.rng.draws, 0);
+}
+
+TEST_F(CombatTest, ChainHopsLoseAThirdAndSpeedUpByHalf) {
+  smallField f;
+  std::vector<Enemy*> row;
+  for (int i = 0; i < 4; ++i) row.push_back(f.addEnemy({300 + 100.0 * i, 540}, 1e5));
+  Projectile* p = f.addShot(data::GetTower("pulse"), {295, 540}, {100, 0});
+  p->Damage = 100;
+  p->ChainCount = 3;
+  std::vector<double> dealt;
+  for (int tick = 0; tick < 120 && !f.combat.projectiles.empty(); ++tick) {
+    std::vector<double> before;
+    for (Enemy* e : row) before.push_back(e->Health);
+    f.combat.updateProjectiles(kDt);
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      if (row[i]->Health < before[i]) dealt.push_back(before[i] - row[i]->Health);
+    }
+  }
+  ASSERT_EQ(dealt.size(), 4u);
+  EXPECT_DOUBLE_EQ(dealt[0], 100);
+  EXPECT_DOUBLE_EQ(dealt[1], 70);
+  EXPECT_DOUBLE_EQ(dealt[2], 49);
+  EXPECT_NEAR(dealt[3], 34.3, 1e-9);
+  EXPECT_EQ(f.combat.chainArcs.size(), 0u);  // frozen with no planned arcs: hops without visuals
+}
+
+TEST_F(CombatTest, CloudsActOnTheirFirstUpdateAndKeepTheStrongerPoison) {
+  smallField f;
+  Enemy* strong = f.addEnemy({500, 540});
+  strong->PoisonDamage = 12;
+  Enemy* rim = f.addEnemy({550, 540});
+  Enemy* slowed = f.addEnemy({510, 540});
+  slowed->SlowAmount = 0.5;
+  slowed->SlowTimer = 1;
+  PoisonCloud* c = f.combat.acquirePoisonCloud();
+  ASSERT_NE(c, nullptr);
+  *c = PoisonCloud{.Pos = {500, 540}, .Radius = 50, .PoisonDamage = 8, .PoisonDur = 3,
+                   .Duration = 1, .SlowAmount = 0.4, .SlowDuration = 2};
+  f.combat.poisonClouds.push_back(c);
+  f.combat.updatePoisonClouds(kDt);
+  EXPECT_EQ(strong->PoisonDamage, 12);
+  EXPECT_EQ(strong->PoisonTimer, 3);
+  EXPECT_EQ(rim->PoisonDamage, 8);
+  EXPECT_EQ(slowed->SlowAmount, 0.5);
+  EXPECT_EQ(slowed->SlowTimer, 2);
+  EXPECT_EQ(strong->SlowAmount, 0.4);
+
+  c->Duration = kDt / 2;  // runs out in the update its timer would fire
+  c->TickTimer = 0;
+  rim->PoisonTimer = 0;
+  f.combat.updatePoisonClouds(kDt);
+  EXPECT_TRUE(f.combat.poisonClouds.empty());
+  EXPECT_EQ(rim->PoisonTimer, 0);
+}
+
+TEST_F(CombatTest, TheMusicLiftsDamageOnlyWithSound) {
+  smallField f;
+  Enemy* e = f.addEnemy({500, 540}, 1e5);
+  Tower* t = f.place("sniper", {300, 540});  // a treble tower
+  auto hitFor = [&] {
+    const double before = e->Health;
+    Projectile* p = f.addShot(t->Def, {495, 540}, {60, 0});
+    p->Damage = 100;
+    p->SourceTower = t;
+    f.combat.updateProjectiles(kDt);
+    return before - e->Health;
+  };
+  EXPECT_DOUBLE_EQ(hitFor(), 100);
+  f.combat.world.beatBonusWindow = 0.2;
+  f.combat.world.trebleEnergy = 0.5;
+  EXPECT_NEAR(hitFor(), 100 * (1.12 * (1 + 0.08 * 0.5)), 1e-6);
+  f.combat.world.networkOpen = true;
+  EXPECT_DOUBLE_EQ(hitFor(), 100);
 }
 
 }  // namespace
