@@ -79,6 +79,11 @@ struct CombatWorld {
   double starRangeMult = 1;
   double starFireRateMult = 1;
   double masteryXPGainMult = 1;
+  std::int64_t veteranStartLevel = 0;  // mastery perk: new towers start at this XP level
+  // Roguelike run state read by towers and storms.
+  double rogueArmorPierceBonus = 0;
+  double rogueBonusCritChance = 0;
+  bool poisonOnSlow = false;
   TowerXPAchievements* achievements = nullptr;
   // The enemy side's rules that hits use; absent ones leave the hit as is.
   std::function<std::pair<double, double>(Enemy*, double damage, geom::Vec2 from,

@@ -457,6 +457,32 @@ TEST_F(CombatTest, CloudsActOnTheirFirstUpdateAndKeepTheStrongerPoison) {
   EXPECT_EQ(rim->PoisonTimer, 0);
 }
 
+TEST_F(CombatTest, VeteransStartAtTheirLevelAndRunBonusesStack) {
+  smallField f;
+  f.combat.world.veteranStartLevel = 3;
+  f.combat.world.rogueArmorPierceBonus = 0.6;
+  Tower* t = f.place("sentinel", {500, 540});
+  EXPECT_EQ(t->XPLevel, 3);
+  EXPECT_EQ(t->XP, 1500);
+  EXPECT_EQ(t->ID, 1u);
+  EXPECT_TRUE(t->SentinelAiming);
+  f.combat.world.veteranStartLevel = 1;
+  Tower* u = f.place("sniper", {600, 540});
+  EXPECT_EQ(u->XP, 0);
+  EXPECT_EQ(u->ID, 2u);
+  EXPECT_EQ(u->ArmorPiercing, 0.6);
+}
+
+TEST_F(CombatTest, AFullArenaRefusesAndCounts) {
+  smallField f;
+  for (int i = 0; i < 8; ++i) ASSERT_NE(f.place("pulse", {100.0 + 50 * i, 540}), nullptr);
+  std::int64_t currency = 100;
+  EXPECT_EQ(f.combat.placeTowerCore(data::GetTower("pulse"), 50, 900, 540, currency), nullptr);
+  EXPECT_EQ(currency, 100);
+  EXPECT_EQ(f.combat.towerAdmissionSkipped, 1u);
+  EXPECT_EQ(f.combat.towers.size(), 8u);
+}
+
 TEST_F(CombatTest, TheMusicLiftsDamageOnlyWithSound) {
   smallField f;
   Enemy* e = f.addEnemy({500, 540}, 1e5);

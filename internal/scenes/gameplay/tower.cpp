@@ -328,7 +328,7 @@ void Tower::AwardTowerXP(std::int64_t xp) {
   for (std::int64_t level = 1; level < kMaxXPLevel; ++level) {
     if (XPLevel != level) continue;
     const xpStep& step = kXPSteps[static_cast<std::size_t>(level - 1)];
-    if (XP < (IsEndlessMode ? step.endless : step.campaign)) break;
+    if (XP < xpForLevel(level + 1, IsEndlessMode)) break;
     XPLevel = level + 1;
     XPDamageMult = step.damage;
     XPRangeMult = step.range;
@@ -353,11 +353,14 @@ void Tower::AwardTowerXP(std::int64_t xp) {
   }
 }
 
+std::int64_t xpForLevel(std::int64_t level, bool endless) {
+  const xpStep& step = kXPSteps[static_cast<std::size_t>(std::clamp<std::int64_t>(level, 2, kMaxXPLevel) - 2)];
+  return endless ? step.endless : step.campaign;
+}
+
 std::int64_t Tower::GetXPThreshold() const {
   if (IsEndlessMode && XPLevel >= kMaxXPLevel) return XPPseudoLevel * 10000 + 45000;
-  const std::int64_t level = std::clamp<std::int64_t>(XPLevel, 1, kMaxXPLevel - 1);
-  const xpStep& step = kXPSteps[static_cast<std::size_t>(level - 1)];
-  return IsEndlessMode ? step.endless : step.campaign;
+  return xpForLevel(std::clamp<std::int64_t>(XPLevel, 1, kMaxXPLevel - 1) + 1, IsEndlessMode);
 }
 
 void Tower::ActivateUltimate() {

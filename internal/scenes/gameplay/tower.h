@@ -480,6 +480,10 @@ struct Tower {
 // hero factors are the same bits on every machine.
 double intPow(double x, std::int64_t n);
 
+// The total XP at which a tower reaches an XP level (2 to 5; higher counts
+// as 5, lower as 2).
+std::int64_t xpForLevel(std::int64_t level, bool endless);
+
 // Fills a blank record with its defaults, the definition, the position and
 // the encounter modifier's factors, then computes its stats. Identity, owner,
 // level and loadout are the caller's.

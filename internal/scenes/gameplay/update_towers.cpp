@@ -168,6 +168,10 @@ void Combat::iceStormPulse(Tower* t) {
     if (s > e->SlowAmount || e->SlowTimer <= 0) e->SlowAmount = s;
     e->SlowTimer = 0.5;
     e->SlowSourceTower = t;
+    if (world.poisonOnSlow) {
+      e->PoisonDamage = std::max(e->PoisonDamage, 10.0);
+      e->PoisonTimer = std::max(e->PoisonTimer, 3.0);
+    }
     e->InIceStorm = true;
     if (t->XPLevel == 3) e->PermafrostMult = 1.15;
     if (t->XPLevel >= 4) e->PermafrostMult = 1.25;
