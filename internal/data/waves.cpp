@@ -63,7 +63,7 @@ std::vector<EnemyID> GetLevelEnemyTypes(std::int64_t level) {
   std::vector<EnemyID> types;
   for (const WaveDef& wave : GetLevelWaves(level)) {
     for (const WaveSpawn& group : wave.Spawns) {
-      if (std::ranges::find(types, group.EnemyID) == types.end()) types.push_back(group.EnemyID);
+      if (std::ranges::find(types, group.EnemyID.view()) == types.end()) types.push_back(group.EnemyID.str());
     }
   }
   return types;

@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "internal/data/types.h"
+#include "internal/data/wave_enemy_id.h"
 
 namespace lq::data {
 
 // One spawn group: enemy number c (from 0) is due c × Delay + StartAt
 // seconds after its wave started.
 struct WaveSpawn {
-  lq::data::EnemyID EnemyID;
+  WaveEnemyID EnemyID;
   std::int64_t Count = 0;
   double Delay = 0;    // seconds between two spawns of the group
   double StartAt = 0;  // seconds from the wave's start to the first spawn

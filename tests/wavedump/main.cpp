@@ -35,7 +35,7 @@ std::string nums(const std::vector<double>& values) {
 void appendWave(std::string& out, const WaveDef& wave) {
   fmt::format_to(std::back_inserter(out), "W{} B{}", wave.Number, wave.BonusCurrency);
   for (const WaveSpawn& s : wave.Spawns) {
-    fmt::format_to(std::back_inserter(out), " | {} {} x{} @{}", s.EnemyID, s.Count, num(s.Delay),
+    fmt::format_to(std::back_inserter(out), " | {} {} x{} @{}", s.EnemyID.view(), s.Count, num(s.Delay),
                    num(s.StartAt));
   }
   out += '\n';

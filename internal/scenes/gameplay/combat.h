@@ -79,20 +79,12 @@ struct CombatWorld {
   double starRangeMult = 1;
   double starFireRateMult = 1;
   double masteryXPGainMult = 1;
-  std::int64_t veteranStartLevel = 0;  // mastery perk: new towers start at this XP level
-  // Roguelike run state read by towers and storms.
-  double rogueArmorPierceBonus = 0;
-  double rogueBonusCritChance = 0;
-  bool poisonOnSlow = false;
   TowerXPAchievements* achievements = nullptr;
   // The enemy side's rules that hits use; absent ones leave the hit as is.
   std::function<std::pair<double, double>(Enemy*, double damage, geom::Vec2 from,
                                           std::string_view towerID)>
       calculateBossDamage;
   std::function<void(Enemy*, double distance)> pushEnemyBack;
-  // Whether the music's beat was heard this tick; absent without audio,
-  // and the Tempo towers then pulse on their fallback rhythm.
-  std::function<bool()> beatDetected;
 };
 
 // How much room the encounter plans for towers, shots and clouds.
@@ -121,12 +113,6 @@ struct chainArc {
   double Timer = 0;
   data::RGBA Color;
 };
-
-// Whether a step is worth the worker pool: towers × enemies at 200,000,
-// shots × enemies at 1,000,000, and more than one slot. Either path gives
-// the same result; this only decides what is faster.
-bool towerStepUsesPool(std::int64_t towers, std::int64_t enemies, std::int64_t workerSlots);
-bool projectileStepUsesPool(std::int64_t shots, std::int64_t enemies, std::int64_t workerSlots);
 
 class Combat {
  public:
@@ -201,9 +187,6 @@ class Combat {
   void prepareTowersForFrame(double dt);
   bool updateTowerPreamble(Tower* t, double dt);
   void updateTowerNexus(Tower* t, double dt);
-  void updateTowerTempo(Tower* t, double dt);
-  void emitTempoPulse(Tower* tempo);
-  void applyTempoPulse(Tower* tempo, Tower* t, double cdr, double ult);
   void iceStormPulse(Tower* t);
   void retargetRange(std::int64_t slot, std::int64_t start, std::int64_t end);
   // Standard firing (update_tower_types.cpp).

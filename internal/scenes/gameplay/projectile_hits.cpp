@@ -221,22 +221,6 @@ void Combat::splashHit(Projectile* p, geom::Vec2 at, double dmg, bool crit) {
     creditDamage(src, v, dealt);
     if (isAlive(v)) v->SplashHitTimer = 0.5;
   }
-  // The Prism's small explosions around the blast deal their damage whether
-  // or not anything draws them.
-  const std::int64_t n = p->PrismMiniExplosions;
-  const double reach = scaleDist(25);
-  for (std::int64_t k = 0; k < n; ++k) {
-    const double a = static_cast<double>(k) * 2 * std::numbers::pi / static_cast<double>(n);
-    const geom::Vec2 point =
-        at.Add(geom::Vec2{base::detmath::Cos(a), base::detmath::Sin(a)}.Scale(r * 0.6));
-    queryResults.clear();
-    world.enemyGrid->QueryRadius(point.X, point.Y, reach, queryResults);
-    for (std::int64_t id : queryResults) {
-      Enemy* v = enemyAt(id);
-      if (v == nullptr || v->Dead || v->Pos.DistanceSq(point) > reach * reach) continue;
-      creditDamage(src, v, v->TakeDamage(dmg * 0.25, 0, 0, 0, 0, p->ArmorPiercing).first);
-    }
-  }
 }
 
 void Combat::areaBlast(Projectile* p, geom::Vec2 at) {

@@ -73,15 +73,11 @@ Tower* initializeTowerWithMods(Tower* t, const data::TowerDef* def, geom::Vec2 p
   return t;
 }
 
-void Tower::resetSkillAndModeMultipliers() {
+void Tower::initMultipliers() {
   SkillDamageMult = SkillRangeMult = SkillFireRateMult = SkillSplashMult = 1;
   SkillSlowMult = SkillSlowDurMult = SkillPoisonMult = SkillPoisonDurMult = 1;
   SkillProjSpeedMult = BurstDamageMult = 1;
   ModeDamageMult = ModeRangeMult = ModeFireRateMult = ModeSlowAmountMult = ModeSplashMult = 1;
-}
-
-void Tower::initMultipliers() {
-  resetSkillAndModeMultipliers();
   SynergyDamageMult = SynergyRangeMult = SynergyFireRateMult = 1;
   SynergySlowDurMult = SynergySplashMult = SynergyAuraBuffMult = 1;
   CoopLinkDamageMult = CoopLinkRangeMult = CoopLinkFireRateMult = 1;
@@ -94,7 +90,9 @@ void Tower::initMultipliers() {
 }
 
 void Tower::ApplySkills(std::span<const data::SkillID> skills, TowerMode mode) {
-  resetSkillAndModeMultipliers();
+  SkillDamageMult = SkillRangeMult = SkillFireRateMult = SkillSplashMult = 1;
+  SkillSlowMult = SkillSlowDurMult = SkillPoisonMult = SkillPoisonDurMult = 1;
+  SkillProjSpeedMult = BurstDamageMult = 1;
   UltUnlocked = false;
   Pierce = ChainCount = BurstCount = 0;
   CritChance = ExecuteThreshold = ArmorPiercing = ArmorShred = ShatterBonus = ShrapnelBonus = 0;
@@ -129,6 +127,7 @@ void Tower::ApplySkills(std::span<const data::SkillID> skills, TowerMode mode) {
   PrismChainBonus = PrismSplitCount = 0;
   PrismSpeedBoost = PrismShieldMult = PrismSplitDmgMult = 0;
   ActiveMode = TowerMode{0};
+  ModeDamageMult = ModeRangeMult = ModeFireRateMult = ModeSlowAmountMult = ModeSplashMult = 1;
 
   auto mulIf = [](double& field, double v) {
     if (v > 0) field *= v;
@@ -328,7 +327,7 @@ void Tower::AwardTowerXP(std::int64_t xp) {
   for (std::int64_t level = 1; level < kMaxXPLevel; ++level) {
     if (XPLevel != level) continue;
     const xpStep& step = kXPSteps[static_cast<std::size_t>(level - 1)];
-    if (XP < xpForLevel(level + 1, IsEndlessMode)) break;
+    if (XP < (IsEndlessMode ? step.endless : step.campaign)) break;
     XPLevel = level + 1;
     XPDamageMult = step.damage;
     XPRangeMult = step.range;
@@ -353,14 +352,11 @@ void Tower::AwardTowerXP(std::int64_t xp) {
   }
 }
 
-std::int64_t xpForLevel(std::int64_t level, bool endless) {
-  const xpStep& step = kXPSteps[static_cast<std::size_t>(std::clamp<std::int64_t>(level, 2, kMaxXPLevel) - 2)];
-  return endless ? step.endless : step.campaign;
-}
-
 std::int64_t Tower::GetXPThreshold() const {
   if (IsEndlessMode && XPLevel >= kMaxXPLevel) return XPPseudoLevel * 10000 + 45000;
-  return xpForLevel(std::clamp<std::int64_t>(XPLevel, 1, kMaxXPLevel - 1) + 1, IsEndlessMode);
+  const std::int64_t level = std::clamp<std::int64_t>(XPLevel, 1, kMaxXPLevel - 1);
+  const xpStep& step = kXPSteps[static_cast<std::size_t>(level - 1)];
+  return IsEndlessMode ? step.endless : step.campaign;
 }
 
 void Tower::ActivateUltimate() {

@@ -449,8 +449,6 @@ struct Tower {
 
   // Sets every multiplier of the record to 1.
   void initMultipliers();
-  // The skill, burst and mode factors back to 1, before a refold.
-  void resetSkillAndModeMultipliers();
   // Resets the skill-derived fields, folds the listed nodes in order (a mode
   // node only when it is the node of mode), and recomputes the stats.
   void ApplySkills(std::span<const data::SkillID> skills, TowerMode mode);
@@ -479,10 +477,6 @@ struct Tower {
 // pow makes for whole exponents, with no transcendental call, so upgrade and
 // hero factors are the same bits on every machine.
 double intPow(double x, std::int64_t n);
-
-// The total XP at which a tower reaches an XP level (2 to 5; higher counts
-// as 5, lower as 2).
-std::int64_t xpForLevel(std::int64_t level, bool endless);
 
 // Fills a blank record with its defaults, the definition, the position and
 // the encounter modifier's factors, then computes its stats. Identity, owner,

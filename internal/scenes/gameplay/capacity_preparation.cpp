@@ -1,0 +1,62 @@
+// Capacity preparation: the encounter's plan is compiled and every growable
+// store is brought to it before the first tick.
+#include <algorithm>
+
+#include "internal/scenes/gameplay/pools.h"
+#include "internal/scenes/gameplay/scene.h"
+
+namespace lq::gameplay {
+namespace {
+
+// The length of the shipped synergy table; the catalogue answers it once it
+// holds the synergies.
+constexpr std::int64_t kSynergyDefinitions = 50;
+
+// Capacity at least max(n, length), contents kept.
+template <typename V>
+void reserveKeeping(V& v, std::int64_t n) {
+  const std::size_t want = std::max(static_cast<std::size_t>(std::max<std::int64_t>(n, 0)), v.size());
+  if (v.capacity() < want) v.reserve(want);
+}
+
+CombatCapacity combatCapacity(const EncounterCapacityPlan& plan) {
+  return {plan.Towers, plan.TowerGenerations, plan.Projectiles,
+          plan.PoisonClouds, plan.ChainArcs,  plan.Enemies};
+}
+
+}  // namespace
+
+CapacityPlanInputs Scene::capacityPlanInputs() const {
+  CapacityPlanInputs in;
+  in.Waves = waves;
+  in.PlacedTowers = static_cast<std::int64_t>(combat.towers.size());
+  if (pendingEndlessSnapshot && pendingEndlessSnapshot->Towers) {
+    in.SnapshotTowers = static_cast<std::int64_t>(pendingEndlessSnapshot->Towers->size());
+  }
+  in.Connected = mp.conn != nullptr;
+  in.FirstSeatPresent = players[0].has_value();
+  for (const auto& seat : players) in.SeatsWithReprise += seat && seat->ownsReprise;
+  in.SynergyDefs = kSynergyDefinitions;
+  in.MaxTypeRepeatInSynergy = 1;
+  return in;
+}
+
+void Scene::prepareEncounterCapacity() {
+  capacityPlan = CompileEncounterCapacityPlan(capacityPlanInputs());
+  capacityFrozen = false;
+  reserveKeeping(enemies, capacityPlan.Enemies);
+  reserveKeeping(damageNumbers, capacityPlan.DamageNumbers);
+  reserveKeeping(impactEffects, capacityPlan.ImpactEffects);
+  combat.prepareCapacity(combatCapacity(capacityPlan), workerSlots);
+  prepareEndlessSnapshotCapacity(capacityPlan);
+  prepareProceduralWaveCapacity(capacityPlan);
+  prewarmGameplayObjectPools(capacityPlan);
+}
+
+void Scene::armEncounterCapacityFreeze() {
+  combat.armCapacityFreeze();
+  capacityFreeze.arm(*this);
+  capacityFrozen = true;
+}
+
+}  // namespace lq::gameplay

@@ -1,0 +1,48 @@
+#include "internal/scenes/gameplay/pools.h"
+
+namespace lq::gameplay {
+
+FreeList<Enemy>& enemyFreeList() {
+  static auto* list = new FreeList<Enemy>(kEnemyPoolLimit, kEnemyPoolLimit);
+  return *list;
+}
+
+FreeList<DamageNumber>& damageNumberFreeList() {
+  static auto* list = new FreeList<DamageNumber>(kDamageNumberPoolLimit, kDamageNumberPoolLimit);
+  return *list;
+}
+
+FreeList<ImpactEffect>& impactEffectFreeList() {
+  static auto* list = new FreeList<ImpactEffect>(kImpactEffectPoolLimit, kImpactEffectPoolLimit);
+  return *list;
+}
+
+Enemy* getEnemy() {
+  Enemy* e = enemyFreeList().Take();
+  if (e == nullptr) e = new Enemy();
+  e->Generation = NextEnemyGeneration();
+  return e;
+}
+
+void returnEnemy(Enemy* e) {
+  if (e == nullptr) return;
+  *e = Enemy{};
+  enemyFreeList().Give(e);
+}
+
+void prewarmGameplayObjectPools(const EncounterCapacityPlan& plan) {
+  auto fill = [](auto& list, std::int64_t target) {
+    list.Fill(target > 0 ? static_cast<std::size_t>(target) : 0);
+  };
+  fill(enemyFreeList(), plan.Enemies);
+  fill(damageNumberFreeList(), plan.DamageNumbers);
+  fill(impactEffectFreeList(), plan.ImpactEffects);
+}
+
+void trimGameplayObjectPools() {
+  enemyFreeList().Trim();
+  damageNumberFreeList().Trim();
+  impactEffectFreeList().Trim();
+}
+
+}  // namespace lq::gameplay

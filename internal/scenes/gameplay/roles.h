@@ -1,0 +1,204 @@
+// The services an encounter talks to, each seen through the small role the
+// encounter needs of it. The program hands in the real objects (the audio
+// manager, the save manager, the achievement service, ...). A scene without
+// a save manager, audio, achievements or connection skips what needs them;
+// the companion and the presentation, which stage entry always calls, have
+// null implementations, so the encounter runs headless in tests and in the
+// simulation harness.
+//
+// Optional capabilities of a service are separate roles found on the same
+// object with dynamic_cast once, when the service is handed over, and
+// tolerated when absent.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/error.h"
+#include "internal/data/star_upgrades.h"
+#include "internal/data/towers.h"
+#include "internal/data/types.h"
+
+namespace lq::save {
+struct EndlessSaveData;
+}
+
+namespace lq::gameplay {
+
+// ---------------------------------------------------------------- saving
+
+// The profile as the encounter reads and writes it during play.
+class SaveManager {
+ public:
+  virtual ~SaveManager() = default;
+  virtual std::string GetSelectedHero() = 0;
+  // The unlocked tower types in unlock order.
+  virtual std::vector<data::TowerID> GetUnlockedTowers() = 0;
+  virtual bool HasSeenFlyingEnemies() = 0;
+  virtual bool HasSeenTowerShowcase(std::string_view towerID) = 0;
+  virtual bool IsMasteryCompleted(std::int64_t level) = 0;
+  virtual std::array<data::ARIAAbilityType, 4> GetARIASlots() = 0;
+  virtual void SetARIASlot(std::int64_t slot, data::ARIAAbilityType ability) = 0;
+  virtual void SetTargetingMode(std::string_view towerType, data::TargetMode mode,
+                                std::int8_t filter) = 0;
+  virtual void MarkMusicHeard(std::int64_t track) = 0;
+  virtual bool IsPerfLoggingEnabled() = 0;
+  virtual bool IsPhotosensitiveMode() = 0;
+  // Copies the run into the profile's own record and asks for a save; the
+  // caller may overwrite its record afterwards. Null does nothing.
+  virtual void SaveActiveEndlessRun(const save::EndlessSaveData* run) = 0;
+};
+
+// Optional capabilities of the save manager.
+class UnlockedTowerReader {
+ public:
+  virtual ~UnlockedTowerReader() = default;
+  // Writes the unlocked tower types into out (growing it only when too small).
+  virtual void GetUnlockedTowersInto(std::vector<data::TowerID>& out) = 0;
+};
+class PresentationPresetReader {
+ public:
+  virtual ~PresentationPresetReader() = default;
+  virtual std::int64_t GetPresentationPreset() = 0;
+};
+class LaneStyleReader {
+ public:
+  virtual ~LaneStyleReader() = default;
+  virtual std::int64_t GetLaneStyle() = 0;
+};
+class PhonePreviewReader {
+ public:
+  virtual ~PhonePreviewReader() = default;
+  virtual bool IsPhonePlacementPreview() = 0;
+};
+class ProfileFlusher {
+ public:
+  virtual ~ProfileFlusher() = default;
+  // Writes the current profile now.
+  virtual void FlushNow() = 0;
+};
+class TrainingLessonRecorder {
+ public:
+  virtual ~TrainingLessonRecorder() = default;
+  virtual void RecordTrainingLesson(std::string_view lesson, bool practiced, bool completed,
+                                    bool leftEarly) = 0;
+};
+class EndlessSnapshotCapacityPreparer {
+ public:
+  virtual ~EndlessSnapshotCapacityPreparer() = default;
+  // Gives the stored endless record room for at least this many towers.
+  virtual void PrepareEndlessSnapshotCapacity(std::int64_t towers) = 0;
+};
+class ProgressCapacityPreparer {
+ public:
+  virtual ~ProgressCapacityPreparer() = default;
+  virtual void PrepareProgressCapacity(std::int64_t encounterEnemyDefs,
+                                       std::int64_t achievementDefs) = 0;
+};
+
+// ----------------------------------------------------------------- audio
+
+// A music track number of the audio manager's table (1 to 17).
+using MusicTrack = std::int64_t;
+
+class AudioPlayer {
+ public:
+  virtual ~AudioPlayer() = default;
+  virtual bool BeatDetected() = 0;
+  virtual double GetBassEnergy() = 0;
+  virtual double GetMidEnergy() = 0;
+  virtual double GetTrebleEnergy() = 0;
+  virtual MusicTrack GetCurrentTrack() = 0;
+  virtual void PlayMusic(MusicTrack track) = 0;
+  virtual base::Status PlayExternalTrack(std::span<const std::uint8_t> song) = 0;
+  virtual void SetExternalTrackControl(bool on) = 0;
+  virtual void SetGameMusicSeed(std::int64_t seed) = 0;
+};
+
+// Optional capabilities of the audio manager.
+class PrioritySoundPlayer {
+ public:
+  virtual ~PrioritySoundPlayer() = default;
+  // Plays the sound unless the voice budget refuses it.
+  virtual bool TryPlaySound(std::int64_t sound) = 0;
+};
+class GameplayMusicPreparer {
+ public:
+  virtual ~GameplayMusicPreparer() = default;
+  // Readies the gameplay rotation and the given tracks so that changing
+  // tracks during play allocates nothing.
+  virtual base::Status PrepareGameplayMusic(std::span<const MusicTrack> tracks) = 0;
+};
+
+// The tracks of the music table, in table order; stage entry marks each heard.
+inline constexpr std::int64_t kMusicTrackCount = 17;
+
+// ----------------------------------------------------------- achievements
+
+// The achievement service as the encounter holds it: stored, parked while a
+// mode may not award achievements, restored afterwards.
+class AchievementsView {
+ public:
+  virtual ~AchievementsView() = default;
+};
+
+// --------------------------------------------------------------- companion
+
+// The companion's presentation resources.
+class Companion {
+ public:
+  virtual ~Companion() = default;
+  // Starts decoding the portraits once per process; later calls do nothing.
+  virtual void BeginPortraitLoad() = 0;
+};
+
+// ------------------------------------------------------------ presentation
+
+// What the encounter asks of the battlefield renderer, the HUD and the
+// pause menu around play: texts formatted and storage sized ahead of time.
+class Presentation {
+ public:
+  virtual ~Presentation() = default;
+  virtual void PrewarmEncounterText() = 0;
+  virtual void PrewarmPauseMenuText() = 0;
+  // The display face's digits at these sizes.
+  virtual void PrewarmNumericText(std::span<const std::int64_t> sizes) = 0;
+  // A procedural boss's name and its entrance banner.
+  virtual void PrewarmBossTexts(std::string_view bossName) = 0;
+  // The route cache image; with the battlefield renderer. Nothing until then.
+  virtual void PreparePathRenderCache(std::int64_t routes) = 0;
+  // Hands graphics memory back after an encounter.
+  virtual void RequestGraphicsMemoryTrim() = 0;
+};
+
+// ----------------------------------------------------------------- network
+
+// An open peer connection of a co-op or versus match.
+class MatchConnection {
+ public:
+  virtual ~MatchConnection() = default;
+  virtual void Close() = 0;
+};
+
+// ------------------------------------------------------------------- nulls
+
+class NullCompanion final : public Companion {
+ public:
+  void BeginPortraitLoad() override {}
+};
+
+class NullPresentation final : public Presentation {
+ public:
+  void PrewarmEncounterText() override {}
+  void PrewarmPauseMenuText() override {}
+  void PrewarmNumericText(std::span<const std::int64_t>) override {}
+  void PrewarmBossTexts(std::string_view) override {}
+  void PreparePathRenderCache(std::int64_t) override {}
+  void RequestGraphicsMemoryTrim() override {}
+};
+
+}  // namespace lq::gameplay

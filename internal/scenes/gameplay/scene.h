@@ -1,0 +1,291 @@
+// The gameplay scene: one long-lived object that runs every encounter of the
+// process. Launching scenes configure it through the setters, stage entry
+// (OnEnter) turns the configuration into a fresh encounter sized to its
+// capacity plan, and stage exit (OnExit) releases it again, keeping every
+// buffer's storage for the next one.
+//
+// Members are grouped by the part of the encounter that owns them; each
+// group's methods live in files named for that part.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "absl/container/flat_hash_map.h"
+
+#include "internal/data/difficulty.h"
+#include "internal/data/gauntlet.h"
+#include "internal/data/levels.h"
+#include "internal/data/modifiers.h"
+#include "internal/data/sim_rng.h"
+#include "internal/data/waves.h"
+#include "internal/geom/geom.h"
+#include "internal/save/endless.h"
+#include "internal/scenes/gameplay/capacity_freeze.h"
+#include "internal/scenes/gameplay/capacity_plan.h"
+#include "internal/scenes/gameplay/combat.h"
+#include "internal/scenes/gameplay/effects.h"
+#include "internal/scenes/gameplay/enemy.h"
+#include "internal/scenes/gameplay/game_mode.h"
+#include "internal/scenes/gameplay/music_reactive.h"
+#include "internal/scenes/gameplay/procedural_wave_capacity.h"
+#include "internal/scenes/gameplay/roles.h"
+#include "internal/scenes/gameplay/score_bonuses.h"
+#include "internal/scenes/gameplay/vfx/screen_shake.h"
+#include "internal/scenes/gameplay/waves.h"
+
+namespace lq::gameplay {
+
+// The encounter's state machine value: 0 playing, 5 briefing, others per tick.
+enum class GameState : std::int64_t { Playing = 0, Briefing = 5 };
+
+// The selectable game speeds, by index.
+inline constexpr std::array<double, 10> kGameSpeeds = {0.5, 1, 1.5, 2, 2.5, 5, 10, 25, 50, 100};
+
+// Input of the custom mode.
+struct customLevelState {
+  std::optional<data::LevelDef> def;
+  std::vector<data::WaveDef> waves;
+  std::string id;
+  bool endless = false;
+  double speedMult = 0;
+  std::int64_t bossFreq = 0;
+  std::vector<data::EnemyID> enabledEnemies;
+  std::int64_t diffScore = 0;
+  std::int64_t baseWaveCount = 0;
+  std::int64_t xpAwarded = 0;
+  std::vector<data::TowerID> allowedTowers;
+  std::int64_t maxUpgrade = -1;    // -1: no limit
+  std::int64_t maxSkillTier = -1;  // -1: no limit
+};
+
+// Input of the synesthesia mode: a level and waves made from the player's song.
+struct synesthesiaState {
+  std::optional<data::LevelDef> level;
+  std::vector<data::WaveDef> waves;
+  std::vector<std::uint8_t> songData;
+};
+
+struct mazeState {
+  bool endless = false;  // survives the release
+};
+
+// One seat of a co-op or versus match; the match session fills it.
+struct PlayerState {
+  bool ownsReprise = false;  // the seat has a rewind of its own
+};
+
+// The match connection and what the network set-up stages with it.
+struct mpState {
+  MatchConnection* conn = nullptr;  // borrowed; open while set
+  bool isHost = false;
+  std::int64_t seed = 0;
+  std::int64_t matchKind = 0;
+  std::int64_t mapMode = 0;
+  bool preserveConnection = false;
+  std::int64_t encounterSerial = 0;
+};
+
+// The achievements gate's view of the match record.
+struct matchAchievements {
+  AchievementsView* achievements = nullptr;
+  AchievementsView* savedAchievements = nullptr;  // parked while a mode may not award
+};
+
+class Scene {
+ public:
+  Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+  ~Scene();
+
+  // ---- service setters (program start)
+  void SetAudio(AudioPlayer* audio);
+  void SetSaveManager(SaveManager* manager);
+  void SetAchievements(AchievementsView* achievements);
+  void SetCompanion(Companion* companion);
+  void SetPresentation(Presentation* presentation);
+  void SetPlayerIdentity(std::string name, std::string id);
+
+  // ---- encounter setters (before each launch)
+  void SetLevel(std::int64_t level) { levelNum = level; }
+  void SetMode(std::int64_t mode);
+  void SetDifficulty(std::int64_t tier) { selectedDifficulty = static_cast<data::DifficultyTier>(tier); }
+  void SetDailySeed(std::int64_t seed) { dailySeed = seed; }
+  void SetGauntlet(std::string_view id, std::int64_t levelIndex);
+  void SetEndlessGate(std::int64_t gateIndex, std::int64_t threshold);
+  void SetPendingEndlessSnapshot(const save::EndlessSaveData* run);
+  void SetCustomLevel(const data::LevelDef* def, std::vector<data::WaveDef> waves);
+  void SetSynesthesiaConfig(const data::LevelDef* level, std::vector<data::WaveDef> waves,
+                            std::vector<std::uint8_t> song);
+  // Network staging: a connection (null for none) and the match's seed.
+  void SetMultiplayerConn(MatchConnection* conn, bool isHost, std::int64_t seed);
+  void SetMultiplayerPlayers(bool firstSeat, bool firstOwnsReprise, bool secondSeat,
+                             bool secondOwnsReprise);
+
+  // ---- stage entry and exit
+  void OnEnter();
+  void OnExit();
+  void releaseEncounterState();
+  void seedEncounterRandomSources();
+  void loadLevelGeometry(const data::LevelDef& def);
+  void cloneEncounterWaves();
+
+  // ---- capacity plan, preparation and freeze
+  CapacityPlanInputs capacityPlanInputs() const;
+  void prepareEncounterCapacity();
+  void armEncounterCapacityFreeze();
+  // Counters above their baseline in this frame; 0 when disarmed.
+  std::int64_t observeEncounterCapacityFreeze() { return capacityFreeze.observe(*this); }
+
+  // ---- generated waves and encounter enemy definitions
+  bool usesStandardEndlessGenerator() const;
+  bool usesProceduralEndlessGenerator() const;
+  void registerEncounterEnemyDef(std::shared_ptr<const data::EnemyDef> def);
+  void prepareProceduralWaveCapacity(const EncounterCapacityPlan& plan);
+  void prepareProceduralBossDef(std::int64_t waveNum, std::int64_t seed);
+  const data::EnemyDef* preparedProceduralBoss(std::int64_t waveNum, std::int64_t seed) const;
+  // The wave-number text and whether there is one (false once frozen outside
+  // the prepared waves: the wave start then shows "WAVE CAPACITY EXCEEDED").
+  std::pair<std::string_view, bool> preparedWaveNumberLabel(std::int64_t n);
+  std::string_view preparedWaveClearLabel(std::int64_t n);
+  // The wave in the prepared buffer (valid until the next generation), or
+  // null when refused; each refusal is counted.
+  const data::WaveDef* generateEndlessWavePrepared(std::int64_t n, std::int64_t baseWaves,
+                                                   std::int64_t seed);
+  const data::WaveDef* generateCustomEndlessWavePrepared(std::int64_t n);
+  void releaseProceduralWaveStorage();
+
+  // ---- score skill and end-of-level bonuses
+  void resetScoreSkill();
+  void onScoreSkillWaveStart(const data::WaveDef& wave);
+  void applyEndLevelBonuses();
+  const std::string& scoreSkillMultText();
+
+  // ---- music and shake
+  base::Status prepareEncounterAudio();
+  void updateMusicReactive(double dt);
+  std::pair<double, double> ScreenShakeOffset() const { return {shake.OffsetX, shake.OffsetY}; }
+
+  // ---- the resumable endless run
+  void prepareEndlessSnapshotCapacity(const EncounterCapacityPlan& plan);
+  const save::EndlessSaveData* serializeEndlessRun();
+  void flushEndlessSnapshot();
+  void applyEndlessSnapshot(const save::EndlessSaveData& run);
+  bool proceduralWavePrepared(std::int64_t n) const;
+  const data::WaveDef* rejectProceduralWave();
+  void trackGeneratedEnemyDefs(const data::WaveDef& wave);
+
+  // ---- game speed and the simulation random source
+  static bool debugGameSpeedsEnabled();
+  std::int64_t maxAllowedGameSpeedIndex() const;
+  bool setGameSpeedIndex(std::int64_t index);
+  bool validAllowedSimSpeed(double speed) const;
+  double randFloat() { return simRNG.Float64(); }
+
+  // ---- configuration (kept across encounters)
+  std::int64_t levelNum = 1;
+  GameMode gameMode = GameMode::Normal;
+  mazeState mazeMode;
+  data::DifficultyTier selectedDifficulty = data::DifficultyTier::Easy;
+  std::int64_t dailySeed = 0;
+  const data::GauntletDef* gauntletDef = nullptr;
+  std::int64_t gauntletLevelIndex = 0;
+  std::int64_t endlessGateIndex = -1;
+  std::int64_t endlessGateThreshold = 0;
+  std::optional<save::EndlessSaveData> pendingEndlessSnapshot;
+  save::EndlessSaveData endlessSnapshotScratch;  // every snapshot write fills this
+  customLevelState custom;
+  synesthesiaState synesthesia;
+  std::string replayPlayerName, replayPlayerID;
+  mpState mp;
+  std::array<std::optional<PlayerState>, 2> players;
+
+  // One-shot inputs of the developer automation: each serves one entry.
+  std::int64_t mcpForcedSeed = 0;
+  std::optional<std::int64_t> mcpCurrencyOverride;
+  std::optional<std::int64_t> mcpLivesOverride;
+  std::int64_t devConsoleStartWave = 0;
+  bool devConsolePerfTest = false;
+
+  // ---- services
+  AudioPlayer* audio = nullptr;
+  PrioritySoundPlayer* priorityAudio = nullptr;
+  GameplayMusicPreparer* musicPreparer = nullptr;
+  bool audioReadersReady = false;
+  SaveManager* saveManager = nullptr;
+  UnlockedTowerReader* unlockedTowerReader = nullptr;
+  PresentationPresetReader* presetReader = nullptr;
+  LaneStyleReader* laneReader = nullptr;
+  PhonePreviewReader* phonePreviewReader = nullptr;
+  bool presetReaderReady = false;
+  matchAchievements match;
+  Companion* companion;
+  Presentation* presentation;
+
+  // ---- encounter settings and economy
+  GameState state = GameState::Playing;
+  double gameSpeed = 1;
+  std::int64_t gameSpeedIndex = 1;
+  std::int64_t simRNGSeed = 0;
+  data::SimRNG simRNG;     // the simulation's draws, game thread only
+  data::SimRNG visualRNG;  // cosmetic draws, clock-seeded, never the simulation's
+  std::int64_t lives = 0;
+  std::int64_t startingLives = 0;
+  std::int64_t currency = 0;
+  std::int64_t score = 0;
+  double levelDifficulty = 1;
+  data::Modifier dailyMods;
+  std::vector<std::vector<geom::Vec2>> paths;
+  std::vector<geom::Vec2> corePositions;
+  std::vector<data::Hazard> hazards;
+  std::vector<data::WaveDef> waves;
+  double time = 0;
+  bool replayMode = false;
+  bool mcpFrozen = false;  // the developer automation holds the encounter
+  MusicReactiveState musicReactive;
+  scoreSkillState scoreSkill;
+  bool coreHealthBarsRevealed = false;
+  vfx::ScreenShake shake;
+
+  // ---- capacity
+  std::int64_t workerSlots = 1;  // encounter worker slots, by the machine's processors
+  EncounterCapacityPlan capacityPlan;
+  bool capacityFrozen = false;
+  sceneCapacityFreeze capacityFreeze;
+
+  // ---- generated waves
+  data::WaveDef proceduralWave;  // its Spawns are the one reusable spawn-group buffer
+  std::vector<proceduralBossDefSlot> proceduralBossDefs;
+  std::vector<std::string_view> proceduralWaveLabels;  // views into the arena
+  std::vector<char> proceduralWaveLabelArena;
+  std::vector<std::string_view> proceduralWaveClearLabels;
+  std::vector<char> proceduralWaveClearLabelArena;
+  std::int64_t proceduralWaveLabelFirst = 0;
+  std::uint64_t proceduralWaveAdmissionSkipped = 0;
+  std::string waveLabelScratch;  // a label formatted on the spot before the freeze
+  // Enemy definitions this encounter entered into the enemy table.
+  absl::flat_hash_map<std::string, std::shared_ptr<const data::EnemyDef>> dynamicEnemyDefs;
+
+  // ---- short-lived effects from the shared pools
+  std::vector<DamageNumber*> damageNumbers;
+  std::vector<ImpactEffect*> impactEffects;
+  DamageNumber* acquireDamageNumber();
+  ImpactEffect* acquireImpactEffect();
+
+  // ---- enemies and waves (f)
+  std::vector<Enemy*> enemies;
+  waveManagement waveMgr;
+  std::int64_t waveNumber() const { return waveMgr.number; }
+
+  // ---- towers and shots (g)
+  Combat combat;
+};
+
+}  // namespace lq::gameplay
