@@ -12,6 +12,12 @@ namespace {
 // holds the synergies.
 constexpr std::int64_t kSynergyDefinitions = 50;
 
+// The core and roguelike achievements whose progress an encounter may touch.
+constexpr std::int64_t kAchievementDefinitions = 47 + 15;
+
+// The HUD's number sizes, whose digits are laid out before play.
+constexpr std::int64_t kPrewarmedNumericSizes[] = {8, 10, 11, 12, 13, 14, 16, 20};
+
 // Capacity at least max(n, length), contents kept.
 template <typename V>
 void reserveKeeping(V& v, std::int64_t n) {
@@ -42,6 +48,9 @@ CapacityPlanInputs Scene::capacityPlanInputs() const {
 }
 
 void Scene::prepareEncounterCapacity() {
+  presentation->PrewarmEncounterText();
+  presentation->PrewarmPauseMenuText();
+  presentation->PrewarmNumericText(kPrewarmedNumericSizes);
   capacityPlan = CompileEncounterCapacityPlan(capacityPlanInputs());
   capacityFrozen = false;
   reserveKeeping(enemies, capacityPlan.Enemies);
@@ -50,6 +59,10 @@ void Scene::prepareEncounterCapacity() {
   combat.prepareCapacity(combatCapacity(capacityPlan), workerSlots);
   prepareEndlessSnapshotCapacity(capacityPlan);
   prepareProceduralWaveCapacity(capacityPlan);
+  if (auto* progress = dynamic_cast<ProgressCapacityPreparer*>(saveManager)) {
+    progress->PrepareProgressCapacity(static_cast<std::int64_t>(dynamicEnemyDefs.size()),
+                                      kAchievementDefinitions);
+  }
   prewarmGameplayObjectPools(capacityPlan);
 }
 

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "base/log.h"
+#include "internal/data/difficulty.h"
 #include "internal/geom/bezier.h"
 #include "internal/scenes/gameplay/pools.h"
 #include "internal/scenes/gameplay/scene.h"
@@ -19,6 +21,9 @@ std::int64_t wallClockNanos() {
 
 // Routes are walked as polylines with at most this many units per segment.
 constexpr double kRouteStep = 12.0;
+
+// The gameplay rotation's first track, which every encounter starts with.
+constexpr MusicTrack kGameplayMusic = 2;
 
 }  // namespace
 
@@ -60,36 +65,92 @@ void Scene::OnEnter() {
   gameSpeedIndex = 1;
   time = 0;
   score = 0;
-  dailyMods = data::NeutralModifier();
   shake.Clear();
+  dailyMods = data::NeutralModifier();
+  if (gameMode == GameMode::Normal && selectedDifficulty != data::DifficultyTier::Normal) {
+    const data::Modifier mods[] = {dailyMods, data::DifficultyModifier(selectedDifficulty)};
+    dailyMods = data::CombineModifiers(mods);
+  }
+  if (gameMode == GameMode::Endless && !replayMode) dailySeed = simRNGSeed;
+  if (gameMode != GameMode::Custom) {
+    custom.allowedTowers.clear();
+    custom.maxUpgrade = custom.maxSkillTier = -1;
+  }
+  configureEncounterAchievements();
 
   const data::LevelDef& level = data::GetLevel(levelNum);
   loadLevelGeometry(level);
   cloneEncounterWaves();
-  if (gameMode == GameMode::Endless && !replayMode) dailySeed = simRNGSeed;
 
+  // Products truncate toward zero.
   currency = static_cast<std::int64_t>(static_cast<double>(level.StartingCurrency) * dailyMods.CurrencyMult);
   lives = static_cast<std::int64_t>(static_cast<double>(level.StartingLives) * dailyMods.StartingLivesMult);
+  startingLives = lives;
+  waveMgr.number = 0;
+  waveMgr.cooldown = waveMgr.cooldownMax = 3.0;
+
+  workerSlots = WorkerSlotsFor(std::thread::hardware_concurrency());
+  if (audio != nullptr) startEncounterMusic();
+  companion->BeginPortraitLoad();
+  resetScoreSkill();
+
   if (pendingEndlessSnapshot) {
     const save::EndlessSaveData run = *std::exchange(pendingEndlessSnapshot, std::nullopt);
     applyEndlessSnapshot(run);
   }
   if (mcpCurrencyOverride) currency = *std::exchange(mcpCurrencyOverride, std::nullopt);
   if (mcpLivesOverride) lives = *std::exchange(mcpLivesOverride, std::nullopt);
-  startingLives = lives;
-  resetScoreSkill();
 
-  workerSlots = WorkerSlotsFor(std::thread::hardware_concurrency());
   prepareEncounterCapacity();
   if (workerSlots > 1) combat.startWorkers();
   armEncounterCapacityFreeze();
 }
 
+// Every track the encounter may switch to is readied now; a failure is
+// logged and the stage starts with whatever could be prepared.
+void Scene::startEncounterMusic() {
+  if (base::Status prepared = prepareEncounterAudio(); !prepared) {
+    LQ_LOG("[AUDIO] Gameplay preparation failed: {}", prepared.error().Message());
+  }
+  const bool networked = (gameMode == GameMode::Coop || gameMode == GameMode::Versus) && mp.conn != nullptr;
+  audio->SetGameMusicSeed(networked ? mp.seed : 0);
+  audio->SetExternalTrackControl(false);
+  if (gameMode == GameMode::Synesthesia && !synesthesia.songData.empty()) {
+    if (base::Status played = audio->PlayExternalTrack(synesthesia.songData); !played) {
+      LQ_LOG("[SYNESTHESIA] failed to play external track: {}", played.error().Message());
+      audio->PlayMusic(kGameplayMusic);
+    }
+  } else {
+    audio->PlayMusic(kGameplayMusic);
+  }
+  if (networked && !mp.isHost) audio->SetExternalTrackControl(true);
+  const bool networkMode = gameMode == GameMode::Coop || gameMode == GameMode::Versus;
+  if (saveManager != nullptr && !networkMode && !devConsolePerfTest) {
+    for (MusicTrack t = 1; t <= kMusicTrackCount; ++t) saveManager->MarkMusicHeard(t);
+  }
+}
+
 void Scene::OnExit() {
+  recordTutorialLesson();
   presentation->RequestGraphicsMemoryTrim();
   replayMode = false;
+  if (mp.preserveConnection) {
+    mp.preserveConnection = false;
+  } else if (mp.conn != nullptr) {
+    std::exchange(mp.conn, nullptr)->Close();
+  }
+  if (auto* flusher = dynamic_cast<ProfileFlusher*>(saveManager)) flusher->FlushNow();
   releaseEncounterState();
   trimGameplayObjectPools();
+}
+
+// Leaving the first-run tutorial records how far the player got: practised
+// from step 8, completed at step 15, deferred when left before the end.
+void Scene::recordTutorialLesson() {
+  if (!trainingLesson.empty() || gameMode != GameMode::Tutorial || replayMode || devConsolePerfTest) return;
+  auto* recorder = dynamic_cast<TrainingLessonRecorder*>(saveManager);
+  if (recorder == nullptr) return;
+  recorder->RecordTrainingLesson("basics", tutorialStep >= 8, tutorialStep == 15, tutorialStep != 15);
 }
 
 // The encounter may change its waves, so it always plays a copy.

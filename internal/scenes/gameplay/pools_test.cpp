@@ -21,6 +21,19 @@ TEST(FreeList, RefusesBeyondItsLimitAndTrims) {
   EXPECT_EQ(list.size(), 2u);
 }
 
+// A free list holding more than its trim size, as a projectile list of 5000
+// against its 4000, is cut back; one below it is untouched.
+TEST(FreeList, TrimCutsToTheTrimSizeOnly) {
+  FreeList<ImpactEffect> shots(4000, 4000);
+  shots.Fill(5000);
+  shots.Trim();
+  EXPECT_EQ(shots.size(), 4000u);
+  FreeList<ImpactEffect> few(4000, 4000);
+  few.Fill(3000);
+  few.Trim();
+  EXPECT_EQ(few.size(), 3000u);
+}
+
 TEST(EnemyPool, EveryTakeStampsANewerGeneration) {
   Enemy* a = getEnemy();
   Enemy* b = getEnemy();

@@ -136,6 +136,8 @@ class Scene {
   void seedEncounterRandomSources();
   void loadLevelGeometry(const data::LevelDef& def);
   void cloneEncounterWaves();
+  void startEncounterMusic();
+  void recordTutorialLesson();
 
   // ---- capacity plan, preparation and freeze
   CapacityPlanInputs capacityPlanInputs() const;
@@ -161,6 +163,10 @@ class Scene {
                                                    std::int64_t seed);
   const data::WaveDef* generateCustomEndlessWavePrepared(std::int64_t n);
   void releaseProceduralWaveStorage();
+
+  // ---- achievements gate
+  bool achievementsSuspended() const;
+  void configureEncounterAchievements();
 
   // ---- score skill and end-of-level bonuses
   void resetScoreSkill();
@@ -213,6 +219,8 @@ class Scene {
   std::optional<std::int64_t> mcpLivesOverride;
   std::int64_t devConsoleStartWave = 0;
   bool devConsolePerfTest = false;
+  std::string trainingLesson;  // the configured training lesson, empty for none
+  std::int64_t tutorialStep = 0;
 
   // ---- services
   AudioPlayer* audio = nullptr;
