@@ -26,6 +26,7 @@
 
 #include "internal/data/levels.h"
 #include "internal/data/modifiers.h"
+#include "internal/data/sim_rng.h"
 #include "internal/data/towers.h"
 #include "internal/scenes/gameplay/enemy.h"
 #include "internal/scenes/gameplay/poison_cloud.h"
@@ -36,14 +37,6 @@
 #include "internal/spatial/grid.h"
 
 namespace lq::gameplay {
-
-// The encounter's simulation random source as towers and shots draw from it.
-class SimRandom {
- public:
-  virtual ~SimRandom() = default;
-  virtual double Float64() = 0;  // uniform in [0, 1)
-  virtual std::int64_t Intn(std::int64_t n) = 0;
-};
 
 // The game modes the tower rules tell apart.
 inline constexpr std::int64_t kModeEndless = 1;
@@ -59,7 +52,7 @@ inline constexpr std::int64_t kModeVersus = 16;
 struct CombatWorld {
   std::vector<Enemy*>* enemies = nullptr;  // the enemy grid's ids index it
   const spatial::SpatialGrid* enemyGrid = nullptr;
-  SimRandom* simRNG = nullptr;
+  data::SimRNG* simRNG = nullptr;  // the encounter's source; drawn on the game thread only
   std::uint32_t replayTick = 0;
   double time = 0;  // seconds of simulation time
   std::int64_t gameMode = 0;
@@ -79,12 +72,20 @@ struct CombatWorld {
   double starRangeMult = 1;
   double starFireRateMult = 1;
   double masteryXPGainMult = 1;
-  TowerXPAchievements* achievements = nullptr;
+  std::int64_t veteranStartLevel = 0;  // mastery perk: new towers start at this XP level
+  // Roguelike run state read by towers and storms.
+  double rogueArmorPierceBonus = 0;
+  double rogueBonusCritChance = 0;
+  bool poisonOnSlow = false;
+  CombatAchievements* achievements = nullptr;
   // The enemy side's rules that hits use; absent ones leave the hit as is.
   std::function<std::pair<double, double>(Enemy*, double damage, geom::Vec2 from,
                                           std::string_view towerID)>
       calculateBossDamage;
   std::function<void(Enemy*, double distance)> pushEnemyBack;
+  // Whether the music's beat was heard this tick; absent without audio,
+  // and the Tempo towers then pulse on their fallback rhythm.
+  std::function<bool()> beatDetected;
 };
 
 // How much room the encounter plans for towers, shots and clouds.
@@ -113,6 +114,12 @@ struct chainArc {
   double Timer = 0;
   data::RGBA Color;
 };
+
+// Whether a step is worth the worker pool: towers × enemies at 200,000,
+// shots × enemies at 1,000,000, and more than one slot. Either path gives
+// the same result; this only decides what is faster.
+bool towerStepUsesPool(std::int64_t towers, std::int64_t enemies, std::int64_t workerSlots);
+bool projectileStepUsesPool(std::int64_t shots, std::int64_t enemies, std::int64_t workerSlots);
 
 class Combat {
  public:
@@ -187,6 +194,9 @@ class Combat {
   void prepareTowersForFrame(double dt);
   bool updateTowerPreamble(Tower* t, double dt);
   void updateTowerNexus(Tower* t, double dt);
+  void updateTowerTempo(Tower* t, double dt);
+  void emitTempoPulse(Tower* tempo);
+  void applyTempoPulse(Tower* tempo, Tower* t, double cdr, double ult);
   void iceStormPulse(Tower* t);
   void retargetRange(std::int64_t slot, std::int64_t start, std::int64_t end);
   // Standard firing (update_tower_types.cpp).

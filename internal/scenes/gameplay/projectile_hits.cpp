@@ -17,6 +17,8 @@ constexpr double kGroundFireDefault = 0.3;
 constexpr double kChainReach = 200;
 constexpr double kClusterReach = 150;
 constexpr std::int64_t kMaxBurnStacks = 5;
+constexpr std::size_t kPierceAchievementHits = 5;
+constexpr std::int64_t kShockwaveKills = 8;
 
 bool isAlive(const Enemy* e) { return e != nullptr && !e->Dead; }
 
@@ -62,6 +64,10 @@ void Combat::resolveHit(Projectile* p, Enemy* e, geom::Vec2 hitPos) {
   if (p->PrismSplit) spawnSplitProjectiles(p, hitPos, true);
   if (p->Pierce >= 1) {
     --p->Pierce;
+    if (world.achievements != nullptr && p->HitEnemies != nullptr &&
+        p->HitEnemies->Size() >= kPierceAchievementHits) {
+      world.achievements->Unlock("pierce_the_veil");
+    }
     carryOver(p);
   } else if (p->ChainCount >= 1) {
     handleChainProjectile(p, e);
@@ -188,6 +194,7 @@ void Combat::splashHit(Projectile* p, geom::Vec2 at, double dmg, bool crit) {
   (void)crit;  // splash victims show no critical mark of their own
   Tower* src = p->SourceTower;
   const double r = p->SplashRadius;
+  std::int64_t kills = 0;
   queryResults.clear();
   world.enemyGrid->QueryRadius(at.X, at.Y, r, queryResults);
   for (std::int64_t id : queryResults) {
@@ -218,8 +225,28 @@ void Combat::splashHit(Projectile* p, geom::Vec2 at, double dmg, bool crit) {
       v->PoisonTimer = 2.0;
       if (src != nullptr) v->PoisonSourceTower = src;
     }
+    kills += v->Dead;
     creditDamage(src, v, dealt);
     if (isAlive(v)) v->SplashHitTimer = 0.5;
+  }
+  if (kills >= kShockwaveKills && world.achievements != nullptr) {
+    world.achievements->Unlock("shockwave");
+  }
+  // The Prism's small explosions around the blast deal their damage whether
+  // or not anything draws them.
+  const std::int64_t n = p->PrismMiniExplosions;
+  const double reach = scaleDist(25);
+  for (std::int64_t k = 0; k < n; ++k) {
+    const double a = static_cast<double>(k) * 2 * std::numbers::pi / static_cast<double>(n);
+    const geom::Vec2 point =
+        at.Add(geom::Vec2{base::detmath::Cos(a), base::detmath::Sin(a)}.Scale(r * 0.6));
+    queryResults.clear();
+    world.enemyGrid->QueryRadius(point.X, point.Y, reach, queryResults);
+    for (std::int64_t id : queryResults) {
+      Enemy* v = enemyAt(id);
+      if (v == nullptr || v->Dead || v->Pos.DistanceSq(point) > reach * reach) continue;
+      creditDamage(src, v, v->TakeDamage(dmg * 0.25, 0, 0, 0, 0, p->ArmorPiercing).first);
+    }
   }
 }
 

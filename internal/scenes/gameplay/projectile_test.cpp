@@ -1,4 +1,5 @@
 #include "internal/scenes/gameplay/projectile.h"
+#include "internal/scenes/gameplay/projectile_pool.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,40 @@ TEST(HitSet, RemembersEachEnemyOnce) {
   EXPECT_TRUE(set.Contains(a));
   set.Clear();
   EXPECT_FALSE(set.Contains(b));
+}
+
+}  // namespace
+}  // namespace lq::gameplay
+
+namespace lq::gameplay {
+namespace {
+
+TEST(ProjectilePools, KeepOnlyWhatTheyMayHold) {
+  ProjectilePool shots;
+  shots.Fill(kProjectilePoolKeep);
+  shots.Release(new Projectile());  // the 4001st is freed, not kept
+  EXPECT_EQ(shots.Size(), kProjectilePoolKeep);
+  Projectile* p = shots.Take();
+  p->Damage = 5;
+  shots.Release(p);
+  Projectile* again = shots.Take();
+  EXPECT_EQ(again->Damage, 0);  // cleared on its way back
+  shots.Release(again);
+
+  HitSetPool sets;
+  auto* big = new HitSet();
+  for (std::uintptr_t i = 1; i <= HitSet::kHitSetRoom + 1; ++i) {
+    big->Add(reinterpret_cast<const Enemy*>(i * 16));
+  }
+  sets.Release(big);  // grew past its room: dropped
+  EXPECT_EQ(sets.Size(), 0);
+  auto* small = new HitSet();
+  small->Add(reinterpret_cast<const Enemy*>(16));
+  sets.Release(small);
+  ASSERT_EQ(sets.Size(), 1);
+  HitSet* reused = sets.Take();
+  EXPECT_EQ(reused->Size(), 0u);
+  sets.Release(reused);
 }
 
 }  // namespace

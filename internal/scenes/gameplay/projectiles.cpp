@@ -25,7 +25,6 @@ constexpr double kOrphanDetonateChance = 0.8;
 constexpr double kTrailInterval = 0.015;
 constexpr double kFieldMargin = 50;
 constexpr double kCollisionReach = 25;
-constexpr std::int64_t kPooledShotWork = 1000000;
 
 bool validTarget(const Enemy* e, std::uint64_t gen) {
   return e != nullptr && !e->Dead && e->Generation == gen;
@@ -225,7 +224,8 @@ void Combat::updateProjectiles(double dt) {
   projectileHitResults.resize(static_cast<std::size_t>(n));
 
   const auto enemiesLen = static_cast<std::int64_t>(enemies().size());
-  const bool pooled = forcePooled.value_or(n * enemiesLen >= kPooledShotWork);
+  const bool pooled = forcePooled.value_or(
+      projectileStepUsesPool(n, enemiesLen, workers.Running() ? workers.Count() : 1));
   projectileStepJob step{this, dt};
   if (pooled) {
     workers.Run(WorkerPhase::ProjectileCollision, n, WorkerJob{projectileStepJob::run, &step});

@@ -73,11 +73,15 @@ Tower* initializeTowerWithMods(Tower* t, const data::TowerDef* def, geom::Vec2 p
   return t;
 }
 
-void Tower::initMultipliers() {
+void Tower::resetSkillAndModeMultipliers() {
   SkillDamageMult = SkillRangeMult = SkillFireRateMult = SkillSplashMult = 1;
   SkillSlowMult = SkillSlowDurMult = SkillPoisonMult = SkillPoisonDurMult = 1;
   SkillProjSpeedMult = BurstDamageMult = 1;
   ModeDamageMult = ModeRangeMult = ModeFireRateMult = ModeSlowAmountMult = ModeSplashMult = 1;
+}
+
+void Tower::initMultipliers() {
+  resetSkillAndModeMultipliers();
   SynergyDamageMult = SynergyRangeMult = SynergyFireRateMult = 1;
   SynergySlowDurMult = SynergySplashMult = SynergyAuraBuffMult = 1;
   CoopLinkDamageMult = CoopLinkRangeMult = CoopLinkFireRateMult = 1;
@@ -90,9 +94,7 @@ void Tower::initMultipliers() {
 }
 
 void Tower::ApplySkills(std::span<const data::SkillID> skills, TowerMode mode) {
-  SkillDamageMult = SkillRangeMult = SkillFireRateMult = SkillSplashMult = 1;
-  SkillSlowMult = SkillSlowDurMult = SkillPoisonMult = SkillPoisonDurMult = 1;
-  SkillProjSpeedMult = BurstDamageMult = 1;
+  resetSkillAndModeMultipliers();
   UltUnlocked = false;
   Pierce = ChainCount = BurstCount = 0;
   CritChance = ExecuteThreshold = ArmorPiercing = ArmorShred = ShatterBonus = ShrapnelBonus = 0;
@@ -127,7 +129,6 @@ void Tower::ApplySkills(std::span<const data::SkillID> skills, TowerMode mode) {
   PrismChainBonus = PrismSplitCount = 0;
   PrismSpeedBoost = PrismShieldMult = PrismSplitDmgMult = 0;
   ActiveMode = TowerMode{0};
-  ModeDamageMult = ModeRangeMult = ModeFireRateMult = ModeSlowAmountMult = ModeSplashMult = 1;
 
   auto mulIf = [](double& field, double v) {
     if (v > 0) field *= v;
@@ -327,7 +328,7 @@ void Tower::AwardTowerXP(std::int64_t xp) {
   for (std::int64_t level = 1; level < kMaxXPLevel; ++level) {
     if (XPLevel != level) continue;
     const xpStep& step = kXPSteps[static_cast<std::size_t>(level - 1)];
-    if (XP < (IsEndlessMode ? step.endless : step.campaign)) break;
+    if (XP < xpForLevel(level + 1, IsEndlessMode)) break;
     XPLevel = level + 1;
     XPDamageMult = step.damage;
     XPRangeMult = step.range;
@@ -347,16 +348,19 @@ void Tower::AwardTowerXP(std::int64_t xp) {
   if (XPLevel > oldLevel) {
     XPLevelUpTimer = 1.0;
     if (XPLevel == kMaxXPLevel && XPLevelAchievements != nullptr) {
-      XPLevelAchievements->UnlockTowerXPAchievement("overclocked");
+      XPLevelAchievements->Unlock("overclocked");
     }
   }
 }
 
+std::int64_t xpForLevel(std::int64_t level, bool endless) {
+  const xpStep& step = kXPSteps[static_cast<std::size_t>(std::clamp<std::int64_t>(level, 2, kMaxXPLevel) - 2)];
+  return endless ? step.endless : step.campaign;
+}
+
 std::int64_t Tower::GetXPThreshold() const {
   if (IsEndlessMode && XPLevel >= kMaxXPLevel) return XPPseudoLevel * 10000 + 45000;
-  const std::int64_t level = std::clamp<std::int64_t>(XPLevel, 1, kMaxXPLevel - 1);
-  const xpStep& step = kXPSteps[static_cast<std::size_t>(level - 1)];
-  return IsEndlessMode ? step.endless : step.campaign;
+  return xpForLevel(std::clamp<std::int64_t>(XPLevel, 1, kMaxXPLevel - 1) + 1, IsEndlessMode);
 }
 
 void Tower::ActivateUltimate() {

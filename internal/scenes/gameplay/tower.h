@@ -36,11 +36,12 @@ struct Tower;
 // A seat of a co-op or versus match; 0 outside them.
 using PlayerID = std::uint8_t;
 
-// Where a tower reports that it reached its top XP level; may be absent.
-class TowerXPAchievements {
+// Where towers and shots unlock achievements (a tower at its top XP
+// level, a blast that kills eight, a shot through five); may be absent.
+class CombatAchievements {
  public:
-  virtual ~TowerXPAchievements() = default;
-  virtual void UnlockTowerXPAchievement(std::string_view id) = 0;
+  virtual ~CombatAchievements() = default;
+  virtual void Unlock(std::string_view id) = 0;
 };
 
 // The statistics of a tower that outlive it: enemies credit damage to it,
@@ -437,7 +438,7 @@ struct Tower {
   double RailImpactVFX = 0;
   geom::Vec2 RailTraceFrom;
   geom::Vec2 RailTraceTo;
-  TowerXPAchievements* XPLevelAchievements = nullptr;
+  CombatAchievements* XPLevelAchievements = nullptr;
 
   // The Sentinel's arc and pin as the skills left them, before the synergy
   // additions, so that recomputing never adds those twice.
@@ -449,6 +450,8 @@ struct Tower {
 
   // Sets every multiplier of the record to 1.
   void initMultipliers();
+  // The skill, burst and mode factors back to 1, before a refold.
+  void resetSkillAndModeMultipliers();
   // Resets the skill-derived fields, folds the listed nodes in order (a mode
   // node only when it is the node of mode), and recomputes the stats.
   void ApplySkills(std::span<const data::SkillID> skills, TowerMode mode);
@@ -477,6 +480,10 @@ struct Tower {
 // pow makes for whole exponents, with no transcendental call, so upgrade and
 // hero factors are the same bits on every machine.
 double intPow(double x, std::int64_t n);
+
+// The total XP at which a tower reaches an XP level (2 to 5; higher counts
+// as 5, lower as 2).
+std::int64_t xpForLevel(std::int64_t level, bool endless);
 
 // Fills a blank record with its defaults, the definition, the position and
 // the encounter modifier's factors, then computes its stats. Identity, owner,

@@ -10,7 +10,18 @@ namespace {
 constexpr std::int64_t kCloudLimit = 256;
 constexpr std::int64_t kChainArcDefault = 64;
 
+constexpr std::int64_t kPooledTowerWork = 200000;
+constexpr std::int64_t kPooledShotWork = 1000000;
+
 }  // namespace
+
+bool towerStepUsesPool(std::int64_t towers, std::int64_t enemies, std::int64_t workerSlots) {
+  return workerSlots > 1 && towers * enemies >= kPooledTowerWork;
+}
+
+bool projectileStepUsesPool(std::int64_t shots, std::int64_t enemies, std::int64_t workerSlots) {
+  return workerSlots > 1 && shots * enemies >= kPooledShotWork;
+}
 
 void Combat::prepareCapacity(const CombatCapacity& p, std::int64_t workerSlots) {
   capacityFrozen = false;
@@ -21,6 +32,8 @@ void Combat::prepareCapacity(const CombatCapacity& p, std::int64_t workerSlots) 
   } else {
     for (Tower& t : towerArena) t = Tower{};
   }
+  // Each slot keeps room to list every tower a Tempo pulse can reach.
+  for (Tower& t : towerArena) t.PulsedTowers.reserve(static_cast<std::size_t>(p.towers));
   towerArenaUsed = 0;
   towerAdmissionSkipped = 0;
   towers.reserve(static_cast<std::size_t>(std::max<std::int64_t>(p.towers, 1)));
@@ -74,7 +87,10 @@ Tower* Combat::acquireTower(const data::TowerDef* def, double x, double y, data:
     return nullptr;
   }
   Tower* t = &towerArena[static_cast<std::size_t>(towerArenaUsed++)];
-  return initializeTowerWithMods(t, def, {x, y}, std::move(mods));
+  std::vector<Tower*> pulseRoom = std::move(t->PulsedTowers);
+  initializeTowerWithMods(t, def, {x, y}, std::move(mods));
+  t->PulsedTowers = std::move(pulseRoom);
+  return t;
 }
 
 void Combat::setTowerLoadout(std::string_view towerID, towerEncounterLoadout loadout) {

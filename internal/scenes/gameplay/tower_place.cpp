@@ -32,10 +32,16 @@ Tower* Combat::placeTowerCore(const data::TowerDef* def, std::int64_t cost, doub
   t->StarDamageMult = plainStars ? 1 : world.starDamageMult;
   t->StarRangeMult = plainStars ? 1 : world.starRangeMult;
   t->StarFireRateMult = plainStars ? 1 : world.starFireRateMult;
-  if (world.gameMode != kModeTutorialChallenge && world.gameMode != kModeVersus) {
-    t->MasteryXPMult = world.masteryXPGainMult;
+  const bool perksApply = world.gameMode != kModeTutorialChallenge && world.gameMode != kModeVersus;
+  if (perksApply) t->MasteryXPMult = world.masteryXPGainMult;
+  if (world.rogueArmorPierceBonus > 0) {
+    t->ArmorPiercing = std::min(t->ArmorPiercing + world.rogueArmorPierceBonus, 1.0);
   }
+  if (world.rogueBonusCritChance > 0) t->CritChance += world.rogueBonusCritChance;
   t->recalculateStats();
+  if (perksApply && world.veteranStartLevel > 1 && t->XPLevel < world.veteranStartLevel) {
+    t->AwardTowerXP(xpForLevel(world.veteranStartLevel, t->IsEndlessMode) - t->XP);
+  }
   if (def->ID == "sentinel") {
     t->SentinelAiming = true;
     t->SentinelFacing = 0;

@@ -106,10 +106,21 @@ TEST_F(TowerTest, EndlessPseudoLevelsGrowLogarithmically) {
   EXPECT_EQ(t.GetXPThreshold(), 65000);
 }
 
-struct recordingAchievements : TowerXPAchievements {
+struct recordingAchievements : CombatAchievements {
   std::vector<std::string> ids;
-  void UnlockTowerXPAchievement(std::string_view id) override { ids.emplace_back(id); }
+  void Unlock(std::string_view id) override { ids.emplace_back(id); }
 };
+
+TEST_F(TowerTest, LevelThresholds) {
+  EXPECT_EQ(xpForLevel(2, false), 400);
+  EXPECT_EQ(xpForLevel(3, false), 1500);
+  EXPECT_EQ(xpForLevel(5, true), 35000);
+  EXPECT_EQ(xpForLevel(9, false), 10000);
+  Tower t = Make(data::GetTower("sniper"));
+  EXPECT_EQ(t.GetXPThreshold(), 400);
+  t.IsEndlessMode = true;
+  EXPECT_EQ(t.GetXPThreshold(), 1500);
+}
 
 TEST_F(TowerTest, XPAwardsRespectTheirLimits) {
   Tower t = Make(data::GetTower("sniper"));

@@ -9,7 +9,6 @@ namespace lq::gameplay {
 namespace {
 
 constexpr double kUltChargeSeconds = 45;
-constexpr std::int64_t kPooledTowerWork = 200000;
 constexpr TowerMode kModeIceStorm{3};
 constexpr TowerMode kModeFreezeRay{4};
 constexpr TowerMode kModeGatling{7};
@@ -26,7 +25,7 @@ bool firesStandardShots(const Tower* t) {
          t->ActiveMode != kModeFreezeRay;
 }
 
-void tickCorruptionEffect(Tower* t, double dt, SimRandom* rng) {
+void tickCorruptionEffect(Tower* t, double dt, data::SimRNG* rng) {
   switch (t->CorruptionEffect) {
     case kCorruptionStutter:
       t->CorruptStutterPhase += 3 * dt;
@@ -154,17 +153,6 @@ bool Combat::updateTowerPreamble(Tower* t, double dt) {
   return false;
 }
 
-void Combat::updateTowerNexus(Tower* t, double dt) {
-  t->Rotation += 0.5 * dt;
-  if (t->NexusBuffedTowers.empty()) return;
-  t->XPDamageAccum += dt * static_cast<double>(t->NexusBuffedTowers.size());
-  const auto n = static_cast<std::int64_t>(t->XPDamageAccum / 200);
-  if (n >= 1) {
-    t->AwardTowerXP(n);
-    t->XPDamageAccum -= 200 * static_cast<double>(n);
-  }
-}
-
 // The ice storm slows every live enemy in range. It runs on the game thread
 // in tower order on every path, so two storms on one enemy always end the
 // same way.
@@ -180,6 +168,10 @@ void Combat::iceStormPulse(Tower* t) {
     if (s > e->SlowAmount || e->SlowTimer <= 0) e->SlowAmount = s;
     e->SlowTimer = 0.5;
     e->SlowSourceTower = t;
+    if (world.poisonOnSlow) {
+      e->PoisonDamage = std::max(e->PoisonDamage, 10.0);
+      e->PoisonTimer = std::max(e->PoisonTimer, 3.0);
+    }
     e->InIceStorm = true;
     if (t->XPLevel == 3) e->PermafrostMult = 1.15;
     if (t->XPLevel >= 4) e->PermafrostMult = 1.25;
@@ -213,6 +205,10 @@ void Combat::updateTowers(double dt) {
       updateTowerNexus(t, dt);
       continue;
     }
+    if (t->Def->ID == "tempo") {
+      updateTowerTempo(t, dt);
+      continue;
+    }
     if (!firesStandardShots(t)) continue;
     fireTowerStandardBookkeeping(t, dt);
     t->standardActsThisTick = true;
@@ -220,7 +216,8 @@ void Combat::updateTowers(double dt) {
 
   // Targeting: a pure function of the state the first phase left.
   const auto enemiesLen = static_cast<std::int64_t>(enemies().size());
-  const bool pooled = forcePooled.value_or(n * enemiesLen >= kPooledTowerWork);
+  const bool pooled =
+      forcePooled.value_or(towerStepUsesPool(n, enemiesLen, workers.Running() ? workers.Count() : 1));
   WorkerJob job{towerStepJob::run, this};
   if (pooled) {
     workers.Run(WorkerPhase::TowerTargeting, n, job);
