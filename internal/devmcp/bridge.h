@@ -1,0 +1,44 @@
+// The developer server's whole view of the game. The application implements
+// it by running each operation as a job on the game thread between ticks; the
+// server only forwards arguments and shows the returned text. Every
+// operation may be called from any request thread, concurrently, and gives up
+// waiting when the call's stop token fires.
+#pragma once
+#include <cstdint>
+#include <stop_token>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/error.h"
+
+namespace lq::devmcp {
+
+// The last fully composed frame: tightly packed 8-bit RGBA rows, top row first.
+struct FrameRGBA {
+  std::vector<std::uint8_t> pixels;
+  std::int64_t width = 0;
+  std::int64_t height = 0;
+};
+
+class Bridge {
+ public:
+  virtual ~Bridge() = default;
+
+  virtual base::Result<std::string> Click(std::stop_token ctx, double x, double y, std::string_view button) = 0;
+  virtual base::Result<std::string> GamepadInput(std::stop_token ctx, std::string_view control, double value) = 0;
+  virtual base::Result<std::string> KeyDown(std::stop_token ctx, std::string_view key) = 0;
+  virtual base::Result<std::string> KeyUp(std::stop_token ctx, std::string_view key) = 0;
+  virtual base::Result<std::string> MouseDown(std::stop_token ctx, double x, double y, std::string_view button) = 0;
+  virtual base::Result<std::string> MouseUp(std::stop_token ctx, std::string_view button) = 0;
+  virtual base::Result<std::string> MoveCursor(std::stop_token ctx, double x, double y, std::int64_t ticks) = 0;
+  virtual base::Result<std::string> PressKey(std::stop_token ctx, std::string_view key) = 0;
+  virtual base::Result<FrameRGBA> ScreenshotRGBA(std::stop_token ctx) = 0;
+  virtual base::Result<std::string> Scroll(std::stop_token ctx, double x, double y, double dx, double dy) = 0;
+  virtual base::Result<std::string> StateJSON(std::stop_token ctx, bool includeEnemies, std::int64_t maxEnemies) = 0;
+  virtual base::Result<std::string> StepTicks(std::stop_token ctx, std::int64_t ticks) = 0;
+  virtual base::Result<std::string> TypeText(std::stop_token ctx, std::string_view text) = 0;
+  virtual base::Result<std::string> UIState(std::stop_token ctx) = 0;
+};
+
+}  // namespace lq::devmcp

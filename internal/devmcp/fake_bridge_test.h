@@ -1,0 +1,91 @@
+// A bridge that answers from the test: every operation records its call and
+// returns a canned text, so the server can be driven without a game.
+#pragma once
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "internal/devmcp/bridge.h"
+
+namespace lq::devmcp::testing {
+
+class FakeBridge : public Bridge {
+ public:
+  std::vector<std::string> Calls() const {
+    std::lock_guard lock(mu_);
+    return calls_;
+  }
+  FrameRGBA frame;
+  std::atomic<int> stepFailures{0};
+
+  base::Result<std::string> Click(std::stop_token, double x, double y, std::string_view b) override {
+    return Record(fmt::format("Click({}, {}, {})", x, y, b));
+  }
+  base::Result<std::string> GamepadInput(std::stop_token, std::string_view c, double v) override {
+    return Record(fmt::format("GamepadInput({}, {})", c, v));
+  }
+  base::Result<std::string> KeyDown(std::stop_token, std::string_view k) override {
+    return Record(fmt::format("KeyDown({})", k));
+  }
+  base::Result<std::string> KeyUp(std::stop_token, std::string_view k) override {
+    return Record(fmt::format("KeyUp({})", k));
+  }
+  base::Result<std::string> MouseDown(std::stop_token, double x, double y, std::string_view b) override {
+    return Record(fmt::format("MouseDown({}, {}, {})", x, y, b));
+  }
+  base::Result<std::string> MouseUp(std::stop_token, std::string_view b) override {
+    return Record(fmt::format("MouseUp({})", b));
+  }
+  base::Result<std::string> MoveCursor(std::stop_token, double x, double y, std::int64_t t) override {
+    return Record(fmt::format("MoveCursor({}, {}, {})", x, y, t));
+  }
+  base::Result<std::string> PressKey(std::stop_token, std::string_view k) override {
+    if (k == "f13") return base::Failf("unknown key \"{}\"", k);
+    return Record(fmt::format("PressKey({})", k));
+  }
+  base::Result<FrameRGBA> ScreenshotRGBA(std::stop_token) override {
+    Record("ScreenshotRGBA()");
+    return frame;
+  }
+  base::Result<std::string> Scroll(std::stop_token, double x, double y, double dx, double dy) override {
+    return Record(fmt::format("Scroll({}, {}, {}, {})", x, y, dx, dy));
+  }
+  base::Result<std::string> StateJSON(std::stop_token, bool e, std::int64_t m) override {
+    return Record(fmt::format("StateJSON({}, {})", e, m));
+  }
+  base::Result<std::string> StepTicks(std::stop_token, std::int64_t t) override {
+    Record(fmt::format("StepTicks({})", t));
+    if (stepFailures > 0) return base::Fail("not in the gameplay scene (current: main_menu)");
+    return std::string("advanced");
+  }
+  base::Result<std::string> TypeText(std::stop_token, std::string_view t) override {
+    return Record(fmt::format("TypeText({})", t));
+  }
+  base::Result<std::string> UIState(std::stop_token ctx) override {
+    // Waits until cancelled when asked to, so tests can close a call early.
+    if (blockUI) {
+      std::mutex m;
+      std::condition_variable_any cv;
+      std::unique_lock lock(m);
+      cv.wait(lock, ctx, [] { return false; });
+      return base::Fail("context canceled");
+    }
+    return Record("UIState()");
+  }
+  std::atomic<bool> blockUI{false};
+
+ private:
+  base::Result<std::string> Record(std::string call) {
+    std::lock_guard lock(mu_);
+    calls_.push_back(call);
+    return call;
+  }
+  mutable std::mutex mu_;
+  std::vector<std::string> calls_;
+};
+
+}  // namespace lq::devmcp::testing

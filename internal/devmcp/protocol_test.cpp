@@ -1,0 +1,210 @@
+#include "internal/devmcp/protocol.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <nlohmann/json.hpp>
+
+#include "internal/devmcp/fake_bridge_test.h"
+#include "internal/devmcp/tools.h"
+
+namespace lq::devmcp {
+namespace {
+
+using nlohmann::json;
+
+class ProtocolTest : public ::testing::Test {
+ protected:
+  ProtocolTest() : protocol_(tools_) { registerTools(tools_, bridge_); }
+
+  HttpResponse Post(std::string body, std::string session = "", std::vector<std::pair<std::string, std::string>> extra = {}) {
+    HttpRequest r{"POST", "/mcp", std::move(extra), std::move(body)};
+    r.headers.emplace_back("Content-Type", "application/json");
+    if (!session.empty()) r.headers.emplace_back("Mcp-Session-Id", session);
+    return protocol_.Handle(r, {});
+  }
+
+  std::string Initialize(std::string version = "2025-11-25") {
+    auto r = Post(json{{"jsonrpc", "2.0"}, {"id", 1}, {"method", "initialize"},
+                       {"params", {{"protocolVersion", version}, {"capabilities", json::object()},
+                                   {"clientInfo", {{"name", "t"}, {"version", "1"}}}}}}
+                      .dump());
+    EXPECT_EQ(r.status, 200);
+    for (auto& [k, v] : r.headers) {
+      if (k == "Mcp-Session-Id") return v;
+    }
+    ADD_FAILURE() << "no session id";
+    return {};
+  }
+
+  json Call(const std::string& session, std::string tool, json args, int id = 5) {
+    auto r = Post(json{{"jsonrpc", "2.0"}, {"id", id}, {"method", "tools/call"},
+                       {"params", {{"name", tool}, {"arguments", args}}}}
+                      .dump(),
+                  session);
+    return json::parse(r.body);
+  }
+
+  testing::FakeBridge bridge_;
+  ToolRegistry tools_;
+  Protocol protocol_;
+};
+
+TEST_F(ProtocolTest, InitializeAnswersIdentityAndAFreshSession) {
+  auto r = Post(R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{"protocolVersion":"2025-06-18"}})");
+  ASSERT_EQ(r.status, 200);
+  auto body = json::parse(r.body);
+  EXPECT_EQ(body["result"]["protocolVersion"], "2025-06-18");
+  EXPECT_EQ(body["result"]["serverInfo"], json::parse(R"({"name":"lanternquill","title":"Lantern Quill Dev Server","version":"0.1.0"})"));
+  EXPECT_EQ(body["result"]["capabilities"], json::parse(R"({"tools":{"listChanged":false}})"));
+  std::string session;
+  for (auto& [k, v] : r.headers) if (k == "Mcp-Session-Id") session = v;
+  EXPECT_EQ(session.size(), 32u);
+  EXPECT_EQ(session.find_first_not_of("0123456789abcdef"), std::string::npos);
+
+  auto later = json::parse(Post(R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{"protocolVersion":"1999-01-01"}})").body);
+  EXPECT_EQ(later["result"]["protocolVersion"], "2025-11-25");
+}
+
+TEST_F(ProtocolTest, ToolsAreListedInRegistrationOrder) {
+  auto session = Initialize();
+  auto body = json::parse(Post(R"({"jsonrpc":"2.0","id":2,"method":"tools/list"})", session).body);
+  std::vector<std::string> names;
+  for (auto& t : body["result"]["tools"]) names.push_back(t["name"]);
+  EXPECT_EQ(names, (std::vector<std::string>{"screenshot", "get_state", "capture_burst", "scroll", "mouse_down",
+                                              "mouse_up", "key_down", "key_up", "type_text", "gamepad_input", "get_ui",
+                                              "click", "move_cursor", "press_key"}));
+}
+
+TEST_F(ProtocolTest, RefusalsOfTheTransportAndTheProtocol) {
+  auto session = Initialize();
+  struct Case {
+    std::string body;
+    int status;
+    int code;
+    json id;
+  };
+  const Case cases[] = {
+      {"{", 400, -32700, nullptr},
+      {R"({"jsonrpc":"2.0","id":7})", 400, -32600, 7},
+      {R"({"jsonrpc":"2.0","id":8,"method":"resources/list"})", 200, -32601, 8},
+      {R"({"jsonrpc":"2.0","id":9,"method":"tools/call","params":{"name":"nope"}})", 200, -32602, 9},
+      {R"([{"jsonrpc":"2.0","id":1,"method":"ping"}])", 400, -32600, nullptr},
+      {std::string(70, '[') + std::string(70, ']'), 400, -32700, nullptr},
+  };
+  for (const auto& c : cases) {
+    auto r = Post(c.body, session);
+    EXPECT_EQ(r.status, c.status) << c.body;
+    auto body = json::parse(r.body);
+    EXPECT_EQ(body["error"]["code"], c.code) << c.body;
+    EXPECT_EQ(body.value("id", json()), c.id) << c.body;
+  }
+  EXPECT_EQ(Post(R"({"jsonrpc":"2.0","id":1,"method":"ping"})").status, 400) << "no session";
+  EXPECT_EQ(Post(R"({"jsonrpc":"2.0","id":1,"method":"ping"})", "00000000000000000000000000000000").status, 404);
+  EXPECT_EQ(Post(R"({"jsonrpc":"2.0","method":"notifications/initialized"})", session).status, 202);
+  EXPECT_EQ(Post(R"({"jsonrpc":"2.0","id":1,"method":"ping"})", session, {{"MCP-Protocol-Version", "2099-01-01"}}).status, 400);
+  EXPECT_EQ(Post(R"({"jsonrpc":"2.0","id":1,"method":"ping"})", session, {{"MCP-Protocol-Version", "2025-06-18"}}).status, 200);
+}
+
+TEST_F(ProtocolTest, OriginsPathsAndMethods) {
+  auto session = Initialize();
+  auto with = [&](std::string method, std::string target, std::string origin) {
+    HttpRequest r{method, target, {{"Mcp-Session-Id", session}}, R"({"jsonrpc":"2.0","id":1,"method":"ping"})"};
+    if (!origin.empty()) r.headers.emplace_back("Origin", origin);
+    return protocol_.Handle(r, {}).status;
+  };
+  EXPECT_EQ(with("POST", "/mcp", "http://evil.example"), 403);
+  EXPECT_EQ(with("POST", "/mcp", "null"), 403);
+  EXPECT_EQ(with("POST", "/mcp", "http://localhost.evil.example"), 403);
+  EXPECT_EQ(with("POST", "/mcp", "http://localhost:4321"), 200);
+  EXPECT_EQ(with("POST", "/mcp", "https://127.0.0.1"), 200);
+  EXPECT_EQ(with("POST", "/mcp", "http://[::1]:80"), 200);
+  EXPECT_EQ(with("POST", "/mcp/anything?x=1", ""), 200);
+  EXPECT_EQ(with("POST", "/other", ""), 404);
+  EXPECT_EQ(with("POST", "/mcpx", ""), 404);
+  EXPECT_EQ(with("GET", "/mcp", ""), 405);
+  EXPECT_EQ(with("DELETE", "/mcp", ""), 204);
+  EXPECT_EQ(with("POST", "/mcp", ""), 404) << "the deleted session is gone";
+}
+
+TEST_F(ProtocolTest, TextToolsForwardRecordsAndReportErrorsAsResults) {
+  auto session = Initialize();
+  auto ok = Call(session, "click", {{"x", 0.25}, {"y", 0.75}});
+  EXPECT_EQ(ok["result"], json::parse(R"j({"content":[{"type":"text","text":"Click(0.25, 0.75, )"}]})j"));
+  EXPECT_EQ(Call(session, "get_state", json::object())["result"]["content"][0]["text"], "StateJSON(false, 50)");
+  EXPECT_EQ(Call(session, "get_state", {{"max_enemies", -5}})["result"]["content"][0]["text"], "StateJSON(false, 50)");
+  EXPECT_EQ(Call(session, "get_state", {{"max_enemies", 7}})["result"]["content"][0]["text"], "StateJSON(false, 7)");
+
+  auto refused = Call(session, "get_ui", {{"x", 1}});
+  EXPECT_EQ(refused["result"]["isError"], true);
+  EXPECT_EQ(refused["result"]["content"][0]["text"], "validating \"arguments\": unexpected additional properties [\"x\"]");
+  auto failed = Call(session, "press_key", {{"key", "f13"}});
+  EXPECT_EQ(failed["result"]["isError"], true);
+  EXPECT_EQ(failed["result"]["content"][0]["text"], "unknown key \"f13\"");
+  EXPECT_EQ(bridge_.Calls().size(), 4u) << "refused calls never reach the bridge";
+}
+
+TEST_F(ProtocolTest, ScreenshotAnswersAnImageThenItsSize) {
+  bridge_.frame = FrameRGBA{std::vector<std::uint8_t>(1920 * 1080 * 4, 255), 1920, 1080};
+  auto session = Initialize();
+  auto r = Call(session, "screenshot", json::object());
+  auto content = r["result"]["content"];
+  ASSERT_EQ(content.size(), 2u);
+  EXPECT_EQ(content[0]["type"], "image");
+  EXPECT_EQ(content[0]["mimeType"], "image/png");
+  EXPECT_EQ(content[1]["text"], "frame captured (960x540)");
+  auto region = Call(session, "screenshot", {{"region_x", 0.5}, {"region_y", 0.5}, {"max_dim", 1920}});
+  EXPECT_EQ(region["result"]["content"][1]["text"], "frame captured (1920x1080)") << "no width or height: whole frame";
+}
+
+TEST_F(ProtocolTest, CaptureBurstFallsBackToWallClockOutsideALevel) {
+  bridge_.frame = FrameRGBA{std::vector<std::uint8_t>(400 * 300 * 4, 9), 400, 300};
+  bridge_.stepFailures = 1;
+  auto session = Initialize();
+  auto r = Call(session, "capture_burst", {{"frames", 2}, {"every_ticks", 1}});
+  auto content = r["result"]["content"];
+  ASSERT_EQ(content.size(), 4u);
+  EXPECT_EQ(content[0]["text"], "frame 1/2 (t+0 ticks)");
+  EXPECT_EQ(content[2]["text"], "frame 2/2 (t+1 ticks) [wall-clock spacing]");
+  EXPECT_EQ(content[3]["type"], "image");
+}
+
+TEST_F(ProtocolTest, BatchesOnlyInTheOldestVersion) {
+  auto session = Initialize("2025-03-26");
+  auto r = Post(R"([{"jsonrpc":"2.0","id":1,"method":"ping"},{"jsonrpc":"2.0","method":"notifications/initialized"}])", session);
+  ASSERT_EQ(r.status, 200);
+  auto body = json::parse(r.body);
+  ASSERT_TRUE(body.is_array());
+  EXPECT_EQ(body.size(), 1u);
+  EXPECT_EQ(Post(R"([{"jsonrpc":"2.0","method":"notifications/initialized"}])", session).status, 202);
+}
+
+TEST_F(ProtocolTest, SessionsAreCappedLeastRecentlyUsedFirst) {
+  auto first = Initialize();
+  auto second = Initialize();
+  for (int i = 0; i < 31; ++i) {
+    Post(R"({"jsonrpc":"2.0","id":1,"method":"ping"})", first);  // keeps the first fresh
+    Initialize();
+  }
+  EXPECT_EQ(protocol_.SessionCount(), Protocol::kMaxSessions);
+  EXPECT_EQ(Post(R"({"jsonrpc":"2.0","id":1,"method":"ping"})", first).status, 200);
+  EXPECT_EQ(Post(R"({"jsonrpc":"2.0","id":1,"method":"ping"})", second).status, 404);
+}
+
+TEST_F(ProtocolTest, ACancelledCallStopsWaiting) {
+  bridge_.blockUI = true;
+  auto session = Initialize();
+  std::atomic<bool> done{false};
+  std::jthread caller([&] {
+    auto r = Call(session, "get_ui", json::object(), 42);
+    EXPECT_EQ(r["result"]["content"][0]["text"], "context canceled");
+    done = true;
+  });
+  while (!done) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    Post(R"({"jsonrpc":"2.0","method":"notifications/cancelled","params":{"requestId":42}})", session);
+  }
+}
+
+}  // namespace
+}  // namespace lq::devmcp

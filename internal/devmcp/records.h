@@ -1,0 +1,149 @@
+// The argument records of the developer tools, each with its field table.
+// The records are the tools' published input schemas: names, descriptions and
+// field order are a wire format that agents read.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "internal/devmcp/args.h"
+
+namespace lq::devmcp {
+
+struct emptyArgs {
+  static constexpr std::array<Field<emptyArgs>, 0> kFields{};
+};
+
+struct screenshotArgs {
+  std::int64_t max_dim = 0;
+  double region_x = 0, region_y = 0, region_w = 0, region_h = 0;
+  static constexpr std::array<Field<screenshotArgs>, 5> kFields{{
+      {"max_dim", false,
+       "optional long-edge pixel cap for the returned image (default 1600, min 320); the frame is box-downscaled by "
+       "an integer factor to fit",
+       &screenshotArgs::max_dim},
+      {"region_x", false, "optional crop: left edge as a 0-1 fraction of the screen", &screenshotArgs::region_x},
+      {"region_y", false, "optional crop: top edge as a 0-1 fraction", &screenshotArgs::region_y},
+      {"region_w", false,
+       "optional crop: width as a 0-1 fraction (0 = full width). Cropping first, then downscaling, yields "
+       "full-resolution detail of small UI regions",
+       &screenshotArgs::region_w},
+      {"region_h", false, "optional crop: height as a 0-1 fraction (0 = full height)", &screenshotArgs::region_h},
+  }};
+};
+
+struct burstArgs {
+  std::int64_t frames = 0, every_ticks = 0, max_dim = 0;
+  static constexpr std::array<Field<burstArgs>, 3> kFields{{
+      {"frames", false, "number of frames to capture (default 6, max 12)", &burstArgs::frames},
+      {"every_ticks", false,
+       "simulation ticks between frames (default 30 = 0.5s of game time; 1-600). With the sim frozen the spacing is "
+       "exact; otherwise it falls back to wall-clock pacing",
+       &burstArgs::every_ticks},
+      {"max_dim", false,
+       "long-edge pixel cap per frame (default 800, min 320) — keep small, every frame is a full image",
+       &burstArgs::max_dim},
+  }};
+};
+
+struct stateArgs {
+  bool include_enemies = false;
+  std::int64_t max_enemies = 0;
+  static constexpr std::array<Field<stateArgs>, 2> kFields{{
+      {"include_enemies", false, "include a per-enemy list (position, health) in addition to the per-type counts",
+       &stateArgs::include_enemies},
+      {"max_enemies", false, "cap on the per-enemy list length (default 50)", &stateArgs::max_enemies},
+  }};
+};
+
+struct scrollArgs {
+  double x = 0, y = 0, dx = 0, dy = 0;
+  static constexpr std::array<Field<scrollArgs>, 4> kFields{{
+      {"x", true, "horizontal position as a 0-1 fraction of the screen (cursor is pinned here while scrolling)",
+       &scrollArgs::x},
+      {"y", true, "vertical position as a 0-1 fraction of the screen", &scrollArgs::y},
+      {"dx", false, "horizontal wheel delta", &scrollArgs::dx},
+      {"dy", true, "vertical wheel delta; positive scrolls up/away, negative down/toward", &scrollArgs::dy},
+  }};
+};
+
+struct mouseDownArgs {
+  double x = 0, y = 0;
+  std::string button;
+  static constexpr std::array<Field<mouseDownArgs>, 3> kFields{{
+      {"x", true, "0-1 fraction of the screen", &mouseDownArgs::x},
+      {"y", true, "0-1 fraction of the screen", &mouseDownArgs::y},
+      {"button", false, "'left' (default), 'right', or 'middle'", &mouseDownArgs::button},
+  }};
+};
+
+struct mouseUpArgs {
+  std::string button;
+  static constexpr std::array<Field<mouseUpArgs>, 1> kFields{{
+      {"button", false, "'left' (default), 'right', or 'middle'", &mouseUpArgs::button},
+  }};
+};
+
+struct keyHoldArgs {
+  std::string key;
+  static constexpr std::array<Field<keyHoldArgs>, 1> kFields{{
+      {"key", true, "key name — same names as press_key (letters, digits, arrows, shift, ctrl, ...)",
+       &keyHoldArgs::key},
+  }};
+};
+
+struct typeTextArgs {
+  std::string text;
+  static constexpr std::array<Field<typeTextArgs>, 1> kFields{{
+      {"text", true, "unicode text delivered to the focused text field via the input-rune stream (max 256 bytes)",
+       &typeTextArgs::text},
+  }};
+};
+
+struct gamepadArgs {
+  std::string control;
+  double value = 0;
+  static constexpr std::array<Field<gamepadArgs>, 2> kFields{{
+      {"control", true,
+       "standard-layout control — buttons: a,b,x,y,lb,rb,lt,rt,select,start,guide,l3,r3,dpad_up/down/left/right; "
+       "axes: left_x,left_y,right_x,right_y",
+       &gamepadArgs::control},
+      {"value", true, "buttons: 0=released, 1=pressed (triggers 0..1); axes: -1..1", &gamepadArgs::value},
+  }};
+};
+
+struct clickArgs {
+  double x = 0, y = 0;
+  std::string button;
+  static constexpr std::array<Field<clickArgs>, 3> kFields{{
+      {"x", true, "horizontal position as a 0-1 fraction of the screen (pixel_x / image_width from a screenshot)",
+       &clickArgs::x},
+      {"y", true, "vertical position as a 0-1 fraction of the screen", &clickArgs::y},
+      {"button", false, "'left' (default), 'right', or 'middle'", &clickArgs::button},
+  }};
+};
+
+struct moveCursorArgs {
+  double x = 0, y = 0;
+  std::int64_t ticks = 0;
+  static constexpr std::array<Field<moveCursorArgs>, 3> kFields{{
+      {"x", true, "horizontal position as a 0-1 fraction of the screen", &moveCursorArgs::x},
+      {"y", true, "vertical position as a 0-1 fraction of the screen", &moveCursorArgs::y},
+      {"ticks", false,
+       "how many 1/60s ticks to hold the cursor there (default 30, max 600) — long enough for hover states and "
+       "tooltips",
+       &moveCursorArgs::ticks},
+  }};
+};
+
+struct pressKeyArgs {
+  std::string key;
+  static constexpr std::array<Field<pressKeyArgs>, 1> kFields{{
+      {"key", true,
+       "key name: a-z, 0-9, f1-f12, enter, escape, space, tab, backspace, delete, up/down/left/right, shift, ctrl, "
+       "alt, meta, backquote, minus, equal, comma, period, slash, pageup, pagedown, home, end",
+       &pressKeyArgs::key},
+  }};
+};
+
+}  // namespace lq::devmcp

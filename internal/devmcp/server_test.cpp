@@ -1,0 +1,134 @@
+#include "internal/devmcp/server.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <nlohmann/json.hpp>
+
+#include "internal/devmcp/fake_bridge_test.h"
+
+namespace lq::devmcp {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+
+class ServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ServerLimits limits;
+    limits.readTimeoutMs = 1000;
+    auto s = Serve("127.0.0.1:0", bridge_, limits);
+    ASSERT_TRUE(s.has_value()) << s.error().Text();
+    server_ = std::move(*s);
+    port_ = static_cast<unsigned short>(std::stoi(server_->Address().substr(server_->Address().rfind(':') + 1)));
+  }
+
+  tcp::socket Connect() {
+    tcp::socket socket(ioc_);
+    socket.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port_));
+    return socket;
+  }
+
+  http::response<http::string_body> Exchange(tcp::socket& socket, http::request<http::string_body> req) {
+    req.prepare_payload();
+    beast::error_code ec;
+    http::write(socket, req, ec);  // a refusal may arrive before the whole body left
+    beast::flat_buffer buffer;
+    http::response<http::string_body> res;
+    http::read(socket, buffer, res, ec);
+    return res;
+  }
+
+  http::request<http::string_body> PostMCP(std::string body) {
+    http::request<http::string_body> req{http::verb::post, "/mcp", 11};
+    req.set(http::field::host, "127.0.0.1");
+    req.set(http::field::content_type, "application/json");
+    req.body() = std::move(body);
+    return req;
+  }
+
+  testing::FakeBridge bridge_;
+  std::unique_ptr<Server> server_;
+  unsigned short port_ = 0;
+  asio::io_context ioc_;
+};
+
+TEST_F(ServerTest, AnswersInitializeOverHTTP) {
+  auto socket = Connect();
+  auto res = Exchange(socket, PostMCP(R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{}})"));
+  EXPECT_EQ(res.result_int(), 200);
+  EXPECT_EQ(res[http::field::content_type], "application/json");
+  EXPECT_EQ(res["Mcp-Session-Id"].size(), 32u);
+  EXPECT_EQ(nlohmann::json::parse(res.body())["result"]["serverInfo"]["name"], "lanternquill");
+}
+
+TEST_F(ServerTest, OversizedBodiesAndHeadersAreRefusedBeforeTheBridge) {
+  {
+    auto socket = Connect();
+    auto res = Exchange(socket, PostMCP(std::string(1048577, ' ')));
+    EXPECT_EQ(res.result_int(), 413);
+  }
+  {
+    auto socket = Connect();
+    auto req = PostMCP("{}");
+    req.set("X-Filler", std::string(9000, 'a'));
+    auto res = Exchange(socket, req);
+    EXPECT_EQ(res.result_int(), 431);
+  }
+  EXPECT_TRUE(bridge_.Calls().empty());
+}
+
+TEST_F(ServerTest, ConnectionsBeyondTheCapGet503) {
+  std::vector<tcp::socket> held;
+  for (int i = 0; i < 16; ++i) held.push_back(Connect());
+  // Let the server pick up all sixteen before the seventeenth arrives.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  auto extra = Connect();
+  beast::flat_buffer buffer;
+  http::response<http::string_body> res;
+  beast::error_code ec;
+  http::read(extra, buffer, res, ec);
+  EXPECT_EQ(res.result_int(), 503);
+}
+
+TEST_F(ServerTest, StopEndsIdleConnectionsAndJoins) {
+  auto a = Connect();
+  auto b = Connect();
+  server_->Stop();
+  char byte;
+  beast::error_code ec;
+  a.read_some(asio::buffer(&byte, 1), ec);
+  EXPECT_TRUE(ec) << "the server closed the connection";
+}
+
+TEST(Serve, BindFailureNamesTheAddress) {
+  testing::FakeBridge bridge;
+  auto s = Serve("127.0.0.1:70000", bridge);
+  ASSERT_FALSE(s.has_value());
+  EXPECT_TRUE(s.error().Text().starts_with("devmcp: listen 127.0.0.1:70000: ")) << s.error().Text();
+}
+
+TEST(StartRule, AddressFromTheEnvironment) {
+  struct Case {
+    std::string_view mcp, agent;
+    std::optional<std::string> address;
+  };
+  const Case cases[] = {
+      {"", "", std::nullopt},
+      {"", "1", "127.0.0.1:7777"},
+      {"1", "", "127.0.0.1:7777"},
+      {"yes", "", "127.0.0.1:7777"},
+      {"8080", "", "127.0.0.1:8080"},
+      {"0", "", "127.0.0.1:0"},
+      {"70000", "", "127.0.0.1:70000"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(AddressFromEnvironment(c.mcp, c.agent), c.address) << c.mcp << "/" << c.agent;
+}
+
+}  // namespace
+}  // namespace lq::devmcp

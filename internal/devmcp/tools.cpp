@@ -1,0 +1,162 @@
+#include "internal/devmcp/tools.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+#include <fmt/format.h>
+
+#include "internal/devmcp/image.h"
+#include "internal/devmcp/records.h"
+
+namespace lq::devmcp {
+namespace {
+
+constexpr std::string_view kScreenshotDescription =
+    "Capture the exact frame the player currently sees (post-bloom, including HUD, overlays, and toasts) as a PNG "
+    "image. Pair with set_time_mode('frozen') + step_ticks to capture specific simulation moments.";
+constexpr std::string_view kStateDescription =
+    "Structured JSON snapshot of the current game state: scene, mode, level, wave, lives, currency, game speed, sim "
+    "tick, seed, placed towers, and enemy counts. The authoritative way to verify simulation logic; use screenshot "
+    "for visuals.";
+constexpr std::string_view kBurstDescription =
+    "Capture N screenshots spaced K simulation ticks apart and return them labeled in order — for verifying "
+    "animations, projectile motion, VFX timing, and transitions instead of guessing from a single still. Freeze the "
+    "sim first for exact tick spacing (otherwise frames fall back to wall-clock pacing).";
+constexpr std::string_view kScrollDescription =
+    "Synthetic mouse-wheel scrolling at a normalized screen position (cursor pinned there so the list under it "
+    "scrolls). Positive dy scrolls up/away, negative down/toward — same semantics as hardware Wheel().";
+constexpr std::string_view kMouseDownDescription =
+    "Press and HOLD a mouse button at a normalized position until mouse_up. Drag = mouse_down at the start point, "
+    "move_cursor to the end point, mouse_up. Right button supported (map-editor delete, placement cancel).";
+constexpr std::string_view kMouseUpDescription = "Release a mouse button held by mouse_down.";
+constexpr std::string_view kKeyDownDescription =
+    "Press and HOLD a key until key_up — for modifiers, held navigation, and anything that distinguishes tap from "
+    "hold. just-pressed fires once; IsKeyPressed stays true across ticks.";
+constexpr std::string_view kKeyUpDescription = "Release a key held by key_down.";
+constexpr std::string_view kTypeTextDescription =
+    "Type unicode text into the focused text field (profile names, seeds, editor fields) through the exact "
+    "input-rune stream hardware keyboards feed. Use press_key enter/backspace for editing keys.";
+constexpr std::string_view kGamepadDescription =
+    "Drive a VIRTUAL standard-layout gamepad: set one button (0/1, triggers 0..1) or axis (-1..1) per call; state "
+    "persists until changed, so press = set 1, wait a tick, set 0. The pad registers on first use and binds through "
+    "the game's normal gamepad manager, so controller navigation is testable without hardware.";
+constexpr std::string_view kUIDescription =
+    "Current scene, focused control, and interactive items with NORMALIZED 0-1 bounds (JSON) — pass an item's center "
+    "(x+w/2, y+h/2) straight to click. Menus report their buttons, tabs and cards; the content of the hub's tabs "
+    "(stage cards, codex, options rows) is reached with the keyboard instead (arrows and enter, see the hint field). "
+    "In gameplay use get_state.";
+constexpr std::string_view kClickDescription =
+    "Click at a normalized screen position (0-1 fractions — measure from a screenshot as pixel/image_dimension). "
+    "Drives menus, the hub, roguelike drafting and every interface through the real input path, with correct "
+    "just-pressed and just-released transitions. In frozen gameplay use the semantic tools instead: the scene skips "
+    "input while frozen.";
+constexpr std::string_view kMoveCursorDescription =
+    "Pin the cursor at a normalized screen position for N ticks without clicking — for hover states and tooltips. "
+    "Take a screenshot during the hold to see them.";
+constexpr std::string_view kPressKeyDescription =
+    "Press a keyboard key for one tick (e.g. 'escape' to back out of a menu, 'enter' to confirm, 'space' to start a "
+    "wave, '1'-'8' to select towers).";
+
+ContentItem ImageItem(std::vector<std::uint8_t> png) {
+  return ContentItem{ContentItem::Kind::Image, {}, std::move(png)};
+}
+
+ContentItem TextItem(std::string text) { return ContentItem{ContentItem::Kind::Text, std::move(text), {}}; }
+
+// Registers a tool that builds its own result (the image tools).
+template <class R, std::size_t N, class Handler>
+void imageTool(ToolRegistry& registry, std::string_view name, std::string_view description,
+               const std::array<Field<R>, N>& fields, Handler handler) {
+  registry.Add(Tool{std::string(name), std::string(description), SpecsOf<R>(fields),
+                    [&fields, handler](std::stop_token ctx, std::span<const ArgValue> values) {
+                      return handler(ctx, RecordFrom<R>(fields, values));
+                    }});
+}
+
+std::int64_t CapOf(std::int64_t maxDim, std::int64_t fallback) {
+  if (maxDim < 1) return fallback;
+  return std::max<std::int64_t>(maxDim, 320);
+}
+
+ToolResult Screenshot(Bridge& bridge, std::stop_token ctx, const screenshotArgs& a) {
+  auto frame = bridge.ScreenshotRGBA(ctx);
+  if (!frame) return ToolResult::Error(frame.error().Text());
+  if (a.region_w > 0 || a.region_h > 0) {
+    auto cropped = cropRGBA(frame->pixels, frame->width, frame->height, a.region_x, a.region_y, a.region_w, a.region_h);
+    if (!cropped) return ToolResult::Error(cropped.error().Text());
+    frame = std::move(cropped);
+  }
+  auto png = encodeFramePNG(frame->pixels, frame->width, frame->height, CapOf(a.max_dim, 1600));
+  if (!png) return ToolResult::Error(png.error().Text());
+  std::string label = fmt::format("frame captured ({}x{})", png->width, png->height);
+  return ToolResult{{ImageItem(std::move(png->bytes)), TextItem(std::move(label))}, false};
+}
+
+// Waits the wall-clock stand-in for a step that could not run; a cancelled
+// call stops waiting at once.
+void WaitTicksOfWallClock(std::stop_token ctx, std::int64_t ticks) {
+  std::mutex m;
+  std::condition_variable_any cv;
+  std::unique_lock lock(m);
+  cv.wait_for(lock, ctx, std::chrono::microseconds(ticks * 1'000'000 / 60), [] { return false; });
+}
+
+ToolResult CaptureBurst(Bridge& bridge, std::stop_token ctx, const burstArgs& a) {
+  std::int64_t count = a.frames < 1 ? 6 : std::min<std::int64_t>(a.frames, 12);
+  std::int64_t spacing = a.every_ticks < 1 ? 30 : std::min<std::int64_t>(a.every_ticks, 600);
+  std::int64_t cap = CapOf(a.max_dim, 800);
+  ToolResult result;
+  for (std::int64_t i = 0; i < count; ++i) {
+    std::string label = fmt::format("frame {}/{} (t+{} ticks)", i + 1, count, i * spacing);
+    if (i > 0 && !bridge.StepTicks(ctx, spacing)) {
+      WaitTicksOfWallClock(ctx, spacing);
+      label += " [wall-clock spacing]";
+    }
+    auto frame = bridge.ScreenshotRGBA(ctx);
+    if (!frame) return ToolResult::Error(fmt::format("frame {}: {}", i + 1, frame.error().Text()));
+    auto png = encodeFramePNG(frame->pixels, frame->width, frame->height, cap);
+    if (!png) return ToolResult::Error(png.error().Text());
+    result.content.push_back(TextItem(std::move(label)));
+    result.content.push_back(ImageItem(std::move(png->bytes)));
+  }
+  return result;
+}
+
+}  // namespace
+
+void registerTools(ToolRegistry& registry, Bridge& bridge) {
+  Bridge* b = &bridge;
+  imageTool(registry, "screenshot", kScreenshotDescription, screenshotArgs::kFields,
+            [b](std::stop_token ctx, const screenshotArgs& a) { return Screenshot(*b, ctx, a); });
+  stringTool(registry, "get_state", kStateDescription, stateArgs::kFields,
+             [b](std::stop_token ctx, const stateArgs& a) {
+               return b->StateJSON(ctx, a.include_enemies, a.max_enemies <= 0 ? 50 : a.max_enemies);
+             });
+  imageTool(registry, "capture_burst", kBurstDescription, burstArgs::kFields,
+            [b](std::stop_token ctx, const burstArgs& a) { return CaptureBurst(*b, ctx, a); });
+  stringTool(registry, "scroll", kScrollDescription, scrollArgs::kFields,
+             [b](std::stop_token ctx, const scrollArgs& a) { return b->Scroll(ctx, a.x, a.y, a.dx, a.dy); });
+  stringTool(registry, "mouse_down", kMouseDownDescription, mouseDownArgs::kFields,
+             [b](std::stop_token ctx, const mouseDownArgs& a) { return b->MouseDown(ctx, a.x, a.y, a.button); });
+  stringTool(registry, "mouse_up", kMouseUpDescription, mouseUpArgs::kFields,
+             [b](std::stop_token ctx, const mouseUpArgs& a) { return b->MouseUp(ctx, a.button); });
+  stringTool(registry, "key_down", kKeyDownDescription, keyHoldArgs::kFields,
+             [b](std::stop_token ctx, const keyHoldArgs& a) { return b->KeyDown(ctx, a.key); });
+  stringTool(registry, "key_up", kKeyUpDescription, keyHoldArgs::kFields,
+             [b](std::stop_token ctx, const keyHoldArgs& a) { return b->KeyUp(ctx, a.key); });
+  stringTool(registry, "type_text", kTypeTextDescription, typeTextArgs::kFields,
+             [b](std::stop_token ctx, const typeTextArgs& a) { return b->TypeText(ctx, a.text); });
+  stringTool(registry, "gamepad_input", kGamepadDescription, gamepadArgs::kFields,
+             [b](std::stop_token ctx, const gamepadArgs& a) { return b->GamepadInput(ctx, a.control, a.value); });
+  stringTool(registry, "get_ui", kUIDescription, emptyArgs::kFields,
+             [b](std::stop_token ctx, const emptyArgs&) { return b->UIState(ctx); });
+  stringTool(registry, "click", kClickDescription, clickArgs::kFields,
+             [b](std::stop_token ctx, const clickArgs& a) { return b->Click(ctx, a.x, a.y, a.button); });
+  stringTool(registry, "move_cursor", kMoveCursorDescription, moveCursorArgs::kFields,
+             [b](std::stop_token ctx, const moveCursorArgs& a) { return b->MoveCursor(ctx, a.x, a.y, a.ticks); });
+  stringTool(registry, "press_key", kPressKeyDescription, pressKeyArgs::kFields,
+             [b](std::stop_token ctx, const pressKeyArgs& a) { return b->PressKey(ctx, a.key); });
+}
+
+}  // namespace lq::devmcp
