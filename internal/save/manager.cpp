@@ -23,7 +23,7 @@ Manager::Manager(std::string folder, bool hermetic, ManagerOptions options)
       fileOps_(std::move(options.fileOps)),
       homeDir_(std::move(options.homeDir)),
       profileEncoder_(kProfileBufferBytes),
-      worker_([this] { return doSave(); }, options.timings) {
+      worker_([this] { return doSave(); }, options.timings, std::move(options.clock)) {
   // Activating a profile unlocks towers by their catalogue levels, where a
   // tower without an entry counts as level 0: without the catalogue every
   // tower would be unlocked for good. Later calls do nothing.

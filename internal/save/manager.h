@@ -27,6 +27,7 @@
 #include "base/json/writer.h"
 #include "internal/save/file_ops.h"
 #include "internal/save/profile.h"
+#include "internal/save/save_clock.h"
 #include "internal/save/save_schedule.h"
 #include "internal/save/save_worker.h"
 #include "internal/save/settings_runtime.h"
@@ -50,6 +51,8 @@ struct ProfileSummary {
 struct ManagerOptions {
   FileOps fileOps = DefaultFileOps();
   SaveTimings timings;
+  // The save worker's time; tests move a clock of their own.
+  std::shared_ptr<SaveClock> clock = SteadySaveClock();
   // The home folder that may hold a legacy ".glyph_bulwark/save.json";
   // empty: asked of the system ($HOME).
   std::string homeDir;

@@ -4,8 +4,8 @@
 
 namespace lq::save {
 
-SaveWorker::SaveWorker(std::function<bool()> doSave, SaveTimings timings)
-    : doSave_(std::move(doSave)), timings_(timings) {}
+SaveWorker::SaveWorker(std::function<bool()> doSave, SaveTimings timings, std::shared_ptr<SaveClock> clock)
+    : doSave_(std::move(doSave)), timings_(timings), clock_(std::move(clock)) {}
 
 SaveWorker::~SaveWorker() { Close(); }
 
@@ -50,23 +50,23 @@ bool SaveWorker::flushCurrent() {
 }
 
 void SaveWorker::runSaveWorker() {
-  using Clock = SaveSchedule::Clock;
-  SaveSchedule schedule(Clock::now(), timings_);
+  SaveSchedule schedule(clock_->Now(), timings_);
+  const std::function<bool()> hasNews = [this] { return stopping_ || wakePending_; };
   std::unique_lock lock(mu_);
   for (;;) {
     if (stopping_) break;
     if (wakePending_) {
       wakePending_ = false;
-      schedule.Wake(Clock::now());
+      schedule.Wake(clock_->Now());
       continue;
     }
-    if (int due = schedule.TakeDue(Clock::now()); due > 0) {
+    if (int due = schedule.TakeDue(clock_->Now()); due > 0) {
       lock.unlock();
       while (due-- > 0) saveIfPending();
       lock.lock();
       continue;
     }
-    wake_.wait_until(lock, schedule.NextDeadline());
+    clock_->WaitUntil(lock, wake_, schedule.NextDeadline(), hasNews);
   }
   lock.unlock();
   flushCurrent();

@@ -8,9 +8,11 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
+#include "internal/save/save_clock.h"
 #include "internal/save/save_schedule.h"
 
 namespace lq::save {
@@ -18,8 +20,10 @@ namespace lq::save {
 class SaveWorker {
  public:
   // doSave writes the active profile and says whether it is safely on disk
-  // (or there was nothing to write). The worker thread starts with Start.
-  SaveWorker(std::function<bool()> doSave, SaveTimings timings);
+  // (or there was nothing to write). The worker thread starts with Start and
+  // keeps time by clock.
+  SaveWorker(std::function<bool()> doSave, SaveTimings timings,
+             std::shared_ptr<SaveClock> clock = SteadySaveClock());
   ~SaveWorker();
   SaveWorker(const SaveWorker&) = delete;
   SaveWorker& operator=(const SaveWorker&) = delete;
@@ -46,6 +50,7 @@ class SaveWorker {
 
   std::function<bool()> doSave_;
   SaveTimings timings_;
+  std::shared_ptr<SaveClock> clock_;
 
   std::atomic<std::uint64_t> saveRequested_{0};
   std::atomic<std::uint64_t> saveCompleted_{0};

@@ -1,12 +1,13 @@
 // The worker inside the manager: profile writes counted on disk.
 #include <atomic>
 #include <chrono>
-#include <thread>
+#include <memory>
 
 #include <gtest/gtest.h>
 
 #include "internal/save/manager.h"
 #include "internal/save/manager_test_util.h"
+#include "internal/save/save_clock_testing.h"
 
 namespace lq::save {
 namespace {
@@ -18,6 +19,7 @@ class CountedWrites : public ::testing::Test {
  protected:
   std::unique_ptr<Manager> Make(SaveTimings timings) {
     ManagerOptions options = OptionsFor(dir, timings);
+    options.clock = clock;
     auto real = options.fileOps.writeAndSync;
     options.fileOps.writeAndSync = [this, real](const std::string& path, std::string_view data, mode_t perm) {
       if (path.ends_with("profile_1.json.tmp")) writes.fetch_add(1);
@@ -25,17 +27,9 @@ class CountedWrites : public ::testing::Test {
     };
     return Manager::newManagerWithDir(dir / "app", false, options);
   }
-  // Waits for the worker to finish what was asked; false after 20 s.
-  bool WaitUntilWritten(const Manager& m) {
-    auto giveUp = std::chrono::steady_clock::now() + 20s;
-    while (m.SaveCompleted() != m.SaveRequested()) {
-      if (std::chrono::steady_clock::now() > giveUp) return false;
-      std::this_thread::sleep_for(1ms);
-    }
-    return true;
-  }
 
   TempFolder dir;
+  std::shared_ptr<VirtualSaveClock> clock = std::make_shared<VirtualSaveClock>();
   std::atomic<int> writes{0};
 };
 
@@ -43,8 +37,15 @@ TEST_F(CountedWrites, ManyChangesInABurstAreOneWrite) {
   auto m = Make(SaveTimings{500ms, 24h});
   ASSERT_TRUE(m->LoadProfile(0));  // a new profile asks for its first write
   for (int i = 1; i <= 1000; ++i) SetCrystals(*m, i);
-  ASSERT_TRUE(WaitUntilWritten(*m));
-  std::this_thread::sleep_for(150ms);
+  ASSERT_TRUE(clock->AwaitIdle());
+  clock->Advance(499ms);
+  ASSERT_TRUE(clock->AwaitIdle());
+  EXPECT_EQ(writes.load(), 0) << "not before the debounce ran out";
+  clock->Advance(1ms);
+  ASSERT_TRUE(clock->AwaitIdle());
+  EXPECT_EQ(m->SaveCompleted(), m->SaveRequested());
+  clock->Advance(1500ms);
+  ASSERT_TRUE(clock->AwaitIdle());
   EXPECT_EQ(writes.load(), 1);
   EXPECT_EQ(CrystalsIn(m->ProfilePath(0)), 1000);
   m->Close();
@@ -64,6 +65,8 @@ TEST_F(CountedWrites, CloseWritesPendingChangesOnce) {
 TEST_F(CountedWrites, ClosingWithNoProfileLoadedTouchesNoFile) {
   auto m = Make(SaveTimings{1ms, 1ms});
   m->requestSave();
+  clock->Advance(5ms);  // past the debounce and several ticks
+  ASSERT_TRUE(clock->AwaitIdle());
   m->Close();
   EXPECT_EQ(writes.load(), 0);
   EXPECT_TRUE(std::filesystem::is_empty(dir / "app"));

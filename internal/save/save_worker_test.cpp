@@ -2,10 +2,12 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
-#include <thread>
 
 #include <gtest/gtest.h>
+
+#include "internal/save/save_clock_testing.h"
 
 namespace lq::save {
 namespace {
@@ -30,11 +32,6 @@ class Writes {
   int Count() {
     std::lock_guard lock(mu_);
     return count_;
-  }
-  // Waits until at least n writes happened; false after 20 s.
-  bool WaitFor(int n) {
-    std::unique_lock lock(mu_);
-    return changed_.wait_for(lock, 20s, [&] { return count_ >= n; });
   }
   // Waits until a write has begun (it may be held at the gate).
   bool WaitEntered(int n) {
@@ -62,80 +59,116 @@ class Writes {
 
 constexpr SaveTimings kDebounceOnly{250ms, 24h};
 
+// A worker on a clock that moves only when the test moves it.
+struct VirtualWorker {
+  explicit VirtualWorker(Writes& writes, SaveTimings timings)
+      : clock(std::make_shared<testing::VirtualSaveClock>()), worker(writes.Fn(), timings, clock) {
+    worker.Start();
+  }
+  // Requests a save and waits until the worker has taken the request in.
+  void Request() {
+    worker.requestSave();
+    EXPECT_TRUE(clock->AwaitIdle());
+  }
+  // Moves the clock and waits until the worker has done what became due.
+  void Advance(Clock::duration by) {
+    clock->Advance(by);
+    EXPECT_TRUE(clock->AwaitIdle());
+  }
+
+  std::shared_ptr<testing::VirtualSaveClock> clock;
+  SaveWorker worker;
+};
+
 TEST(SaveWorker, OneRequestWritesOnceAfterTheDebounce) {
   Writes writes;
-  SaveWorker worker(writes.Fn(), kDebounceOnly);
-  worker.Start();
-  Clock::time_point asked = Clock::now();
-  worker.requestSave();
-  ASSERT_TRUE(writes.WaitFor(1));
-  EXPECT_GE(Clock::now() - asked, kDebounceOnly.debounce);
-  std::this_thread::sleep_for(3 * kDebounceOnly.debounce);
+  VirtualWorker w(writes, kDebounceOnly);
+  w.Request();
+  w.Advance(kDebounceOnly.debounce - 1ms);
+  EXPECT_EQ(writes.Count(), 0) << "not before the debounce ran out";
+  w.Advance(1ms);
   EXPECT_EQ(writes.Count(), 1);
-  EXPECT_EQ(worker.SaveCompleted(), worker.SaveRequested());
+  w.Advance(3 * kDebounceOnly.debounce);
+  EXPECT_EQ(writes.Count(), 1);
+  EXPECT_EQ(w.worker.SaveCompleted(), w.worker.SaveRequested());
 }
 
 TEST(SaveWorker, ABurstOfRequestsWritesOnce) {
   Writes writes;
-  SaveWorker worker(writes.Fn(), kDebounceOnly);
-  worker.Start();
-  for (int i = 0; i < 1000; ++i) worker.requestSave();
-  ASSERT_TRUE(writes.WaitFor(1));
-  std::this_thread::sleep_for(3 * kDebounceOnly.debounce);
+  VirtualWorker w(writes, kDebounceOnly);
+  for (int i = 0; i < 1000; ++i) w.worker.requestSave();
+  ASSERT_TRUE(w.clock->AwaitIdle());
+  w.Advance(kDebounceOnly.debounce);
   EXPECT_EQ(writes.Count(), 1);
-  EXPECT_EQ(worker.SaveRequested(), 1000u);
-  EXPECT_EQ(worker.SaveCompleted(), 1000u);
+  w.Advance(3 * kDebounceOnly.debounce);
+  EXPECT_EQ(writes.Count(), 1);
+  EXPECT_EQ(w.worker.SaveRequested(), 1000u);
+  EXPECT_EQ(w.worker.SaveCompleted(), 1000u);
+}
+
+TEST(SaveWorker, EachRequestOfABurstRestartsTheDebounce) {
+  Writes writes;
+  VirtualWorker w(writes, kDebounceOnly);
+  for (int i = 0; i < 5; ++i) {
+    w.Request();
+    w.Advance(kDebounceOnly.debounce - 1ms);
+  }
+  EXPECT_EQ(writes.Count(), 0);
+  w.Advance(1ms);
+  EXPECT_EQ(writes.Count(), 1);
 }
 
 TEST(SaveWorker, TicksWriteWhileRequestsNeverPause) {
   // The debounce never runs out, so only the ticks can write.
   Writes writes;
-  SaveWorker worker(writes.Fn(), SaveTimings{24h, 20ms});
-  worker.Start();
-  Clock::time_point giveUp = Clock::now() + 20s;
-  while (writes.Count() < 3 && Clock::now() < giveUp) {
-    worker.requestSave();
-    std::this_thread::sleep_for(1ms);
+  VirtualWorker w(writes, SaveTimings{24h, 20ms});
+  for (int tick = 1; tick <= 3; ++tick) {
+    for (int step = 0; step < 4; ++step) {
+      w.Request();
+      w.Advance(5ms);
+    }
+    EXPECT_EQ(writes.Count(), tick);
   }
-  EXPECT_GE(writes.Count(), 3);
 }
 
 TEST(SaveWorker, TicksWithNothingPendingWriteNothing) {
   Writes writes;
-  SaveWorker worker(writes.Fn(), SaveTimings{24h, 5ms});
-  worker.Start();
-  std::this_thread::sleep_for(100ms);
+  VirtualWorker w(writes, SaveTimings{24h, 5ms});
+  for (int tick = 0; tick < 20; ++tick) w.Advance(5ms);
   EXPECT_EQ(writes.Count(), 0);
 }
 
 TEST(SaveWorker, ARequestDuringAWriteGetsOneMoreWrite) {
   Writes writes;
-  SaveWorker worker(writes.Fn(), kDebounceOnly);
-  worker.Start();
+  VirtualWorker w(writes, kDebounceOnly);
   writes.SetOpen(false);
-  worker.requestSave();
+  w.Request();
+  w.clock->Advance(kDebounceOnly.debounce);
   // The debounced write is now held at the gate; request again meanwhile.
   ASSERT_TRUE(writes.WaitEntered(1));
-  worker.requestSave();
+  w.worker.requestSave();
   writes.SetOpen(true);
-  ASSERT_TRUE(writes.WaitFor(2));
-  std::this_thread::sleep_for(3 * kDebounceOnly.debounce);
+  ASSERT_TRUE(w.clock->AwaitIdle());
+  EXPECT_EQ(writes.Count(), 1) << "the second request waits for its own debounce";
+  w.Advance(kDebounceOnly.debounce);
   EXPECT_EQ(writes.Count(), 2);
-  EXPECT_EQ(worker.SaveCompleted(), 2u);
+  w.Advance(3 * kDebounceOnly.debounce);
+  EXPECT_EQ(writes.Count(), 2);
+  EXPECT_EQ(w.worker.SaveCompleted(), 2u);
 }
 
 TEST(SaveWorker, AFailedWriteStaysPending) {
   Writes writes;
   writes.SetSucceed(false);
-  SaveWorker worker(writes.Fn(), kDebounceOnly);
-  worker.Start();
-  worker.requestSave();
-  ASSERT_TRUE(writes.WaitFor(1));
-  EXPECT_EQ(worker.SaveCompleted(), 0u);
+  VirtualWorker w(writes, kDebounceOnly);
+  w.Request();
+  w.Advance(kDebounceOnly.debounce);
+  EXPECT_EQ(writes.Count(), 1);
+  EXPECT_EQ(w.worker.SaveCompleted(), 0u);
   writes.SetSucceed(true);
-  EXPECT_TRUE(worker.saveIfPending());
-  EXPECT_EQ(worker.SaveCompleted(), 1u);
-  EXPECT_FALSE(worker.saveIfPending()) << "nothing left to write";
+  EXPECT_TRUE(w.worker.saveIfPending());
+  EXPECT_EQ(w.worker.SaveCompleted(), 1u);
+  EXPECT_FALSE(w.worker.saveIfPending()) << "nothing left to write";
 }
 
 TEST(SaveWorker, CloseMakesOneFinalWrite) {
