@@ -256,3 +256,11 @@ PlayerData defaultPlayerData();
 bool normalizeProfile(PlayerData& d);
 
 }  // namespace lq::save
+
+// The profile's JSON form is the largest in the game and takes the compiler
+// long to build: profile_codec.cpp builds it once, and every other file that
+// encodes or decodes a profile uses that copy.
+extern template base::Result<std::string_view> base::json::Encode<lq::save::PlayerData>(
+    base::json::Writer& w, const lq::save::PlayerData& value);
+extern template base::Status base::json::Decode<lq::save::PlayerData>(std::string_view text,
+                                                                      lq::save::PlayerData& out);
