@@ -19,17 +19,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build/fuzz
-targets=$(sed -n 's/^set(LQ_FUZZ_TARGETS \(.*\))$/\1/p' fuzz/CMakeLists.txt)
-
 chosen=${1:-all}
 seconds=${2:-60}
-if [[ "$chosen" == all ]]; then
-  chosen=$targets
-elif ! grep -qw -- "$chosen" <<<"$targets"; then
-  echo "usage: scripts/fuzz.sh [target|all] [seconds]" >&2
-  echo "targets: $targets" >&2
-  exit 2
-fi
 [[ "$seconds" =~ ^[0-9]+$ ]] || { echo "seconds must be a whole number: $seconds" >&2; exit 2; }
 
 cxx=${LQ_FUZZ_CXX:-}
@@ -46,6 +37,18 @@ if [[ ! -f "$build/build.ninja" ]]; then
   echo "== configuring $build with $cxx"
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" -DLQ_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
+else
+  cmake "$build" >/dev/null  # targets added since the last run
+fi
+
+# The targets are CMake's to name: fuzz/CMakeLists.txt writes the list.
+targets=$(tr '\n' ' ' <"$build/fuzz/targets.txt")
+if [[ "$chosen" == all ]]; then
+  chosen=$targets
+elif ! grep -qw -- "$chosen" <<<"$targets"; then
+  echo "usage: scripts/fuzz.sh [target|all] [seconds]" >&2
+  echo "targets: $targets" >&2
+  exit 2
 fi
 echo "== building $chosen"
 # shellcheck disable=SC2086 # one word per target
