@@ -13,7 +13,7 @@ deps:
 	@bash scripts/install-deps.sh
 
 configure: deps
-	@cmake --preset $(PRESET) >/dev/null
+	cmake --preset $(PRESET)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
