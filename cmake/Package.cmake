@@ -63,9 +63,11 @@ function(lq_package)
       lq_needs_display(${name}_test)
     endif()
     # The package's name leads each test's, so two packages may use the same
-    # suite and test names and CTest still tells them apart.
+    # suite and test names and CTest still tells them apart. Listing a
+    # display test starts an X server first, which takes seconds on a busy
+    # machine.
     gtest_discover_tests(${name}_test DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}."
-      WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} ${props})
+      DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} ${props})
   endif()
 endfunction()
 
