@@ -60,7 +60,7 @@ class smallField {
   }
   Projectile* addShot(const data::TowerDef* def, geom::Vec2 pos, geom::Vec2 vel) {
     EXPECT_TRUE(combat.admitProjectileGroup(1, 1));
-    Projectile* p = projectilePool().Take();
+    Projectile* p = takeProjectile();
     p->TowerDef = def;
     p->Pos = pos;
     p->Vel = vel;
@@ -182,7 +182,7 @@ TEST_F(CombatTest, APierceTwoShotHitsThreeEnemiesOnThreeTicks) {
   Projectile* p = f.addShot(def, {190, 540}, {600, 0});
   p->Damage = 10;
   p->Pierce = 2;
-  p->HitEnemies = hitSetPool().Take();
+  p->HitEnemies = takeHitSet();
   std::vector<int> hitTick(4, 0);
   for (int tick = 1; tick <= 10; ++tick) {
     std::vector<double> before;

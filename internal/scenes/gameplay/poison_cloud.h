@@ -7,6 +7,7 @@
 
 #include "internal/data/types.h"
 #include "internal/geom/geom.h"
+#include "internal/scenes/gameplay/free_list.h"
 
 namespace lq::gameplay {
 
@@ -27,25 +28,13 @@ struct PoisonCloud {
   double BurnDPS = 0;
 };
 
-inline constexpr std::int64_t kCloudPoolKeep = 256;
+inline constexpr std::size_t kCloudPoolKeep = 256;
 inline constexpr double kCloudTickSeconds = 0.3;
 
 // Cleared cloud records for reuse, shared by every encounter; at most 256
 // are kept.
-class CloudPool {
- public:
-  ~CloudPool();
-  // A pooled record, or nullptr when the pool is empty.
-  PoisonCloud* TakePooled();
-  PoisonCloud* TakeOrMake();
-  void Release(PoisonCloud* c);
-  void Fill(std::int64_t n);
-  std::int64_t Size() const { return static_cast<std::int64_t>(free_.size()); }
-
- private:
-  std::vector<PoisonCloud*> free_;
-};
-
-CloudPool& cloudPool();
+FreeList<PoisonCloud>& cloudPool();
+// Clears the cloud and pools it.
+void giveCloud(PoisonCloud* c);
 
 }  // namespace lq::gameplay

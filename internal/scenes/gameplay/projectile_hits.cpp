@@ -340,7 +340,7 @@ void Combat::spawnSplitProjectiles(Projectile* p, geom::Vec2 at, bool prism) {
   }
   const double offset = prism ? 0.35 : 0.4;
   for (double sign : {-1.0, 1.0}) {
-    Projectile* c = projectilePool().Take();
+    Projectile* c = takeProjectile();
     *c = *p;
     c->Pos = at;
     c->Angle = p->Angle + sign * offset;
@@ -352,7 +352,7 @@ void Combat::spawnSplitProjectiles(Projectile* p, geom::Vec2 at, bool prism) {
       c->PrismModified = true;
     }
     if (p->IsMissile) c->IsClusterMini = true;
-    c->HitEnemies = sets > 0 ? hitSetPool().Take() : nullptr;
+    c->HitEnemies = sets > 0 ? takeHitSet() : nullptr;
     carryOver(c);
   }
 }
@@ -384,7 +384,7 @@ void Combat::spawnClusterMissiles(Projectile* p, geom::Vec2 at) {
   }
   for (std::int64_t i = 0; i < n; ++i) {
     Enemy* target = chosen[static_cast<std::size_t>(i)];
-    Projectile* c = projectilePool().Take();
+    Projectile* c = takeProjectile();
     c->Pos = at;
     c->Damage = p->Damage * f;
     c->SplashRadius = p->SplashRadius * 0.5;

@@ -4,68 +4,40 @@
 
 namespace lq::gameplay {
 
-ProjectilePool::~ProjectilePool() {
-  for (Projectile* p : free_) delete p;
+FreeList<Projectile>& projectilePool() {
+  static auto* pool = new FreeList<Projectile>(kProjectilePoolKeep, kProjectilePoolKeep);
+  return *pool;
 }
 
-Projectile* ProjectilePool::Take() {
-  if (free_.empty()) return new Projectile();
-  Projectile* p = free_.back();
-  free_.pop_back();
-  return p;
+FreeList<HitSet>& hitSetPool() {
+  static auto* pool = new FreeList<HitSet>(kHitSetPoolKeep, kHitSetPoolKeep);
+  return *pool;
 }
 
-void ProjectilePool::Release(Projectile* p) {
+Projectile* takeProjectile() {
+  Projectile* p = projectilePool().Take();
+  return p != nullptr ? p : new Projectile();
+}
+
+void giveProjectile(Projectile* p) {
   if (p == nullptr) return;
-  if (Size() >= kProjectilePoolKeep) {
-    delete p;
-    return;
-  }
   *p = Projectile{};
-  free_.push_back(p);
+  projectilePool().Give(p);
 }
 
-void ProjectilePool::Fill(std::int64_t n) {
-  n = std::min(n, kProjectilePoolKeep);
-  free_.reserve(static_cast<std::size_t>(kProjectilePoolKeep));
-  while (Size() < n) free_.push_back(new Projectile());
+HitSet* takeHitSet() {
+  HitSet* s = hitSetPool().Take();
+  return s != nullptr ? s : new HitSet();
 }
 
-HitSetPool::~HitSetPool() {
-  for (HitSet* s : free_) delete s;
-}
-
-HitSet* HitSetPool::Take() {
-  if (free_.empty()) return new HitSet();
-  HitSet* s = free_.back();
-  free_.pop_back();
-  return s;
-}
-
-void HitSetPool::Release(HitSet* set) {
+void giveHitSet(HitSet* set) {
   if (set == nullptr) return;
-  if (set->Size() > HitSet::kHitSetRoom || Size() >= kHitSetPoolKeep) {
+  if (set->Size() > HitSet::kHitSetRoom) {
     delete set;
     return;
   }
   set->Clear();
-  free_.push_back(set);
-}
-
-void HitSetPool::Fill(std::int64_t n) {
-  n = std::min(n, kHitSetPoolKeep);
-  free_.reserve(static_cast<std::size_t>(kHitSetPoolKeep));
-  while (Size() < n) free_.push_back(new HitSet());
-}
-
-ProjectilePool& projectilePool() {
-  static ProjectilePool* pool = new ProjectilePool();
-  return *pool;
-}
-
-HitSetPool& hitSetPool() {
-  static HitSetPool* pool = new HitSetPool();
-  return *pool;
+  hitSetPool().Give(set);
 }
 
 void ProjectileAdmission::ensure(const Inputs& in) {
@@ -96,7 +68,8 @@ bool ProjectileAdmission::admitGroup(std::int64_t n, std::int64_t hitSets, const
     return false;
   }
   if (!in.capacityFrozen) return true;
-  if (projectilePool().Size() < n || hitSetPool().Size() < hitSets) {
+  if (static_cast<std::int64_t>(projectilePool().size()) < n ||
+      static_cast<std::int64_t>(hitSetPool().size()) < hitSets) {
     countRefusal();
     return false;
   }

@@ -7,49 +7,28 @@
 #include <memory>
 #include <vector>
 
+#include "internal/scenes/gameplay/free_list.h"
 #include "internal/scenes/gameplay/projectile.h"
 
 namespace lq::gameplay {
 
-inline constexpr std::int64_t kProjectilePoolKeep = 4000;
-inline constexpr std::int64_t kHitSetPoolKeep = 4032;
+inline constexpr std::size_t kProjectilePoolKeep = 4000;
+inline constexpr std::size_t kHitSetPoolKeep = 4032;
 inline constexpr std::int64_t kDefaultProjectileLimit = 4000;
 
-// Blank shot records for reuse. Records it hands out belong to the lists
-// that hold them until they are released back.
-class ProjectilePool {
- public:
-  ~ProjectilePool();
-  // A blank record: the last pooled one, or a new one when none is left.
-  Projectile* Take();
-  // Clears the record and keeps it while fewer than 4000 are pooled;
-  // beyond that it is freed.
-  void Release(Projectile* p);
-  // Makes records until n are pooled (encounter entry).
-  void Fill(std::int64_t n);
-  std::int64_t Size() const { return static_cast<std::int64_t>(free_.size()); }
+// The process-wide free lists of shot records (4000 kept) and hit sets
+// (4032 kept).
+FreeList<Projectile>& projectilePool();
+FreeList<HitSet>& hitSetPool();
 
- private:
-  std::vector<Projectile*> free_;
-};
-
-// Empty hit sets for reuse.
-class HitSetPool {
- public:
-  ~HitSetPool();
-  HitSet* Take();
-  // Empties the set and keeps it when it held at most 128 enemies and fewer
-  // than 4032 sets are pooled; otherwise it is freed.
-  void Release(HitSet* set);
-  void Fill(std::int64_t n);
-  std::int64_t Size() const { return static_cast<std::int64_t>(free_.size()); }
-
- private:
-  std::vector<HitSet*> free_;
-};
-
-ProjectilePool& projectilePool();
-HitSetPool& hitSetPool();
+// A blank record: a pooled one, or a new one when the pool is empty.
+Projectile* takeProjectile();
+// Clears the record and pools it (a full pool frees it).
+void giveProjectile(Projectile* p);
+// An empty hit set: a pooled one, or a new one with room for 128 enemies.
+HitSet* takeHitSet();
+// Empties the set and pools it; a set that outgrew its room is freed.
+void giveHitSet(HitSet* set);
 
 // How many shots the encounter may hold. One rule for every machine: the
 // limit follows from the plan and the reserved lists alone, never from the

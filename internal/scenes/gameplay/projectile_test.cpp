@@ -47,31 +47,31 @@ namespace lq::gameplay {
 namespace {
 
 TEST(ProjectilePools, KeepOnlyWhatTheyMayHold) {
-  ProjectilePool shots;
-  shots.Fill(kProjectilePoolKeep);
-  shots.Release(new Projectile());  // the 4001st is freed, not kept
-  EXPECT_EQ(shots.Size(), kProjectilePoolKeep);
-  Projectile* p = shots.Take();
+  projectilePool().Fill(kProjectilePoolKeep);
+  giveProjectile(new Projectile());  // the 4001st is freed, not kept
+  EXPECT_EQ(projectilePool().size(), kProjectilePoolKeep);
+  Projectile* p = takeProjectile();
   p->Damage = 5;
-  shots.Release(p);
-  Projectile* again = shots.Take();
+  giveProjectile(p);
+  Projectile* again = takeProjectile();
   EXPECT_EQ(again->Damage, 0);  // cleared on its way back
-  shots.Release(again);
+  giveProjectile(again);
 
-  HitSetPool sets;
+  delete takeHitSet();  // room for one more, however full earlier tests left it
+  const std::size_t pooled = hitSetPool().size();
   auto* big = new HitSet();
   for (std::uintptr_t i = 1; i <= HitSet::kHitSetRoom + 1; ++i) {
     big->Add(reinterpret_cast<const Enemy*>(i * 16));
   }
-  sets.Release(big);  // grew past its room: dropped
-  EXPECT_EQ(sets.Size(), 0);
+  giveHitSet(big);  // grew past its room: dropped
+  EXPECT_EQ(hitSetPool().size(), pooled);
   auto* small = new HitSet();
   small->Add(reinterpret_cast<const Enemy*>(16));
-  sets.Release(small);
-  ASSERT_EQ(sets.Size(), 1);
-  HitSet* reused = sets.Take();
+  giveHitSet(small);
+  ASSERT_EQ(hitSetPool().size(), pooled + 1);
+  HitSet* reused = takeHitSet();
   EXPECT_EQ(reused->Size(), 0u);
-  sets.Release(reused);
+  giveHitSet(reused);
 }
 
 }  // namespace

@@ -56,11 +56,11 @@ ProjectileAdmission::Inputs Combat::admissionInputs() const {
 bool Combat::ensureProjectileHitTracking(Projectile* p) {
   if (p == nullptr) return false;
   if (p->HitEnemies != nullptr) return true;
-  if (capacityFrozen && hitSetPool().Size() == 0) {
+  if (capacityFrozen && hitSetPool().empty()) {
     admission.countRefusal();
     return false;
   }
-  p->HitEnemies = hitSetPool().Take();
+  p->HitEnemies = takeHitSet();
   return true;
 }
 
@@ -72,8 +72,8 @@ void Combat::recordProjectileHit(Projectile* p, const Enemy* e) {
 
 void Combat::releaseProjectile(Projectile* p) {
   if (p == nullptr) return;
-  hitSetPool().Release(p->HitEnemies);
-  projectilePool().Release(p);
+  giveHitSet(p->HitEnemies);
+  giveProjectile(p);
   admission.handBack(1);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "internal/scenes/gameplay/combat.h"
+#include "internal/scenes/gameplay/pools.h"
 
 namespace lq::gameplay {
 namespace {
@@ -44,13 +45,13 @@ void Combat::prepareCapacity(const CombatCapacity& p, std::int64_t workerSlots) 
   projectiles.reserve(shots);
   aliveProjectiles.reserve(shots);
   projectileHitResults.reserve(shots);
-  projectilePool().Fill(fresh.projectileAdmissionLimit);
+  projectilePool().Fill(static_cast<std::size_t>(fresh.projectileAdmissionLimit));
   hitSetPool().Fill(kHitSetPoolKeep);
   admission = fresh;
 
   const std::int64_t clouds = p.poisonClouds > 0 ? p.poisonClouds : kCloudLimit;
   poisonClouds.reserve(static_cast<std::size_t>(clouds));
-  cloudPool().Fill(clouds);
+  cloudPool().Fill(static_cast<std::size_t>(clouds));
   chainArcs.reserve(static_cast<std::size_t>(p.chainArcs > 0 ? p.chainArcs : kChainArcDefault));
 
   // Every query buffer holds the whole enemy list: a frozen grid answers
@@ -66,7 +67,7 @@ void Combat::releaseAll() {
     for (Projectile* p : *list) releaseProjectile(p);
     list->clear();
   }
-  for (PoisonCloud* c : poisonClouds) cloudPool().Release(c);
+  for (PoisonCloud* c : poisonClouds) giveCloud(c);
   poisonClouds.clear();
   chainArcs.clear();
   towers.clear();
@@ -115,14 +116,8 @@ bool Combat::applyPreparedTowerLoadout(Tower* t, std::string_view towerID) {
 }
 
 PoisonCloud* Combat::acquirePoisonCloud() {
-  const auto live = static_cast<std::int64_t>(poisonClouds.size());
-  if (capacityFrozen) {
-    const std::int64_t limit = plan.poisonClouds > 0 ? plan.poisonClouds : kCloudLimit;
-    if (live >= limit || poisonClouds.size() == poisonClouds.capacity()) return nullptr;
-    return cloudPool().TakePooled();
-  }
-  if (live >= kCloudLimit) return nullptr;
-  return cloudPool().TakeOrMake();
+  return acquirePooled(poisonClouds, cloudPool(), capacityFrozen, plan.poisonClouds,
+                       static_cast<std::size_t>(kCloudLimit));
 }
 
 }  // namespace lq::gameplay

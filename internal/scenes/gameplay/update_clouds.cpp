@@ -23,7 +23,7 @@ void Combat::updatePoisonClouds(double dt) {
   for (PoisonCloud* c : poisonClouds) {
     c->Duration -= dt;
     if (c->Duration <= 0) {
-      cloudPool().Release(c);
+      giveCloud(c);
       continue;
     }
     poisonClouds[kept++] = c;

@@ -198,7 +198,7 @@ std::int64_t Combat::fireProjectileTrigger(Tower* t, bool admitted) {
     const auto k = static_cast<std::size_t>(i);
     const double angle =
         b < 2 ? baseAngle : baseAngle + step * (static_cast<double>(i) - static_cast<double>(b - 1) * 0.5);
-    Projectile* p = projectilePool().Take();
+    Projectile* p = takeProjectile();
     p->Pos = def.Shape == 15 ? t->Pos.Add(d.Scale(1.1 * def.Size)) : t->Pos;
     p->Speed = speed;
     setHeading(p, angle);
@@ -251,7 +251,7 @@ std::int64_t Combat::fireProjectileTrigger(Tower* t, bool admitted) {
     p->ShrapnelBonus = t->ShrapnelBonus;
     p->SynergyMiniPoison = t->SynergyMiniPoison;
     p->ArmorShred = t->SynergyArmorShred + t->ArmorShred;
-    if (tracks) p->HitEnemies = hitSetPool().Take();
+    if (tracks) p->HitEnemies = takeHitSet();
     p->Homing = def.Homing;
     p->HomingSpeed = def.HomingSpeed;
 
@@ -313,7 +313,7 @@ std::int64_t Combat::fireProjectileTrigger(Tower* t, bool admitted) {
     projectiles.push_back(p);
     ++projectilesSpawnedThisFrame;
     if (t->CorruptionEffect == kCorruptionEchoFire) {
-      Projectile* ghost = projectilePool().Take();
+      Projectile* ghost = takeProjectile();
       *ghost = *p;
       ghost->HitEnemies = nullptr;
       ghost->IsGhostProjectile = true;
