@@ -1,0 +1,143 @@
+// The frame: start-up phases first, then the scene into its target, the
+// present onto the screen with the scene's shake, and on top the overlay,
+// cursors, toasts and the scene-switch fade.
+#include "base/log.h"
+#include "engine/cursor.h"
+#include "engine/input.h"
+#include "internal/game/game.h"
+#include "internal/game/layout.h"
+#include "internal/game/scale.h"
+#include "internal/game/settings_access.h"
+#include "internal/game/stall_monitor.h"
+#include "internal/render/shapes/shapes.h"
+
+namespace lq::game {
+namespace {
+
+// The clear colour (0.02, 0.02, 0.05) in 8-bit channels, truncated.
+constexpr engine::Color kBackground{5 * 257, 5 * 257, 12 * 257, 65535};
+constexpr shapes::Color kLocatorColor{0, 200, 255, 255};
+
+struct drawTiming {
+  drawTiming() { markDrawStart(); }
+  ~drawTiming() { markDrawEnd(); }
+};
+
+}  // namespace
+
+void Game::Draw(engine::Image* screen) {
+  prepareScreenDrawScratch(screen);
+  ensureSceneProviders();
+  drawTiming timing;
+  markFreezeWatchdogProgress("draw_begin");
+  ++drawCount_;
+  commitLayoutStep();
+  if (drawStartupPhases(screen)) return;
+  drawScene();
+  presentFrame(screen);
+  if (OverlayDrawer* overlay = scenes_.Providers().overlay) {
+    markFreezeWatchdogProgress("draw_overlay");
+    overlay->DrawOverlay(screen);
+  }
+  drawCursors(screen);
+  drawFade(screen);
+  markFreezeWatchdogProgress("draw_complete");
+}
+
+// Priming, waiting for the post-processing shaders and the shader warm-up;
+// true while one of them still owns the frame.
+bool Game::drawStartupPhases(engine::Image* screen) {
+  if (drawCount_ <= 3) {
+    markFreezeWatchdogProgress("draw_prime");
+    return true;
+  }
+  if (!warmupErr_) {
+    screen->Fill(kBackground);
+    markFreezeWatchdogProgress("draw_shader_cpu_loading");
+    return true;
+  }
+  // No renderer or effect shader needs a pipeline warmed yet: the list is
+  // empty and the frame goes straight on.
+  warmupDone_ = true;
+  return false;
+}
+
+void Game::drawScene() {
+  engine::Image* offscreen = targetViews_[0];
+  offscreen->Clear();
+  offscreen->Fill(kBackground);
+  markFreezeWatchdogProgress("draw_scene");
+  if (Scene* scene = scenes_.Current()) scene->Draw(offscreen);
+}
+
+void Game::presentFrame(engine::Image* screen) {
+  const engine::DrawImageOptions* shake = nullptr;
+  if (ScreenShakeProvider* p = scenes_.Providers().shake) {
+    auto [dx, dy] = p->ScreenShakeOffset();
+    if (dx != 0 || dy != 0) {
+      shakeOp_.GeoM.Reset();
+      shakeOp_.GeoM.Translate(dx, dy);
+      shake = &shakeOp_;
+    }
+  }
+  markFreezeWatchdogProgress("draw_present");
+  screen->DrawImage(targetViews_[0], shake);
+}
+
+// No colour cursor images exist yet, so every custom style shows the system
+// crosshair, and style 0 the system arrow (crosshair while hovering
+// something selectable). The locator is drawn only while no system cursor
+// is visible.
+void Game::drawCursors(engine::Image* screen) {
+  const PointerState p = input_ ? input_->Pointer() : PointerState{};
+  bool shown = false;
+  if (p.NavMode) {
+    engine::SetCursorMode(engine::CursorModeHidden);
+    engine::SetCursorShape(engine::CursorShapeDefault);
+  }
+  if (p.MouseCursorActive && !p.NavMode) {
+    const int64_t style = save_ ? settingsOf(*save_).GetMouseCursorStyle() : 1;
+    if (style == 0) {
+      auto [x, y] = liveCursorPosRef();
+      engine::SetCursorShape(cursorSelectableAt(x, y) ? engine::CursorShapeCrosshair : engine::CursorShapeDefault);
+    } else {
+      if (!nativeCursorUnavailable_) LQ_LOG("[CURSOR] platform color cursor unavailable; using the system crosshair");
+      nativeCursorUnavailable_ = true;
+      engine::SetCursorShape(engine::CursorShapeCrosshair);
+    }
+    engine::SetCursorMode(engine::CursorModeVisible);
+    shown = true;
+  }
+  auto [lx, ly] = liveCursorPosRef();
+  const double s = locator_.update(lx, ly);
+  if (!locator_.visible() || shown) return;
+  const double l = 25 * s + 15, width = s + 1.5;
+  const uint8_t a = static_cast<uint8_t>(200 * s);
+  const shapes::Color c{kLocatorColor.R, kLocatorColor.G, kLocatorColor.B, a};
+  shapes::DrawLine(screen, lx - l, ly, lx - 5, ly, width, c);
+  shapes::DrawLine(screen, lx + 5, ly, lx + l, ly, width, c);
+  shapes::DrawLine(screen, lx, ly - l, lx, ly - 5, width, c);
+  shapes::DrawLine(screen, lx, ly + 5, lx, ly + l, width, c);
+  shapes::DrawPolygonOutline(screen, lx, ly, 0.7 * l, 64, 0, width,
+                             {kLocatorColor.R, kLocatorColor.G, kLocatorColor.B, static_cast<uint8_t>(a / 2)});
+}
+
+bool Game::cursorSelectableAt(double x, double y) {
+  ensureSceneProviders();
+  CursorSelectableProvider* p = scenes_.Providers().cursor;
+  return p && p->CursorSelectableAt(x, y);
+}
+
+std::pair<double, double> Game::liveCursorPosRef() {
+  auto [x, y] = engine::CursorPosition();
+  return InputPositionRef(x, y);
+}
+
+void Game::drawFade(engine::Image* screen) {
+  const double alpha = scenes_.FadeAlpha();
+  if (alpha <= 0) return;
+  shapes::DrawRect(screen, 0, 0, static_cast<double>(RefWidth), static_cast<double>(RefHeight),
+                   {0, 0, 0, static_cast<uint8_t>(alpha * 255)});
+}
+
+}  // namespace lq::game
