@@ -2,12 +2,13 @@
 #   make test    install what is missing, configure, build, run every test
 #   make bench   build and run the Google Benchmark programs
 #   make fuzz    run the fuzz targets with libFuzzer (TARGET=name, SECONDS=n; default all, 60 s each)
+#   make run     build and open the game (a private X server when there is no display)
 #   make demo    build and open the engine demo (a private X server when there is no display)
 PRESET ?= release
 BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
 
-.PHONY: deps configure build test bench demo fuzz clean
+.PHONY: deps configure build test bench run demo fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -26,6 +27,11 @@ bench: build
 
 fuzz: deps
 	@bash scripts/fuzz.sh $(or $(TARGET),all) $(or $(SECONDS),60)
+
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target lanternquill
+	@if [ -n "$$DISPLAY" ]; then $(BUILD)/cmd/desktop/lanternquill; \
+	else bash scripts/with-display.sh $(BUILD)/cmd/desktop/lanternquill; fi
 
 demo: build
 	@if [ -n "$$DISPLAY" ]; then $(BUILD)/tools/demo/engine-demo --frames 600; \

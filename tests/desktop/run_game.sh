@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# End-to-end checks of the game's program on the virtual display that
+# scripts/with-display.sh provides. Usage: run_game.sh <case> <game> <close-window>
+# Each case runs the program in a folder of its own and checks its log,
+# exit status and files.
+set -u
+case_name=$1 game=$2 close_window=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
+mkdir -p "$XDG_DATA_HOME"
+log="$work/log"
+fail() {
+  echo "FAIL ($case_name): $*"
+  echo "--- log ---"
+  cat "$log"
+  exit 1
+}
+
+# Starts the game in the background with the given environment.
+start() {
+  env "$@" "$game" >"$log" 2>&1 &
+  pid=$!
+}
+
+# Waits until the log has a line containing the text (90 s at most).
+wait_for() {
+  for _ in $(seq 900); do
+    grep -qF -- "$1" "$log" && return 0
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  fail "no line with: $1"
+}
+
+# Presses the close button and waits for the exit status.
+close_and_wait() {
+  "$close_window" "Lantern Quill" || fail "no game window"
+  wait "$pid"
+  status=$?
+}
+
+# The given texts appear in the log in this order (others may come between).
+expect_in_order() {
+  local from=1 n
+  for text in "$@"; do
+    n=$(tail -n +"$from" "$log" | grep -nF -- "$text" | head -1 | cut -d: -f1)
+    [[ -n "$n" ]] || fail "missing, or out of order: $text"
+    from=$((from + n))
+  done
+}
+
+case "$case_name" in
+agent_run)
+  start LANTERNQUILL_AGENT=1
+  wait_for "[SCENE] entered main_menu"
+  close_and_wait
+  [[ $status -eq 0 ]] || fail "exit status $status"
+  expect_in_order \
+    "[AGENT] LANTERNQUILL_AGENT set: hermetic run — no profile/settings reads, no implicit writes" \
+    "[LAYOUT] Screen class 0: 1920x1080, game area (300,70) 1600x990" \
+    "[DESKTOP] Device tier: 2 (0=Low, 1=Medium, 2=High)" \
+    "[LOG] remote log disabled: log sink not initialized" \
+    "[WATCHDOG] enabled with timeout 5s" \
+    "[SCENE] queued none -> main_menu" \
+    "[MCP] dev server failed to start: listen tcp 127.0.0.1:7777" \
+    "[SCENE] entered main_menu"
+  [[ -z "$(ls -A "$XDG_DATA_HOME")" ]] || fail "the data folder is not empty: $(ls -A "$XDG_DATA_HOME")"
+  ;;
+crash_log)
+  start
+  wait_for "[SCENE] entered main_menu"
+  close_and_wait
+  [[ $status -eq 0 ]] || fail "exit status $status"
+  crash="$XDG_DATA_HOME/Lanternquill/crash.log"
+  [[ "$(sed -n 2p "$crash")" == "========================================" ]] || fail "no banner in crash.log"
+  sed -n 3p "$crash" | grep -q "^Lanternquill started: " || fail "no start line in crash.log"
+  grep -qF "[SCENE] entered main_menu" "$crash" || fail "crash.log lacks the log"
+  ;;
+pso_builder)
+  env "$game" --engine-pso-cache-builder m a >"$log" 2>&1
+  status=$?
+  [[ $status -eq 1 ]] || fail "exit status $status"
+  grep -qF "[PSO-CACHE] builder for m -> a: metal: not available on this platform" "$log" || fail "no builder line"
+  [[ ! -e "$XDG_DATA_HOME/Lanternquill/crash.log" ]] || fail "crash.log was opened"
+  ;;
+window)
+  start LANTERNQUILL_AGENT=1
+  wait_for "[SCENE] entered main_menu"
+  win=$(xdotool search --name "Lantern Quill" | head -1)
+  props=$(xprop -len 1000000 -id "$win" WM_NAME _NET_WM_ICON)
+  grep -qF 'WM_NAME(STRING) = "Lantern Quill: Tower Defense"' <<<"$props" || fail "title: $props"
+  for size in 16 32 48 256; do
+    grep -qF "Icon ($size x $size):" <<<"$props" || fail "no ${size}px icon"
+  done
+  close_and_wait
+  [[ $status -eq 0 ]] || fail "exit status $status"
+  ;;
+*)
+  fail "unknown case"
+  ;;
+esac
+echo "PASS ($case_name)"
