@@ -68,7 +68,9 @@ class freezeWatchdog {
   std::atomic<int64_t> lastNanos_{0};
   std::atomic<uint64_t> seq_{0};
   std::atomic<uint64_t> dumpSeq_{0};
-  std::atomic<bool> unfocused_{false};
+  // No window has focus before the first tick says otherwise; the stall
+  // clock restarts when it gains it.
+  std::atomic<bool> unfocused_{true};
   std::mutex mu_;
   std::string phase_;
   std::string scene_ = "scene=unknown";

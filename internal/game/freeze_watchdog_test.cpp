@@ -19,6 +19,7 @@ class FreezeWatchdogTest : public ::testing::Test {
 };
 
 TEST_F(FreezeWatchdogTest, ReportsAStallOnceWithPhaseSceneAndAllStacks) {
+  w.setUnfocused(false);
   w.mark("update_scene", SceneGameplay);
   LogCapture log;
   EXPECT_TRUE(w.check(later));
@@ -34,8 +35,10 @@ TEST_F(FreezeWatchdogTest, ReportsAStallOnceWithPhaseSceneAndAllStacks) {
   EXPECT_TRUE(w.check(later + 2));
 }
 
-TEST_F(FreezeWatchdogTest, NothingWhileUnfocusedOrBeforeTheTimeout) {
+TEST_F(FreezeWatchdogTest, NothingBeforeFocusWhileUnfocusedOrBeforeTheTimeout) {
   w.mark("update_scene", SceneGameplay);
+  EXPECT_FALSE(w.check(later));  // no tick has seen the window focused yet
+  w.setUnfocused(false);
   EXPECT_FALSE(w.check(wallNanos()));
   w.setUnfocused(true);
   EXPECT_FALSE(w.check(later));

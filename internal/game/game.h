@@ -38,6 +38,9 @@ struct pendingLayoutResizeRecord {
 };
 extern pendingLayoutResizeRecord pendingLayoutResize;
 
+// The scene-switch fade over the whole screen: black at alpha x 255.
+void drawSceneFade(engine::Image* screen, double alpha);
+
 // Asks the engine for a new window size (device-independent pixels).
 void SetWindowSize(int64_t w, int64_t h);
 

@@ -133,8 +133,9 @@ std::pair<double, double> Game::liveCursorPosRef() {
   return InputPositionRef(x, y);
 }
 
-void Game::drawFade(engine::Image* screen) {
-  const double alpha = scenes_.FadeAlpha();
+void Game::drawFade(engine::Image* screen) { drawSceneFade(screen, scenes_.FadeAlpha()); }
+
+void drawSceneFade(engine::Image* screen, double alpha) {
   if (alpha <= 0) return;
   shapes::DrawRect(screen, 0, 0, static_cast<double>(RefWidth), static_cast<double>(RefHeight),
                    {0, 0, 0, static_cast<uint8_t>(alpha * 255)});

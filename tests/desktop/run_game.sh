@@ -4,7 +4,7 @@
 # Each case runs the program in a folder of its own and checks its log,
 # exit status and files.
 set -u
-case_name=$1 game=$2 close_window=$3
+case_name=$1 game=$2 close_window=$3 probe=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
@@ -95,6 +95,66 @@ window)
   done
   close_and_wait
   [[ $status -eq 0 ]] || fail "exit status $status"
+  ;;
+throwing_scene)
+  game=$probe start LQ_TEST_SCENE=throw
+  wait "$pid"
+  status=$?
+  [[ $status -eq 2 ]] || fail "exit status $status"
+  crash="$XDG_DATA_HOME/Lanternquill/crash.log"
+  [[ $(grep -c "FATAL PANIC: the lantern went out" "$crash") -eq 2 ]] || fail "not twice in crash.log"
+  grep -q "lanternquill-probe(" "$crash" || fail "no stack in crash.log"
+  ;;
+failing_update)
+  game=$probe start LQ_TEST_SCENE=fail
+  wait "$pid"
+  status=$?
+  [[ $status -eq 1 ]] || fail "exit status $status"
+  [[ "$(tail -1 "$log")" == *"the quill broke" ]] || fail "the error is not the last line"
+  ;;
+watchdog)
+  game=$probe start LQ_TEST_SCENE=stall LANTERNQUILL_FREEZE_WATCHDOG_TIMEOUT_MS=1000
+  wait_for "[SCENE] entered main_menu"
+  xdotool search --name "Lantern Quill" windowfocus
+  wait_for "[TEST] probe running"
+  close_and_wait
+  # A slow software-rendered frame may stall too; the blocked update is
+  # reported exactly once, and every report carries one dump.
+  [[ $(grep "\[WATCHDOG\] main thread stalled for" "$log" | grep -cF "phase=update_scene | scene=main_menu") -eq 1 ]] ||
+    fail "not one stall line for the blocked update"
+  [[ $(grep -c "\[WATCHDOG\] stacks of all threads:" "$log") -eq $(grep -c "\[WATCHDOG\] main thread stalled" "$log") ]] ||
+    fail "not one dump per report"
+  ;;
+watchdog_off)
+  game=$probe start LQ_TEST_SCENE=stall LANTERNQUILL_FREEZE_WATCHDOG=off LANTERNQUILL_FREEZE_WATCHDOG_TIMEOUT_MS=1000
+  wait_for "[SCENE] entered main_menu"
+  xdotool search --name "Lantern Quill" windowfocus
+  wait_for "[TEST] probe running"
+  close_and_wait
+  ! grep -qF "[WATCHDOG]" "$log" || fail "the watchdog ran"
+  ;;
+resize)
+  game=$probe start LQ_TEST_SCENE=resize LANTERNQUILL_AGENT=1
+  wait_for "[TEST] probe running"
+  before=$(grep -c "\[TEST\] layout changed" "$log")
+  win=$(xdotool search --name "Lantern Quill" | head -1)
+  xdotool windowsize "$win" 1000 700
+  wait_for "[TEST] toast 1000×700"
+  sleep 2
+  [[ $(grep -c "\[TEST\] layout changed" "$log") -eq $((before + 1)) ]] || fail "not one layout change"
+  xdotool windowsize "$win" 900 600
+  wait_for "RecalcLayout: phys=900x600"
+  sleep 2
+  [[ $(grep -c "\[TEST\] toast" "$log") -eq 1 ]] || fail "a toast for a small move"
+  close_and_wait
+  ;;
+fitted_window)
+  mkdir -p "$XDG_DATA_HOME/Lanternquill"
+  echo '{"window_width":2560,"window_height":1440}' >"$XDG_DATA_HOME/Lanternquill/settings.json"
+  start
+  wait_for "[SCENE] entered main_menu"
+  close_and_wait
+  grep -qE "Fitted window resolution to monitor: 1920x1080 \(.* is 1920x1080\)" "$log" || fail "not fitted"
   ;;
 *)
   fail "unknown case"
