@@ -10,6 +10,7 @@
 #include "internal/desktopapp/pprof.h"
 #include "internal/desktopapp/watchdog_switch.h"
 #include "internal/desktopdefaults/first_run.h"
+#include "internal/game/gc_pause_monitor.h"
 #include "internal/game/layout.h"
 #include "internal/game/screen.h"
 #include "internal/save/hermetic.h"
@@ -88,6 +89,7 @@ int startAndRun(const SceneFactory& scenes) {
   ApplyConfiguredRemoteLogTarget(s.GetRemoteLogTarget());
   watchdogTarget target(*app);
   StartFreezeWatchdogIfEnabled(target, ProcessEnv);
+  game::StartGCPauseMonitor();
   LQ_LOG("Loaded shape quality from save: {}", s.GetShapeQuality());
   const bool quiet = quietDevRun(ProcessEnv);
   SceneList list = scenes(*app);
