@@ -1,0 +1,157 @@
+#include "internal/game/mcp_bridge.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace lq::game {
+namespace {
+
+using namespace std::chrono_literals;
+
+class FakeHost : public MCPHost {
+ public:
+  SceneID current = SceneMainMenu;
+  bool transitioning = false;
+  Scene* gameplay = nullptr;
+  SceneID CurrentSceneID() const override { return current; }
+  bool SceneTransitioning() const override { return transitioning; }
+  Scene* RegisteredScene(SceneID id) const override { return id == SceneGameplay ? gameplay : nullptr; }
+  std::pair<double, double> LogicalScreenSize() const override { return {1920, 1080}; }
+  std::pair<int64_t, int64_t> FrameSize() const override { return {0, 0}; }
+};
+
+// Stands in for the game thread: pumps the bridge every millisecond while
+// running.
+class GameThread {
+ public:
+  explicit GameThread(MCPBridge& bridge)
+      : thread_([&bridge](std::stop_token stop) {
+          while (!stop.stop_requested()) {
+            bridge.pump();
+            std::this_thread::sleep_for(1ms);
+          }
+        }) {}
+
+ private:
+  std::jthread thread_;
+};
+
+class PlainScene : public Scene {
+ public:
+  void Draw(engine::Image*) override {}
+  void OnEnter() override {}
+  void OnExit() override {}
+  base::Status Update() override { return {}; }
+};
+
+class SteppableScene : public PlainScene, public mcpGameplayScene {
+ public:
+  std::string MCPStateJSON(bool, int64_t) override { return R"({"scene":"gameplay"})"; }
+  base::Result<std::string> MCPStep(int64_t ticks) override { return "advanced " + std::to_string(ticks); }
+};
+
+TEST(MCPBridge, SceneResolutionRefusesOutsideGameplay) {
+  FakeHost host;
+  MCPBridge bridge(host);
+  GameThread loop(bridge);
+  auto r = bridge.StepTicks({}, 600);
+  ASSERT_FALSE(r.has_value());
+  EXPECT_EQ(r.error().Text(),
+            "not in the gameplay scene (current: main_menu) — use load_level or exec_console to enter one");
+
+  host.current = SceneGameplay;
+  EXPECT_EQ(bridge.StepTicks({}, 1).error().Text(), "gameplay scene not registered");
+  PlainScene plain;
+  host.gameplay = &plain;
+  EXPECT_EQ(bridge.StepTicks({}, 1).error().Text(), "gameplay scene does not implement the MCP host surface");
+  SteppableScene steppable;
+  host.gameplay = &steppable;
+  host.transitioning = true;
+  EXPECT_EQ(bridge.StepTicks({}, 1).error().Text(), "scene transition in progress — retry shortly");
+  host.transitioning = false;
+  EXPECT_EQ(*bridge.StepTicks({}, 7), "advanced 7");
+}
+
+TEST(MCPBridge, StateAndUIOutsideGameplay) {
+  FakeHost host;
+  MCPBridge bridge(host);
+  GameThread loop(bridge);
+  EXPECT_EQ(*bridge.StateJSON({}, false, 50),
+            R"({"scene":"main_menu","transitioning":false,"note":"gameplay state is available once a level is loaded )"
+            R"((load_level / exec_console); menus are driven with click/press_key + screenshots"})");
+  auto ui = bridge.UIState({});
+  ASSERT_TRUE(ui.has_value());
+  EXPECT_NE(ui->find(R"("scene": "main_menu")"), std::string::npos) << *ui;
+  EXPECT_NE(ui->find("scene exposes no UI items yet; drive with screenshot + click/press_key"), std::string::npos);
+}
+
+TEST(MCPBridge, AHeldPumpTimesOutButTheJobRunsLater) {
+  FakeHost host;
+  MCPBridge bridge(host, 100ms, 100ms);
+  std::atomic<bool> ran{false};
+  auto r = bridge.runOnLoop({}, [&] { ran = true; });
+  ASSERT_FALSE(r.has_value());
+  EXPECT_EQ(r.error().Text(), "game loop did not finish the command in time: context deadline exceeded");
+  EXPECT_FALSE(ran);
+  bridge.pump();
+  EXPECT_TRUE(ran);
+}
+
+TEST(MCPBridge, AFullQueueRefusesTheNextCall) {
+  FakeHost host;
+  MCPBridge bridge(host, 50ms, 50ms);
+  std::vector<std::jthread> callers;
+  for (std::size_t i = 0; i < MCPBridge::kQueueCapacity; ++i) {
+    callers.emplace_back([&] { (void)bridge.runOnLoop({}, [] {}); });
+  }
+  for (auto& c : callers) c.join();  // all 64 are queued and timed out waiting
+  auto r = bridge.runOnLoop({}, [] {});
+  ASSERT_FALSE(r.has_value());
+  EXPECT_EQ(r.error().Text(), "game loop is not accepting commands (is the game running?): context deadline exceeded");
+}
+
+TEST(MCPBridge, InputNamesAndPositions) {
+  FakeHost host;
+  MCPBridge bridge(host);
+  GameThread loop(bridge);
+  EXPECT_EQ(*bridge.Click({}, 0.25, 0.75, ""),
+            "clicked (480, 810) [0.250, 0.750 of screen] — consumed on the next tick; screenshot or get_state to "
+            "observe the result");
+  EXPECT_EQ(bridge.Click({}, 1.5, 0.5, "").error().Text(),
+            "coordinates must be normalized 0-1 fractions of the screen (measure from a screenshot: px/width, "
+            "py/height); got (1.500, 0.500)");
+  EXPECT_EQ(bridge.Click({}, 0.5, 0.5, "Back").error().Text(), "button must be left, right, or middle; got \"Back\"");
+  EXPECT_EQ(*bridge.PressKey({}, " Q "), "pressed \" Q \" — consumed on the next tick");
+  EXPECT_EQ(*bridge.KeyDown({}, "f12"), "key \"f12\" down — held until key_up");
+  EXPECT_EQ(bridge.PressKey({}, "f13").error().Text(),
+            "unknown key \"f13\" (letters, digits, f1-f12, enter, escape, space, tab, arrows, shift/ctrl/alt/meta, "
+            "backquote, ...)");
+  EXPECT_EQ(bridge.TypeText({}, std::string(257, 'x')).error().Text(), "text too long (257 bytes, max 256)");
+  EXPECT_EQ(bridge.TypeText({}, "").error().Text(), "text must be non-empty");
+  EXPECT_EQ(*bridge.MoveCursor({}, 0.5, 0.5, 0),
+            "cursor pinned at (960, 540) for 30 ticks (0.5s) — screenshot during the hold to see hover states");
+  EXPECT_TRUE(bridge.GamepadInput({}, "trigger", 1).error().Text().starts_with("unknown control \"trigger\" — buttons:"));
+}
+
+TEST(MCPBridge, ScreenshotsOneAtATimeAndTimeOutWithoutFrames) {
+  FakeHost host;  // a frame size of 0x0: no frame is ever composed
+  MCPBridge bridge(host, 2s, 200ms);
+  GameThread loop(bridge);
+  base::Result<devmcp::FrameRGBA> first, second;
+  {
+    std::jthread a([&] { first = bridge.ScreenshotRGBA({}); });
+    std::this_thread::sleep_for(50ms);
+    second = bridge.ScreenshotRGBA({});
+  }
+  EXPECT_EQ(second.error().Text(), "another screenshot is already in flight");
+  EXPECT_EQ(first.error().Text(), "frame capture timed out — rendering may be paused (is the game window focused?)");
+  EXPECT_EQ(bridge.ScreenshotRGBA({}).error().Text(),
+            "frame capture timed out — rendering may be paused (is the game window focused?)")
+      << "the timed-out request was withdrawn";
+}
+
+}  // namespace
+}  // namespace lq::game

@@ -1,0 +1,62 @@
+#include "internal/game/mcp_ui_state.h"
+
+#include "base/json/writer.h"
+#include "base/quote.h"
+
+namespace lq::game {
+
+std::string MCPUIStateJSON(const MCPUIState& s) {
+  base::json::Writer w;
+  w.BeginObject();
+  w.Key("scene");
+  w.String(s.scene);
+  if (!s.view.empty()) {
+    w.Key("view");
+    w.String(s.view);
+  }
+  if (!s.focus.empty()) {
+    w.Key("focus");
+    w.String(s.focus);
+  }
+  if (!s.items.empty()) {
+    w.Key("items");
+    w.BeginArray();
+    for (const auto& item : s.items) {
+      w.BeginObject();
+      w.Key("label");
+      w.String(item.label);
+      if (!item.kind.empty()) {
+        w.Key("kind");
+        w.String(item.kind);
+      }
+      w.Key("x");
+      w.Float(item.x);
+      w.Key("y");
+      w.Float(item.y);
+      w.Key("w");
+      w.Float(item.w);
+      w.Key("h");
+      w.Float(item.h);
+      if (item.focused) {
+        w.Key("focused");
+        w.Bool(true);
+      }
+      w.EndObject();
+    }
+    w.EndArray();
+  }
+  if (!s.hint.empty()) {
+    w.Key("hint");
+    w.String(s.hint);
+  }
+  if (s.transitioning) {
+    w.Key("transitioning");
+    w.Bool(true);
+  }
+  w.EndObject();
+  auto bytes = w.Finish();
+  if (!bytes) return "{\"error\":" + base::Quote(bytes.error().Text()) + "}";
+  return std::string(*bytes);
+}
+
+}  // namespace lq::game
