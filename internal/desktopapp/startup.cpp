@@ -10,6 +10,7 @@
 #include "internal/desktopapp/pprof.h"
 #include "internal/desktopapp/watchdog_switch.h"
 #include "internal/desktopdefaults/first_run.h"
+#include "internal/devmcp/server.h"
 #include "internal/game/gc_pause_monitor.h"
 #include "internal/game/layout.h"
 #include "internal/game/screen.h"
@@ -32,16 +33,6 @@ class watchdogTarget final : public FreezeWatchdogTarget {
   game::Game& app_;
 };
 
-bool isDecimal(const std::string& v) {
-  if (v.empty()) return false;
-  size_t i = v[0] == '+' || v[0] == '-' ? 1 : 0;
-  if (i == v.size()) return false;
-  for (; i < v.size(); ++i) {
-    if (v[i] < '0' || v[i] > '9') return false;
-  }
-  return true;
-}
-
 void applySupersampling(save::SettingsStore& s) {
   const double scale = s.GetRenderScale();
   if (scale <= 1.0) return;
@@ -59,12 +50,18 @@ void applyVolumes(game::Game& app, save::SettingsStore& s, bool quiet) {
   LQ_LOG("[QUIET] quiet run (LANTERNQUILL_QUIET/LANTERNQUILL_AGENT): volumes muted for this run");
 }
 
-// The developer server itself is not part of this program yet: the address
-// is formed and the failure to serve it is reported, and the game goes on.
-void startDeveloperServer(const EnvLookup& getenv) {
+// The developer server on the loopback interface, when the environment asks
+// for it; a failure to listen is logged and the game goes on without it.
+void startDeveloperServer(game::Game& app, const EnvLookup& getenv) {
   const std::string address = developerServerAddress(getenv);
   if (address.empty()) return;
-  LQ_LOG("[MCP] dev server failed to start: listen tcp {}: developer server not built into this program", address);
+  auto server = devmcp::Serve(address, *app.EnableMCPBridge());
+  if (!server) {
+    LQ_LOG("[MCP] dev server failed to start: {}", server.error().Text());
+    return;
+  }
+  app.AdoptDevServer(std::move(*server));
+  LQ_LOG("[MCP] dev server listening on http://{}/mcp", address);
 }
 
 void stageWindow(game::Game& app, save::SettingsStore& s, bool quiet) {
@@ -96,7 +93,7 @@ int startAndRun(const SceneFactory& scenes) {
   applyVolumes(*app, s, quiet);
   for (auto& [id, scene] : list) app->RegisterScene(id, std::move(scene));
   app->SetScene(game::SceneMainMenu);
-  startDeveloperServer(ProcessEnv);
+  startDeveloperServer(*app, ProcessEnv);
   stageWindow(*app, s, quiet);
   // The saved render settings are in place: the first frame re-lays out.
   game::LayoutDirty = true;
@@ -141,11 +138,7 @@ bool quietDevRun(const EnvLookup& getenv) {
 bool agentRun(const EnvLookup& getenv) { return !getenv("LANTERNQUILL_AGENT").empty(); }
 
 std::string developerServerAddress(const EnvLookup& getenv) {
-  std::string port = getenv("LANTERNQUILL_MCP");
-  if (port.empty() && agentRun(getenv)) port = "1";
-  if (port.empty()) return "";
-  if (port == "1" || !isDecimal(port)) port = "7777";
-  return "127.0.0.1:" + port;
+  return devmcp::AddressFromEnvironment(getenv("LANTERNQUILL_MCP"), getenv("LANTERNQUILL_AGENT")).value_or("");
 }
 
 int Main(int argc, char** argv, const SceneFactory& scenes) {

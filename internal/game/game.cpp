@@ -61,6 +61,7 @@ bool Game::StartupReady() {
 }
 
 void Game::Close() {
+  if (devServer_) devServer_->Stop();
   DisableFreezeWatchdog();
   for (rendertarget::Buffer& b : renderTargets_) b.Close();
   targetViews_.fill(nullptr);

@@ -14,7 +14,9 @@
 #include "engine/game.h"
 #include "engine/image.h"
 #include "internal/game/cursor_locator.h"
+#include "internal/devmcp/server.h"
 #include "internal/game/freeze_watchdog.h"
+#include "internal/game/mcp_bridge.h"
 #include "internal/game/scene.h"
 #include "internal/game/scene_switch.h"
 #include "internal/game/services.h"
@@ -44,7 +46,10 @@ void drawSceneFade(engine::Image* screen, double alpha);
 // Asks the engine for a new window size (device-independent pixels).
 void SetWindowSize(int64_t w, int64_t h);
 
-class Game final : public engine::Game, public engine::LayoutFer, public engine::OffscreenCapacityProvider {
+class Game final : public engine::Game,
+                   public engine::LayoutFer,
+                   public engine::OffscreenCapacityProvider,
+                   private MCPHost {
  public:
   struct Services {
     std::unique_ptr<save::Manager> save;
@@ -62,7 +67,7 @@ class Game final : public engine::Game, public engine::LayoutFer, public engine:
   void RegisterScene(SceneID id, std::shared_ptr<Scene> scene);
   void SetScene(SceneID id);
   void SetReturnToRogue();
-  SceneID CurrentSceneID() const { return scenes_.CurrentID(); }
+  SceneID CurrentSceneID() const override { return scenes_.CurrentID(); }
   Scene* CurrentScene() const { return scenes_.Current(); }
   double SceneFadeAlpha() const { return scenes_.FadeAlpha(); }
   bool StartupReady();
@@ -87,6 +92,11 @@ class Game final : public engine::Game, public engine::LayoutFer, public engine:
   const freezeWatchdog* FreezeWatchdog() const { return watchdog_.get(); }
   double CursorLocatorScale() const { return locator_.scale(); }
 
+  // The developer server's bridge, made on first use; its jobs run once per
+  // tick. The server is kept here so it stops before the bridge goes.
+  MCPBridge* EnableMCPBridge();
+  void AdoptDevServer(std::unique_ptr<devmcp::Server> server) { devServer_ = std::move(server); }
+
   // Services, the same instances every scene receives.
   save::Manager* Save() { return save_.get(); }
   AudioService* Audio() { return audio_.get(); }
@@ -102,7 +112,14 @@ class Game final : public engine::Game, public engine::LayoutFer, public engine:
   base::Status updateScene();
   void noteFocus(bool focused);
 
+  // MCPHost
+  bool SceneTransitioning() const override;
+  Scene* RegisteredScene(SceneID id) const override;
+  std::pair<double, double> LogicalScreenSize() const override;
+  std::pair<int64_t, int64_t> FrameSize() const override { return {frameW_, frameH_}; }
+
   // The frame's steps.
+  void composeFrame(engine::Image* screen);
   void prepareScreenDrawScratch(engine::Image* screen);
   bool drawStartupPhases(engine::Image* screen);
   void drawScene();
@@ -144,6 +161,10 @@ class Game final : public engine::Game, public engine::LayoutFer, public engine:
   int64_t drawCount_ = 0;
   bool warmupDone_ = false;
   base::Status warmupErr_;
+
+  std::unique_ptr<MCPBridge> mcpBridge_;
+  std::unique_ptr<devmcp::Server> devServer_;
+  int64_t frameW_ = 0, frameH_ = 0;
 
   std::unique_ptr<freezeWatchdog> watchdog_;
   bool wasFocused_ = false;

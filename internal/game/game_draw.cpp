@@ -25,7 +25,20 @@ struct drawTiming {
 
 }  // namespace
 
+// A pending screenshot gets the whole frame composed into its own image,
+// which then goes to the screen unchanged.
 void Game::Draw(engine::Image* screen) {
+  const auto bounds = screen->Bounds();
+  frameW_ = bounds.Dx();
+  frameH_ = bounds.Dy();
+  engine::Image* capture = mcpBridge_ ? mcpBridge_->CaptureTarget() : nullptr;
+  composeFrame(capture != nullptr ? capture : screen);
+  if (capture == nullptr) return;
+  screen->DrawImage(capture, nullptr);
+  mcpBridge_->MarkFrameDrawn();
+}
+
+void Game::composeFrame(engine::Image* screen) {
   prepareScreenDrawScratch(screen);
   ensureSceneProviders();
   drawTiming timing;

@@ -26,6 +26,7 @@ base::Status Game::Update() {
     markFreezeWatchdogProgress("update_shader_loading");
     return warmupErr_;
   }
+  if (mcpBridge_) mcpBridge_->pump();
   Toasts.Update(kTickSeconds);
   if (input_) input_->Update(kTickSeconds);
   if (scenes_.Advance()) {

@@ -1,0 +1,121 @@
+// Drives the running game through the official MCP client: the game starts
+// under a private X server with its developer server on a free port, and the
+// client checks the identity, the tool list, captures and synthetic input.
+//   node sdk_client.mjs <game executable> <folder holding node_modules>
+import { spawn } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { createRequire } from 'node:module';
+
+const [game, sdkHome] = process.argv.slice(2);
+const require = createRequire(join(sdkHome, 'node_modules', 'x.js'));
+const { Client } = require('@modelcontextprotocol/sdk/client/index.js');
+const { StreamableHTTPClientTransport } = require('@modelcontextprotocol/sdk/client/streamableHttp.js');
+
+let failures = 0;
+function check(ok, what, detail = '') {
+  if (ok) return;
+  failures++;
+  console.error(`FAIL: ${what}${detail ? `: ${detail}` : ''}`);
+}
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+async function freePort() {
+  return new Promise((resolve) => {
+    const s = createServer();
+    s.listen(0, '127.0.0.1', () => {
+      const { port } = s.address();
+      s.close(() => resolve(port));
+    });
+  });
+}
+
+const port = await freePort();
+const home = mkdtempSync(join(tmpdir(), 'lq-mcp-'));
+let stderr = '';
+const child = spawn(game, [], {
+  cwd: home,
+  env: { ...process.env, LANTERNQUILL_AGENT: '1', LANTERNQUILL_MCP: String(port), ENGINE_SCREENSHOT_KEY: 'q',
+         XDG_DATA_HOME: home, SDL_AUDIODRIVER: 'dummy' },
+  stdio: ['ignore', 'ignore', 'pipe'],
+});
+child.stderr.on('data', (d) => { stderr += d.toString(); });
+const count = (text) => stderr.split(text).length - 1;
+
+try {
+  for (let i = 0; i < 300 && !stderr.includes('[MCP] dev server listening'); i++) await sleep(100);
+  check(stderr.includes(`[MCP] dev server listening on http://127.0.0.1:${port}/mcp`), 'server listening line', stderr);
+
+  const transport = new StreamableHTTPClientTransport(new URL(`http://127.0.0.1:${port}/mcp`));
+  const client = new Client({ name: 'lanternquill-test', version: '1.0.0' });
+  await client.connect(transport);
+  const info = client.getServerVersion();
+  check(info.name === 'lanternquill' && info.title === 'Lantern Quill Dev Server' && info.version === '0.1.0',
+        'server identity', JSON.stringify(info));
+  check(transport.protocolVersion === '2025-11-25', 'protocol version', transport.protocolVersion);
+
+  const { tools } = await client.listTools();
+  const names = tools.map((t) => t.name).join(',');
+  check(names === 'screenshot,get_state,capture_burst,scroll,mouse_down,mouse_up,key_down,key_up,type_text,' +
+        'gamepad_input,get_ui,click,move_cursor,press_key', 'tool list', names);
+  const typeText = tools.find((t) => t.name === 'type_text');
+  check(JSON.stringify(typeText.inputSchema) === JSON.stringify({
+    type: 'object',
+    properties: { text: { type: 'string', description:
+      'unicode text delivered to the focused text field via the input-rune stream (max 256 bytes)' } },
+    required: ['text'], additionalProperties: false }), 'type_text schema', JSON.stringify(typeText.inputSchema));
+
+  // Let the start-up screens pass before the first capture.
+  for (let i = 0; i < 100; i++) {
+    const s = await client.callTool({ name: 'get_state', arguments: {} });
+    if (s.content[0].text.includes('"main_menu"')) break;
+    await sleep(100);
+  }
+
+  const shot = await client.callTool({ name: 'screenshot', arguments: {} });
+  const png = Buffer.from(shot.content[0].data, 'base64');
+  check(shot.content[0].type === 'image' && shot.content[0].mimeType === 'image/png', 'screenshot is a PNG');
+  check(png.readUInt32BE(16) === 960 && png.readUInt32BE(20) === 540 && png[25] === 2, 'screenshot 960x540 RGB',
+        `${png.readUInt32BE(16)}x${png.readUInt32BE(20)} type ${png[25]}`);
+  check(shot.content[1].text === 'frame captured (960x540)', 'screenshot label', shot.content[1].text);
+
+  const press = await client.callTool({ name: 'press_key', arguments: { key: 'q' } });
+  check(press.content[0].text === 'pressed "q" — consumed on the next tick', 'press_key text', press.content[0].text);
+  for (let i = 0; i < 50 && count('Saved screenshot: ') < 1; i++) await sleep(100);
+  check(count('Saved screenshot: ') === 1, 'one screenshot saved by the key', String(count('Saved screenshot: ')));
+
+  await client.callTool({ name: 'key_down', arguments: { key: 'q' } });
+  await sleep(20 * 1000 / 60 + 200);
+  await client.callTool({ name: 'key_up', arguments: { key: 'q' } });
+  for (let i = 0; i < 50 && count('Saved screenshot: ') < 2; i++) await sleep(100);
+  await sleep(300);
+  check(count('Saved screenshot: ') === 2, 'a held key saves one more', String(count('Saved screenshot: ')));
+
+  const bad = await client.callTool({ name: 'press_key', arguments: { key: 'f13' } });
+  check(bad.isError === true && bad.content[0].text.startsWith('unknown key "f13"'), 'unknown key', bad.content[0].text);
+
+  const burst = await client.callTool({ name: 'capture_burst', arguments: { frames: 2 } });
+  check(burst.content.length === 4 && burst.content[2].text === 'frame 2/2 (t+30 ticks) [wall-clock spacing]',
+        'capture_burst labels', JSON.stringify(burst.content.filter((c) => c.type === 'text')));
+
+  const state = await client.callTool({ name: 'get_state', arguments: {} });
+  const doc = JSON.parse(state.content[0].text);
+  check(doc.scene === 'main_menu' && doc.transitioning === false && typeof doc.note === 'string', 'get_state',
+        state.content[0].text);
+  await client.close();
+} catch (e) {
+  failures++;
+  console.error('FAIL:', e);
+} finally {
+  child.kill('SIGTERM');
+  await sleep(500);
+  if (child.exitCode === null) child.kill('SIGKILL');
+  rmSync(home, { recursive: true, force: true });
+}
+if (failures > 0) {
+  console.error(stderr.split('\n').slice(-40).join('\n'));
+  process.exit(1);
+}
+console.log('mcp sdk client: all checks passed');
