@@ -63,8 +63,11 @@ agent_run)
     "[LOG] remote log disabled: log sink not initialized" \
     "[WATCHDOG] enabled with timeout 5s" \
     "[SCENE] queued none -> main_menu" \
-    "[MCP] dev server failed to start: listen tcp 127.0.0.1:7777" \
+    "[MCP] dev server " \
     "[SCENE] entered main_menu"
+  # Listening, or refused when a parallel run holds the port: either way the
+  # line names the loopback address.
+  grep -F "[MCP] dev server " "$log" | grep -qF "127.0.0.1:7777" || fail "the server line does not name 127.0.0.1:7777"
   [[ -z "$(ls -A "$XDG_DATA_HOME")" ]] || fail "the data folder is not empty: $(ls -A "$XDG_DATA_HOME")"
   ;;
 crash_log)
