@@ -53,7 +53,7 @@ void Scene::prepareEncounterCapacity() {
   presentation->PrewarmNumericText(kPrewarmedNumericSizes);
   capacityPlan = CompileEncounterCapacityPlan(capacityPlanInputs());
   capacityFrozen = false;
-  reserveKeeping(enemies, capacityPlan.Enemies);
+  prepareEnemiesAndWavesCapacity();
   reserveKeeping(damageNumbers, capacityPlan.DamageNumbers);
   reserveKeeping(impactEffects, capacityPlan.ImpactEffects);
   combat.prepareCapacity(combatCapacity(capacityPlan), workerSlots);

@@ -77,6 +77,7 @@ void Scene::OnEnter() {
     custom.maxUpgrade = custom.maxSkillTier = -1;
   }
   configureEncounterAchievements();
+  enterEnemiesAndWaves();
 
   const data::LevelDef& level = data::GetLevel(levelNum);
   loadLevelGeometry(level);

@@ -27,11 +27,7 @@ void Scene::releaseEncounterState() {
   capacityFreeze = {};
   combat.stopWorkers();
   combat.releaseAll();
-  for (Enemy*& e : enemies) {
-    returnEnemy(e);
-    e = nullptr;
-  }
-  enemies.clear();
+  releaseEnemiesAndWaves();
   returnAll(damageNumbers, damageNumberFreeList());
   returnAll(impactEffects, impactEffectFreeList());
   paths.clear();

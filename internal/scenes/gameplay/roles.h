@@ -16,9 +16,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/error.h"
+#include "internal/achievement/level_result.h"
+#include "internal/save/match_stats_report.h"
 #include "internal/data/star_upgrades.h"
 #include "internal/data/towers.h"
 #include "internal/data/types.h"
@@ -51,6 +54,26 @@ class SaveManager {
   // Copies the run into the profile's own record and asks for a save; the
   // caller may overwrite its record afterwards. Null does nothing.
   virtual void SaveActiveEndlessRun(const save::EndlessSaveData* run) = 0;
+
+  // ---- rows of the enemies and the waves: ids are views, never kept. A
+  // manager without the progression rules records nothing.
+  virtual bool IsEnemySeen(std::string_view) { return false; }
+  virtual void MarkEnemySeen(std::string_view) {}
+  virtual std::int64_t CompleteLevelAtDifficulty(std::int64_t, std::int64_t, std::int64_t) {
+    return 0;
+  }
+  virtual void SetDifficultyStars(std::int64_t, std::int64_t, std::int64_t) {}
+  virtual void SetStarRating(std::int64_t, std::int64_t) {}
+  virtual void AddCrystals(std::int64_t) {}
+  // Answers whether it is a new record and the crystals granted.
+  virtual std::pair<bool, std::int64_t> UpdateDailyTrialRecord(std::string_view, std::int64_t,
+                                                               std::int64_t) {
+    return {false, 0};
+  }
+  virtual void UpdateEndlessHighWave(std::int64_t, std::int64_t) {}
+  virtual bool UpdateEndlessHighScore(std::int64_t, std::int64_t) { return false; }
+  virtual void ClearActiveEndlessRun() {}
+  virtual void RecordMatchStats(save::MatchStatsReport) {}
 };
 
 // Optional capabilities of the save manager.
@@ -117,6 +140,13 @@ class AudioPlayer {
   virtual base::Status PlayExternalTrack(std::span<const std::uint8_t> song) = 0;
   virtual void SetExternalTrackControl(bool on) = 0;
   virtual void SetGameMusicSeed(std::int64_t seed) = 0;
+
+  // ---- music of the waves and the encounter's end; silent by default
+  virtual void PlayBossMusic(MusicTrack) {}
+  virtual void StopBossMusic() {}
+  virtual void PlayVictoryMusic(MusicTrack) {}
+  virtual void StopVictoryMusic() {}
+  virtual void PlayDefeatMusic() {}
 };
 
 // Optional capabilities of the audio manager.
@@ -144,6 +174,12 @@ inline constexpr std::int64_t kMusicTrackCount = 17;
 class AchievementsView {
  public:
   virtual ~AchievementsView() = default;
+  // The hooks of the encounter; a view without the achievements service
+  // ignores them.
+  virtual void OnLevelCompleted(achievement::LevelResult) {}
+  virtual void OnBossDefeated(achievement::BossResult) {}
+  virtual void OnTowerUnlocked() {}
+  virtual void Unlock(std::string_view) {}
 };
 
 // --------------------------------------------------------------- companion

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -31,19 +32,25 @@
 #include "internal/scenes/gameplay/capacity_plan.h"
 #include "internal/scenes/gameplay/combat.h"
 #include "internal/scenes/gameplay/effects.h"
+#include "internal/scenes/gameplay/encounter_end.h"
 #include "internal/scenes/gameplay/enemy.h"
+#include "internal/scenes/gameplay/enemy_admission.h"
+#include "internal/scenes/gameplay/enemy_kill_tally.h"
+#include "internal/scenes/gameplay/event_ring.h"
+#include "internal/scenes/gameplay/waves.h"
+#include "internal/scenes/gameplay/waves_preview.h"
+#include "internal/spatial/grid.h"
 #include "internal/scenes/gameplay/game_mode.h"
 #include "internal/scenes/gameplay/music_reactive.h"
 #include "internal/scenes/gameplay/procedural_wave_capacity.h"
 #include "internal/scenes/gameplay/roles.h"
 #include "internal/scenes/gameplay/score_bonuses.h"
 #include "internal/scenes/gameplay/vfx/screen_shake.h"
-#include "internal/scenes/gameplay/waves.h"
 
 namespace lq::gameplay {
 
 // The encounter's state machine value: 0 playing, 5 briefing, others per tick.
-enum class GameState : std::int64_t { Playing = 0, Briefing = 5 };
+enum class GameState : std::int64_t { Playing = 0, Victory = 2, Defeat = 3, Paused = 4, Briefing = 5 };
 
 // The selectable game speeds, by index.
 inline constexpr std::array<double, 10> kGameSpeeds = {0.5, 1, 1.5, 2, 2.5, 5, 10, 25, 50, 100};
@@ -96,6 +103,25 @@ struct mpState {
 struct matchAchievements {
   AchievementsView* achievements = nullptr;
   AchievementsView* savedAchievements = nullptr;  // parked while a mode may not award
+};
+
+// Counters of the match for the end reports.
+struct matchCounters {
+  std::int64_t livesLost = 0;
+  std::int64_t currencySpent = 0;
+  std::int64_t startCurrency = 0;
+  std::int64_t reprisesUsed = 0;
+  std::int64_t upgradeCount = 0;
+  std::int64_t abilityUses = 0;
+  double poisonCountTimer = 0;
+  bool interestAccrual = false;  // the mastery perk that pays interest at wave starts
+};
+
+// One enemy that got through, for the end statistics.
+struct coreBreach {
+  std::string_view EnemyID;
+  std::string_view Name;
+  std::int64_t Wave = 0;
 };
 
 class Scene {
@@ -288,12 +314,142 @@ class Scene {
   ImpactEffect* acquireImpactEffect();
 
   // ---- enemies and waves (f)
-  std::vector<Enemy*> enemies;
+  // Economy and results the enemy pass, the waves and the end check keep.
+  std::int64_t currentWaveIncome = 0;
+  std::int64_t lastWaveIncome = 0;
+  std::int64_t enemiesKilled = 0;
+  std::atomic<double> totalDamageDealt{0};
+  double starCurrencyMult = 1;  // the meta-progression currency factor
+  matchCounters matchStats;
+  std::int64_t crystalsAwarded = 0;
+  std::int64_t starsAwarded = 0;
+  bool rewardGiven = false;  // the mode's save records are written
+  std::int64_t difficultyTier() const { return static_cast<std::int64_t>(selectedDifficulty); }
+  std::vector<coreBreach> coreBreaches;
+  double replaySpeed = 1;
+  // Live lists and the enemy grid.
+  std::vector<Enemy*> enemies;       // live list, in processing order
+  std::vector<Enemy*> aliveEnemies;  // survivors of the running pass
+  std::vector<Enemy*> spawnBuffer;   // admitted during the pass, joins after it
+  spatial::SpatialGrid enemyGrid = spatial::NewSpatialGridWithCapacity(1920, 1080, 64, 256);
+  std::vector<std::int64_t> queryResults;
+  std::uint64_t enemyAdmissionSkipped = 0;
+  std::uint64_t swarmDroneAdmissionSkipped = 0;
+  std::int64_t swarmDroneAdmissionUsed = 0;
+  // Waves, bosses and what the HUD reads of them.
   waveManagement waveMgr;
+  bossState boss;
+  alertState alerts;
+  waveNotice tc;
+  WavePreview preview;
+  endScreenState endScreen;
+  EventRing mcpEvents;
+  KindTally kills;     // kills by enemy kind, for the end statistics
+  KindTally breaches;  // core breaches by enemy kind
+  std::int64_t bossesDefeated = 0;
+  data::WaveDef generatedWave;  // the latest generated wave of the unbounded modes
+  // The tick.
+  std::uint32_t replayTick = 0;
+  bool inSimTick = false;
+  double hitstopTimer = 0;
+  double gamePlayTime = 0;
+  double waveFlashTimer = 0;
+  double lastSimDt = 0;
+  std::int64_t warpImpulsesThisFrame = 0;
+
   std::int64_t waveNumber() const { return waveMgr.number; }
+
+  void enterEnemiesAndWaves();
+  void prepareEnemiesAndWavesCapacity();
+  void releaseEnemiesAndWaves();
+
+  std::pair<enemyAdmission, bool> reserveEnemyAdmissionWithSwarm(std::int64_t n,
+                                                                 enemyAdmissionDestination dest,
+                                                                 std::int64_t droneTotal,
+                                                                 std::int64_t dronesPerEnemy);
+  std::pair<enemyAdmission, bool> reserveEnemyAdmissionForDef(std::int64_t n,
+                                                              enemyAdmissionDestination dest,
+                                                              const data::EnemyDef* def);
+  void commitEnemy(enemyAdmissionDestination dest, Enemy* e);
+  void rebuildSpatialGrid();
+
+  void updateEnemiesSequential(double dt);
+  void updateEnemyMovement(Enemy* e, double dt);
+  void handleDeadEnemy(Enemy* e);
+  void handleEnemyReachedCore(Enemy* e);
+  void spawnBossMinions(Enemy* b);
+
+  void updateWaves(double simDt);
+  void startNextWave();
+  bool canSpawnNextWave() const;
+  void showWaveSlotsFullMessage();
+  // The player's call for the next wave: pays the early-call bonus as income
+  // and starts it, or shows why it cannot start. Answers the bonus paid.
+  std::int64_t callNextWave();
+  std::int64_t longestPathID() const;
+  void onWaveCleared();
+  void updateBossEntrance(double dt);
+  void updateBossDeathAnimation(double dt);
+  bool unboundedWaveSupply() const;
+  bool moreWavesRemain() const;
+  void refreshWavePipSnapshot();
+  void addWavePipEnemies(std::int64_t wave, std::int64_t count);
+  void drainWavePipEnemy(std::int64_t wave);
+  const data::WaveDef* waveDefForPreview(std::int64_t n) const;
+
+  // The scene's entry for one engine tick, and the playing tick it runs.
+  void Update();
+  void updatePlaying(double dt);
+  void checkEncounterEnd(double simDt);
+  void recordEvent(std::string_view kind, std::string_view detail);
+
+  // Passes of the towers and their meta-mechanics, at their fixed places.
+  void connectCombatWorld();
+  void updateTowers(double simDt);
+  void updateHeroMechanics(double simDt);
+  void updateBarrageMissiles(double simDt);
+  void updateSynergies(double simDt);
+  void updateProjectiles(double simDt);
+  void updatePoisonClouds(double simDt);
+
+ private:
+  bool killCounts(const Enemy& e) const;
+  void payKillReward(const data::EnemyDef& d);
+  void finishBoss(const Enemy& e, const Tower* killer);
+  void spawnDeathChildren(const Enemy& e);
+  void burstResonance(const Enemy& e);
+  void spreadPlague();
+  void fireVirusBursts();
+  void checkPoisonedCrowd(double dt);
+  void markEnemySeenOutsideMatches(std::string_view id);
+  std::size_t spawnRouteCount() const;
+  std::pair<const data::WaveDef*, bool> getWavePrepared(std::int64_t n);
+  bool appendActiveWavePrepared(std::int64_t n, const data::WaveDef& def);
+  void recordWaveStartEvent(std::int64_t n);
+  void releaseWaveEnemy(wavegen::ActiveWave& wave, std::size_t group);
+  void giveUpWaveEnemy(wavegen::ActiveWave& wave, std::size_t group);
+  std::int64_t waveRouteFor(const data::EnemyDef& def, std::int64_t w, std::int64_t c) const;
+  double waveMultiplier(std::int64_t w) const;
+  void startBossEntrance(Enemy* e);
+  void triggerEnemyIntroAlert(const data::EnemyDef* def, bool seen);
+  void noteFirstFlyer(bool seen);
+  void advanceWaveTimeBonus(double simDt);
+  void advancePresentationTimers(double simDt);
+  bool victoryConditionHolds() const;
+  void holdVictory();
+  void recordVictory();
+  void recordDefeat();
+  void finishEncounter(bool victory);
+  void recordResultsOnce(bool victory);
+  void saveManagerRecordMatch(bool victory);
+
+ public:
 
   // ---- towers and shots (g)
   Combat combat;
 };
+
+// The mode's name in reports ("normal", "endless", ...).
+std::string_view GameModeName(GameMode mode);
 
 }  // namespace lq::gameplay

@@ -1,0 +1,38 @@
+// The passes of the tick that belong to the towers, their shots and their
+// meta-mechanics. Each keeps its fixed place in the tick; the combat passes
+// see the encounter through their world record, refreshed before they run.
+#include "internal/scenes/gameplay/enemy_motion.h"
+#include "internal/scenes/gameplay/scene.h"
+
+namespace lq::gameplay {
+
+void Scene::connectCombatWorld() {
+  CombatWorld& w = combat.world;
+  w.enemies = &enemies;
+  w.enemyGrid = &enemyGrid;
+  w.simRNG = &simRNG;
+  w.gameMode = static_cast<std::int64_t>(gameMode);
+  w.dailyMods = dailyMods;
+  w.hazards = hazards;
+  w.pushEnemyBack = [this](Enemy* e, double distance) {
+    pushEnemyBack(*e, paths[static_cast<std::size_t>(e->PathID)], distance);
+  };
+}
+
+void Scene::updateTowers(double simDt) {
+  combat.world.replayTick = replayTick;
+  combat.world.time = time;
+  combat.world.waveNumber = waveMgr.number;
+  combat.updateTowers(simDt);
+}
+
+void Scene::updateProjectiles(double simDt) { combat.updateProjectiles(simDt); }
+void Scene::updatePoisonClouds(double simDt) { combat.updatePoisonClouds(simDt); }
+
+// Hero mechanics, barrage missiles and synergies come with the tower
+// meta-mechanics; until then their places in the tick change nothing.
+void Scene::updateHeroMechanics(double) {}
+void Scene::updateBarrageMissiles(double) {}
+void Scene::updateSynergies(double) {}
+
+}  // namespace lq::gameplay

@@ -1,0 +1,235 @@
+// The wave runtime: when each wave starts, the release of every running
+// wave's enemies on their timetable, the early-call bonus, and the moment the
+// battlefield is clear.
+#include "internal/scenes/gameplay/waves.h"
+
+#include <array>
+#include <charconv>
+
+#include "base/fatal.h"
+#include "internal/data/endless_waves.h"
+#include "internal/scenes/gameplay/scene.h"
+#include "internal/scenes/gameplay/wavegen/early_call_bonus.h"
+
+namespace lq::gameplay {
+
+namespace {
+constexpr std::int64_t kMaxBusyWaves = 6;
+constexpr std::int64_t kCurrencyCap = 999'999'999;
+}  // namespace
+
+alertState::kindAlert* alertState::Find(std::string_view id) {
+  for (std::size_t i = 0; i < kindCount; ++i) {
+    if (kinds[i].id == id) return &kinds[i];
+  }
+  return nullptr;
+}
+
+bool alertState::MarkShown(std::string_view id) {
+  if (Find(id) != nullptr || kindCount == kKinds) return false;
+  kinds[kindCount++] = {id, 0};
+  return true;
+}
+
+bool Scene::unboundedWaveSupply() const {
+  switch (gameMode) {
+    case GameMode::Versus:
+    case GameMode::Endless:
+    case GameMode::Daily:
+    case GameMode::Escalation:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool Scene::moreWavesRemain() const {
+  return unboundedWaveSupply() || waveMgr.number < static_cast<std::int64_t>(waves.size());
+}
+
+void Scene::refreshWavePipSnapshot() { waveMgr.pips.RefreshSnapshot(waveMgr.isActive, canSpawnNextWave()); }
+
+void Scene::addWavePipEnemies(std::int64_t wave, std::int64_t count) {
+  waveMgr.pips.Add(wave, count);
+  refreshWavePipSnapshot();
+}
+
+void Scene::drainWavePipEnemy(std::int64_t wave) {
+  if (waveMgr.pips.Drain(wave)) refreshWavePipSnapshot();
+}
+
+bool Scene::canSpawnNextWave() const {
+  if (!moreWavesRemain()) return false;
+  return waveMgr.pips.LiveCount() < kMaxBusyWaves;
+}
+
+void Scene::showWaveSlotsFullMessage() {
+  if (!moreWavesRemain() || waveMgr.pips.LiveCount() < kMaxBusyWaves) return;
+  tc.waveBlockedText = kClearAWaveFirst;
+  tc.waveBlockedTimer = kWaveBlockedSeconds;
+}
+
+std::int64_t Scene::longestPathID() const {
+  std::int64_t best = 0;
+  double bestSum = -1;
+  for (std::size_t r = 0; r < spawnRouteCount(); ++r) {
+    double sum = 0;
+    const auto& route = paths[r];
+    for (std::size_t i = 1; i < route.size(); ++i) sum += route[i - 1].DistanceSq(route[i]);
+    if (sum > bestSum) {
+      bestSum = sum;
+      best = static_cast<std::int64_t>(r);
+    }
+  }
+  return best;
+}
+
+std::size_t Scene::spawnRouteCount() const { return paths.size(); }
+
+std::pair<const data::WaveDef*, bool> Scene::getWavePrepared(std::int64_t n) {
+  if (gameMode == GameMode::Endless || gameMode == GameMode::Daily ||
+      (gameMode == GameMode::Escalation && n > static_cast<std::int64_t>(waves.size()))) {
+    generatedWave = data::GenerateEndlessWave(n, static_cast<std::int64_t>(waves.size()), dailySeed);
+    return {&generatedWave, true};
+  }
+  if (n < 1 || n > static_cast<std::int64_t>(waves.size())) return {nullptr, false};
+  return {&waves[static_cast<std::size_t>(n - 1)], true};
+}
+
+const data::WaveDef* Scene::waveDefForPreview(std::int64_t n) const {
+  if (n < 1 || n > static_cast<std::int64_t>(waves.size())) return nullptr;
+  return &waves[static_cast<std::size_t>(n - 1)];
+}
+
+bool Scene::appendActiveWavePrepared(std::int64_t n, const data::WaveDef& def) {
+  auto& mgr = waveMgr;
+  if (mgr.activeLen < mgr.active.size()) {
+    wavegen::ActiveWave& spare = mgr.active[mgr.activeLen];
+    if (!wavegen::ResetActiveWave(spare, n, def)) {
+      if (capacityFrozen) return false;
+      spare = wavegen::NewActiveWave(n, def);
+    }
+  } else {
+    if (capacityFrozen) return false;
+    mgr.active.push_back(wavegen::NewActiveWave(n, def));
+  }
+  ++mgr.activeLen;
+  return true;
+}
+
+void Scene::startNextWave() {
+  const std::int64_t n = waveMgr.number + 1;
+  const auto [def, ok] = getWavePrepared(n);
+  const bool roomLeft =
+      ok && (!capacityFrozen || (waveMgr.activeLen < waveMgr.active.size() &&
+                          waveMgr.active[waveMgr.activeLen].Spawns.capacity() >= def->Spawns.size() &&
+                          waveMgr.active[waveMgr.activeLen].WaveDef.Spawns.capacity() >= def->Spawns.size()));
+  if (!roomLeft) {
+    tc.waveBlockedText = kWaveCapacityExceeded;
+    tc.waveBlockedTimer = kWaveBlockedSeconds;
+    return;
+  }
+  waveMgr.number = n;
+  recordWaveStartEvent(n);
+  waveMgr.isActive = true;
+  waveMgr.pendingWaveClear = false;
+  if (!appendActiveWavePrepared(n, *def)) {
+    base::Fatal("gameplay: prepared active-wave storage changed during admission");
+  }
+  std::int64_t total = 0;
+  for (const auto& g : def->Spawns) total += std::max<std::int64_t>(0, g.Count);
+  waveMgr.pips.Begin(n, total);
+  refreshWavePipSnapshot();
+  if (matchStats.interestAccrual) currency += currency / 10;
+  currency = std::min(currency, kCurrencyCap);
+}
+
+void Scene::recordWaveStartEvent(std::int64_t n) {
+  // Wave numbers in decimal digits, without touching the heap.
+  std::array<char, 24> digits{};
+  const auto [end, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), n);
+  recordEvent("wave_start", std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
+}
+
+void Scene::updateWaves(double simDt) {
+  auto& mgr = waveMgr;
+  const std::int64_t n = mgr.number;
+  if (mgr.activeLen > 0) {
+    mgr.earlyBonus = wavegen::ActiveBonus(n, mgr.active[0].Timer);
+    const std::size_t running = mgr.activeLen;
+    for (std::size_t w = 0; w < running; ++w) {
+      wavegen::ActiveWave& wave = mgr.active[w];
+      if (wave.Done) continue;
+      wave.Timer += simDt;
+      bool unfinished = false;
+      for (std::size_t j = 0; j < wave.WaveDef.Spawns.size(); ++j) {
+        const data::WaveSpawn& group = wave.WaveDef.Spawns[j];
+        wavegen::SpawnState& progress = wave.Spawns[j];
+        if (progress.Count >= group.Count) continue;
+        unfinished = true;
+        // At most one release per group and tick: a group that fell behind
+        // catches up one enemy at a time.
+        if (static_cast<double>(progress.Count) * group.Delay + group.StartAt <= wave.Timer) {
+          releaseWaveEnemy(wave, j);
+        }
+      }
+      if (!unfinished) wave.Done = true;
+    }
+    const auto removed = wavegen::RemoveCompleted(mgr.Running());
+    mgr.activeLen = removed.Active.size();
+    refreshWavePipSnapshot();
+    if (removed.Bonus > 0) currency += removed.Bonus;
+
+    if (mgr.autoSend && canSpawnNextWave() && gameMode != GameMode::HeroShowcase &&
+        gameMode != GameMode::Coop && gameMode != GameMode::Versus && gameMode != GameMode::Tutorial) {
+      if (mgr.earlyBonus > 0) {
+        currency += mgr.earlyBonus;
+        currentWaveIncome += mgr.earlyBonus;
+      }
+      startNextWave();
+    }
+    if (mgr.activeLen == 0 && !mgr.pendingWaveClear) {
+      mgr.pendingWaveClear = true;
+      if (enemies.empty()) {
+        mgr.pendingWaveClear = false;
+        onWaveCleared();
+      }
+    }
+    mgr.isActive = mgr.activeLen > 0 || !enemies.empty();
+    refreshWavePipSnapshot();
+    return;
+  }
+
+  if (mgr.pendingWaveClear && enemies.empty()) {
+    mgr.pendingWaveClear = false;
+    onWaveCleared();
+  }
+  mgr.cooldown -= simDt;
+  mgr.earlyBonus = mgr.cooldown > 0 && mgr.cooldownMax > 0
+                       ? wavegen::CooldownBonus(n, mgr.cooldown, mgr.cooldownMax)
+                       : 0;
+  const bool autoStart = moreWavesRemain() &&
+                         !(gameMode == GameMode::Versus && !enemies.empty()) &&
+                         gameMode != GameMode::Coop && mgr.cooldown <= 0;
+  if (autoStart) {
+    mgr.earlyBonus = 0;
+    startNextWave();
+    return;
+  }
+  mgr.isActive = !enemies.empty();
+  refreshWavePipSnapshot();
+}
+
+std::int64_t Scene::callNextWave() {
+  if (!canSpawnNextWave()) {
+    showWaveSlotsFullMessage();
+    return 0;
+  }
+  const std::int64_t paid = std::max<std::int64_t>(0, waveMgr.earlyBonus);
+  currency += paid;
+  currentWaveIncome += paid;
+  startNextWave();
+  return paid;
+}
+
+}  // namespace lq::gameplay
