@@ -6,7 +6,7 @@
 #include "internal/render/shapes/shapes.h"
 #include "internal/ui/crisp_text.h"
 #include "internal/ui/tron2/tron2.h"
-#include "internal/ui/tron_text_pieces.h"
+#include "internal/ui/tron_text_segments.h"
 #include "internal/ui/upper_case.h"
 
 namespace lq::ui {
@@ -38,7 +38,7 @@ void drawTronMixed(engine::Image* dst, std::string_view text, double x, double y
   const std::string_view up = upper(text);
   const double face = kFaceFactor * s;
   double px = x;
-  forEachTronPiece(
+  forEachTronSegment(
       up,
       [&](std::string_view run) {
         if (k == 1) {
@@ -168,7 +168,7 @@ double MeasureTronText(std::string_view text, double size) {
   const double s = EffectiveTextSize(size);
   const double face = kFaceFactor * s;
   double w = 0;
-  forEachTronPiece(
+  forEachTronSegment(
       upper(text), [&](std::string_view run) { w += tron2::MeasureDisplay(run, face); },
       [&](const LetterDef& l) { w += letterWidth(l, s) + kSymbolGap * s; });
   return w;

@@ -11,7 +11,7 @@
 namespace lq::ui {
 
 template <typename Run, typename Symbol>
-void forEachTronPiece(std::string_view upper, Run&& run, Symbol&& symbol) {
+void forEachTronSegment(std::string_view upper, Run&& run, Symbol&& symbol) {
   size_t runStart = 0;
   for (size_t i = 0; i < upper.size();) {
     const auto d = base::DecodeRune(upper.substr(i));
