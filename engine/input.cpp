@@ -58,6 +58,17 @@ std::pair<int64_t, int64_t> CursorPosition() {
   return {truncate(s.state.CursorX), truncate(s.state.CursorY)};
 }
 
+std::pair<int64_t, int64_t> LiveCursorPosition() {
+  const auto [x, y] = ui::UserInterface::Get().LiveCursorPosition();
+  return {truncate(x), truncate(y)};
+}
+
+void readInputSnapshot(void (*read)(const ui::InputState& state, void* context), void* context) {
+  inputSnapshot& s = snapshot();
+  std::lock_guard lock(s.mu);
+  read(s.state, context);
+}
+
 std::pair<double, double> Wheel() {
   inputSnapshot& s = snapshot();
   std::lock_guard lock(s.mu);

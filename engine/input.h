@@ -28,6 +28,10 @@ bool IsMouseButtonPressed(MouseButton button);
 // The cursor in the game's logical screen coordinates, each coordinate
 // truncated toward zero.
 std::pair<int64_t, int64_t> CursorPosition();
+// The cursor read from the window at the moment of the call, not from the
+// tick's snapshot, in whole layout pixels truncated toward zero: hover tests
+// of a frame drawn long after its tick still follow the pointer.
+std::pair<int64_t, int64_t> LiveCursorPosition();
 // The wheel's movement in this tick; positive y is up.
 std::pair<double, double> Wheel();
 // Appends the characters typed in this tick.
@@ -41,5 +45,8 @@ void AppendTouchIDs(std::vector<TouchID>& ids);
 // the accumulated input once per tick, and the virtual input is merged
 // into the copy.
 void updateInputSnapshot(const ui::InputStateReader& read);
+// Hands this tick's snapshot, under its lock, to read with context (the
+// input helpers of engine/inpututil judge it against Tick()).
+void readInputSnapshot(void (*read)(const ui::InputState& state, void* context), void* context);
 
 }  // namespace engine

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/image.h"
+#include "internal/gscale/gscale.h"
+#include "internal/ui/crisp_text.h"
 #include "internal/ui/easing.h"
+#include "internal/ui/surface.h"
+#include "internal/ui/text_draw.h"
 #include "internal/ui/text_accessibility.h"
 
 namespace lq::ui {
@@ -30,5 +35,38 @@ void ToastDisplay::Update(double dt) {
 }
 
 void ToastDisplay::Reset() { items_.clear(); }
+
+}  // namespace lq::ui
+
+namespace lq::ui {
+namespace {
+
+uint8_t scaled(int v, double alpha) { return static_cast<uint8_t>(v * alpha); }
+
+}  // namespace
+
+void ToastDisplay::Draw(engine::Image* destination) const {
+  if (items_.empty() || destination == nullptr) return;
+  // The column stands at the right edge of the destination as reference
+  // pixels see it, so it keeps its place at every layout scale.
+  const double width = gscale::Unscale(static_cast<double>(destination->Bounds().Dx()));
+  const int shown = std::min(static_cast<int>(items_.size()), kToastsShown);
+  for (int i = 0; i < shown; ++i) {
+    const toastItem& t = items_[i];
+    const toastPlacement p = placeToast(t.timer, i, width);
+    FlushReadableRegion(destination, p.x - 5, p.y - 5, kToastWidth + 15, kToastHeight + 15);
+    SurfaceStyle s;
+    s.Accent = {255, 215, 0, scaled(255, p.alpha)};
+    s.Fill = {8, 14, 26, scaled(220, p.alpha)};
+    s.Kind = SurfaceFloating;
+    s.Edge = SurfaceEdgeLeft;
+    s.Depth = 5;
+    DrawSurface(destination, p.x, p.y, kToastWidth, kToastHeight, s);
+    const int tx = static_cast<int>(p.x + 14), ty = static_cast<int>(p.y);
+    DrawUITextSized(destination, t.title, tx, ty + 8, 10, {255, 215, 0, scaled(200, p.alpha)});
+    DrawUITextSized(destination, t.message, tx, ty + 24, 14, {255, 255, 255, scaled(255, p.alpha)});
+    if (!t.desc.empty()) DrawUITextSized(destination, t.desc, tx, ty + 46, 9, {180, 200, 220, scaled(160, p.alpha)});
+  }
+}
 
 }  // namespace lq::ui

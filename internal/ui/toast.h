@@ -40,6 +40,9 @@ class ToastDisplay {
   // Ages every toast by dt seconds and drops those whose time is up.
   void Update(double dt);
   void Reset();
+  // Draws the oldest three, anchored to the destination's width in
+  // reference pixels, each after flushing the readable text under it.
+  void Draw(engine::Image* destination) const;
 
   const std::vector<toastItem>& items() const { return items_; }
 
