@@ -113,29 +113,34 @@ wrappedTextLayout measureWrappedTextLayout(std::string_view text, double maxWidt
   return layout;
 }
 
-wrappedTextLayout measureFrameWrappedTextLayout(std::string_view text, double maxWidth, double size) {
-  auto& pool = linePool();
+wrappedTextLayout wrapIntoSlots(std::span<std::string_view> slots, std::string_view text, double maxWidth,
+                                double size, size_t& used) {
+  used = 0;
   if (text.empty()) return {};
-  const size_t first = pool.cursor;
-  std::shared_ptr<wrappedTextRecord> own;  // only when the pool runs out
+  std::shared_ptr<wrappedTextRecord> own;  // only when the slots run out
   const double lineHeight = wrapText(text, maxWidth, size, [&](std::string_view l) {
-    if (own == nullptr && pool.cursor < kFrameLinePoolSize) {
-      pool.slots[pool.cursor++] = l;
+    if (own == nullptr && used < slots.size()) {
+      slots[used++] = l;
       return;
     }
     if (own == nullptr) {
       own = std::make_shared<wrappedTextRecord>();
-      own->lines.assign(pool.slots.begin() + static_cast<ptrdiff_t>(first), pool.slots.end());
-      pool.cursor = kFrameLinePoolSize;
+      own->lines.assign(slots.begin(), slots.end());
     }
     own->lines.push_back(l);
   });
-  if (own != nullptr) {
-    auto layout = layoutOf(own->lines, lineHeight);
-    layout.owner = std::move(own);
-    return layout;
-  }
-  return layoutOf(std::span(pool.slots).subspan(first, pool.cursor - first), lineHeight);
+  if (own == nullptr) return layoutOf(slots.first(used), lineHeight);
+  auto layout = layoutOf(own->lines, lineHeight);
+  layout.owner = std::move(own);
+  return layout;
+}
+
+wrappedTextLayout measureFrameWrappedTextLayout(std::string_view text, double maxWidth, double size) {
+  auto& pool = linePool();
+  size_t used = 0;
+  auto layout = wrapIntoSlots(std::span(pool.slots).subspan(pool.cursor), text, maxWidth, size, used);
+  pool.cursor += used;
+  return layout;
 }
 
 void resetFrameLinePool() {

@@ -30,6 +30,10 @@ wrappedTextLayout measureWrappedTextLayoutInto(std::vector<std::string_view>& li
                                                double maxWidth, double size);
 // The same on a record of its own, which copies the text.
 wrappedTextLayout measureWrappedTextLayout(std::string_view text, double maxWidth, double size);
+// Wraps into slots while they last (used: how many it took); a text with
+// more lines moves them all to a record of its own and takes every slot.
+wrappedTextLayout wrapIntoSlots(std::span<std::string_view> slots, std::string_view text, double maxWidth,
+                                double size, size_t& used);
 // The same on the frame line pool; never cached.
 wrappedTextLayout measureFrameWrappedTextLayout(std::string_view text, double maxWidth, double size);
 // Cached by text, width, size and UI scale; frame texts and misses during a
