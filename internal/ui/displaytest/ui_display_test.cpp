@@ -241,7 +241,10 @@ steadyFrames& steady() {
   return s;
 }
 
-constexpr int kSteadyFrames = 100;
+// Two frames of each ending (direct, layered) warm up the engine's images
+// and the layer's lists; the steady frames after them are counted.
+constexpr int kWarmUpFrames = 4;
+constexpr int kSteadyFrames = kWarmUpFrames + 100;
 
 TEST(UIDisplayTest, SteadyCrispFramesAllocateNothing) {
   EXPECT_EQ(steady().frame, kSteadyFrames + 1);
@@ -271,7 +274,7 @@ class InterfaceGame final : public engine::uitest::FrameGame {
     auto [regions, direct] = FinishCrispUIFrameForDirectReplay(s.frame % 2 == 0);
     if (direct) ReplayCrispUICommands(s.target.get());
     CompositeCrispUIRegions(s.target.get(), s.layer.get(), regions, nullptr);
-    if (s.frame > 0) s.allocations += probe.Count();  // frame 0 warms up
+    if (s.frame >= kWarmUpFrames) s.allocations += probe.Count();
     ++s.frame;
     return false;
   }
