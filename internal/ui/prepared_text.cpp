@@ -8,7 +8,7 @@
 #include "internal/ui/text_accessibility.h"
 #include "internal/ui/text_wrap.h"
 #include "internal/ui/tron2/tron2.h"
-#include "internal/ui/tron_text_pieces.h"
+#include "internal/ui/tron_text_segments.h"
 #include "internal/ui/tronfont.h"
 #include "internal/ui/upper_case.h"
 
@@ -60,7 +60,7 @@ void PrewarmTronText(std::string_view text, double size) {
   std::string scratch;
   const std::string_view up = upperCased(text, scratch);
   const double face = 1.35 * EffectiveTextSize(size);
-  forEachTronPiece(
+  forEachTronSegment(
       up, [face](std::string_view run) { tron2::PrewarmDisplayText(run, face); }, [](const LetterDef&) {});
 }
 
