@@ -83,12 +83,18 @@ base::Result<EncodedPNG> encodeFramePNG(std::span<const std::uint8_t> pixels, st
       for (int c = 0; c < 3; ++c) dst[c] = static_cast<std::uint8_t>(sum[c] / static_cast<std::uint64_t>(area));
     }
   }
+  auto png = encodeRGBPNG(rgb, ow, oh);
+  if (!png) return std::unexpected(base::Wrap(png.error(), "devmcp: png encode"));
+  return png;
+}
+
+base::Result<EncodedPNG> encodeRGBPNG(std::span<const std::uint8_t> rgb, std::int64_t w, std::int64_t h) {
   EncodedPNG out;
-  out.width = ow;
-  out.height = oh;
-  if (stbi_write_png_to_func(AppendBytes, &out.bytes, static_cast<int>(ow), static_cast<int>(oh), 3, rgb.data(),
-                             static_cast<int>(ow * 3)) == 0) {
-    return base::Fail("devmcp: png encode: encoder failed");
+  out.width = w;
+  out.height = h;
+  if (stbi_write_png_to_func(AppendBytes, &out.bytes, static_cast<int>(w), static_cast<int>(h), 3, rgb.data(),
+                             static_cast<int>(w * 3)) == 0) {
+    return base::Fail("encoder failed");
   }
   return out;
 }

@@ -22,4 +22,8 @@ base::Result<FrameRGBA> cropRGBA(std::span<const std::uint8_t> pixels, std::int6
 base::Result<EncodedPNG> encodeFramePNG(std::span<const std::uint8_t> pixels, std::int64_t w, std::int64_t h,
                                         std::int64_t cap);
 
+// Tightly packed opaque RGB rows, top first, as PNG at the fastest level.
+// The error is the bare cause; callers say what they were encoding.
+base::Result<EncodedPNG> encodeRGBPNG(std::span<const std::uint8_t> rgb, std::int64_t w, std::int64_t h);
+
 }  // namespace lq::devmcp
