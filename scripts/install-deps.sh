@@ -12,6 +12,8 @@ packages=(
   clang-16 libclang-rt-16-dev
   # display tests: a virtual X server, software GL, input injection
   xvfb xauth xdotool libgl1-mesa-dri mesa-utils
+  # listening sockets of the running game
+  iproute2
   # window, input, GL
   libglfw3-dev libepoxy-dev libhidapi-dev
   # text

@@ -151,6 +151,30 @@ resize)
   [[ $(grep -c "\[TEST\] toast" "$log") -eq 1 ]] || fail "a toast for a small move"
   close_and_wait
   ;;
+mcp_startup)
+  # Who listens where: only the developer server, only on the loopback
+  # address, and only when asked for. Serial: it owns port 7777.
+  listeners() { ss -tlnpH | grep -F "pid=$pid," || true; }
+  start
+  wait_for "[SCENE] entered main_menu"
+  ! grep -qF "[MCP]" "$log" || fail "an MCP line without the variable"
+  [[ -z "$(listeners)" ]] || fail "a listener without the variable: $(listeners)"
+  close_and_wait
+
+  start LANTERNQUILL_AGENT=1
+  wait_for "[SCENE] entered main_menu"
+  grep -qF "[MCP] dev server listening on http://127.0.0.1:7777/mcp" "$log" || fail "no listening line"
+  [[ "$(listeners | awk '{print $4}')" == "127.0.0.1:7777" ]] || fail "listeners: $(listeners)"
+  close_and_wait
+  [[ $status -eq 0 ]] || fail "exit status $status"
+
+  start LANTERNQUILL_MCP=70000
+  wait_for "[SCENE] entered main_menu"
+  grep -qF "[MCP] dev server failed to start: devmcp: listen 127.0.0.1:70000: " "$log" || fail "no failure line"
+  [[ -z "$(listeners)" ]] || fail "a listener after the failure: $(listeners)"
+  close_and_wait
+  [[ $status -eq 0 ]] || fail "exit status $status"
+  ;;
 fitted_window)
   mkdir -p "$XDG_DATA_HOME/Lanternquill"
   echo '{"window_width":2560,"window_height":1440}' >"$XDG_DATA_HOME/Lanternquill/settings.json"
