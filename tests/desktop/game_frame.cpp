@@ -3,11 +3,20 @@
 // The tests drive its ticks, layout calls and draws themselves.
 #include <gtest/gtest.h>
 
+#include <stb/stb_image.h>
+
+#include <array>
 #include <filesystem>
+#include <future>
+#include <thread>
 #include <vector>
 
 #include "engine/image.h"
 #include "engine/internal/ui/uitest/uitest.h"
+#include "engine/internal/ui/virtual_input.h"
+#include "internal/devmcp/tool.h"
+#include "internal/devmcp/tools.h"
+#include "internal/game/mcp_bridge.h"
 #include "internal/game/game.h"
 #include "internal/game/layout.h"
 #include "internal/game/screen.h"
@@ -167,6 +176,160 @@ TEST_F(GameFrameTest, SteadyTicksAndFramesDrawTheScene) {
   std::vector<uint8_t> px(static_cast<size_t>(4 * PhysWidth * PhysHeight));
   screen_->ReadPixels(px);
   EXPECT_EQ(px[0], 255);  // the probe scene's white, with the fade gone
+}
+
+// Four quadrants of known colours, so a capture can be read back exactly.
+class FourColourScene final : public Scene {
+ public:
+  static constexpr std::array<engine::Color, 4> kColours{{{65535, 0, 0, 65535},
+                                                          {0, 65535, 0, 65535},
+                                                          {0, 0, 65535, 65535},
+                                                          {65535, 65535, 65535, 65535}}};
+  void Draw(engine::Image* target) override {
+    const auto b = target->Bounds();
+    const int64_t w = b.Dx() / 2, h = b.Dy() / 2;
+    for (int q = 0; q < 4; ++q) {
+      auto quadrant = target->SubImage(engine::image::Rect((q % 2) * w, (q / 2) * h, (q % 2 + 1) * w, (q / 2 + 1) * h));
+      quadrant->Fill(kColours[static_cast<size_t>(q)]);
+    }
+  }
+  void OnEnter() override {}
+  void OnExit() override {}
+  base::Status Update() override { return {}; }
+};
+
+// The developer tools against the application object: a call waits on its
+// own thread while this (the game) thread ticks and draws, as the run loop
+// would.
+class MCPFrameTest : public GameFrameTest {
+ protected:
+  void SetUp() override {
+    GameFrameTest::SetUp();
+    devmcp::registerTools(tools_, *app_->EnableMCPBridge());
+    app_->RegisterScene(SceneMainMenu, std::make_shared<FourColourScene>());
+    app_->SetScene(SceneMainMenu);
+    openStartupGate();
+    for (int i = 0; i < 40; ++i) tick();
+  }
+
+  std::future<devmcp::ToolResult> callAsync(std::string_view name, std::vector<devmcp::ArgValue> args) {
+    const devmcp::Tool* tool = tools_.Find(name);
+    EXPECT_NE(tool, nullptr) << name;
+    return std::async(std::launch::async, [tool, args = std::move(args)] { return tool->call({}, args); });
+  }
+  // Ticks and draws until the call answers (ten seconds at most).
+  devmcp::ToolResult serve(std::future<devmcp::ToolResult>& call) {
+    for (int i = 0; i < 600 && call.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready; ++i) {
+      tick();
+      app_->Draw(screen_.get());
+      std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    }
+    return call.get();
+  }
+  devmcp::ToolResult call(std::string_view name, std::vector<devmcp::ArgValue> args) {
+    auto pending = callAsync(name, std::move(args));
+    return serve(pending);
+  }
+
+  devmcp::ToolRegistry tools_;
+};
+
+struct DecodedPNG {
+  int w = 0, h = 0;
+  std::vector<uint8_t> rgb;
+  std::array<int, 3> at(int x, int y) const {
+    const uint8_t* p = rgb.data() + (static_cast<size_t>(y) * w + x) * 3;
+    return {p[0], p[1], p[2]};
+  }
+};
+
+DecodedPNG DecodeImageItem(const devmcp::ToolResult& result) {
+  DecodedPNG d;
+  for (const auto& item : result.content) {
+    if (item.kind != devmcp::ContentItem::Kind::Image) continue;
+    int channels = 0;
+    uint8_t* px = stbi_load_from_memory(item.data.data(), static_cast<int>(item.data.size()), &d.w, &d.h, &channels, 3);
+    d.rgb.assign(px, px + static_cast<size_t>(d.w) * d.h * 3);
+    stbi_image_free(px);
+  }
+  return d;
+}
+
+std::string FirstText(const devmcp::ToolResult& result) {
+  for (const auto& item : result.content) {
+    if (item.kind == devmcp::ContentItem::Kind::Text) return item.text;
+  }
+  return {};
+}
+
+using devmcp::ArgValue;
+using Pixel = std::array<int, 3>;
+
+TEST_F(MCPFrameTest, ScreenshotsShowTheExactColoursAndCropOneQuadrant) {
+  ASSERT_EQ(PhysWidth, 1920);
+  ASSERT_EQ(PhysHeight, 1080);
+  auto whole = call("screenshot", {int64_t{1920}, {}, {}, {}, {}});
+  ASSERT_FALSE(whole.isError) << FirstText(whole);
+  DecodedPNG png = DecodeImageItem(whole);
+  ASSERT_EQ(png.w, 1920);
+  ASSERT_EQ(png.h, 1080);
+  EXPECT_EQ(png.at(10, 10), (Pixel{255, 0, 0}));
+  EXPECT_EQ(png.at(1900, 10), (Pixel{0, 255, 0}));
+  EXPECT_EQ(png.at(10, 1070), (Pixel{0, 0, 255}));
+  EXPECT_EQ(png.at(1900, 1070), (Pixel{255, 255, 255}));
+  EXPECT_EQ(png.at(959, 539), (Pixel{255, 0, 0}));
+  EXPECT_EQ(png.at(960, 540), (Pixel{255, 255, 255}));
+
+  // With neither width nor height above 0 the corner alone crops nothing:
+  // the whole frame, halved to fit the default cap of 1600.
+  auto corner = call("screenshot", {{}, 0.5, 0.5, 0.0, 0.0});
+  ASSERT_FALSE(corner.isError) << FirstText(corner);
+  DecodedPNG halved = DecodeImageItem(corner);
+  ASSERT_EQ(halved.w, 960);
+  ASSERT_EQ(halved.h, 540);
+  EXPECT_EQ(halved.at(10, 10), (Pixel{255, 0, 0}));
+  EXPECT_EQ(halved.at(950, 530), (Pixel{255, 255, 255}));
+
+  auto region = call("screenshot", {{}, 0.5, 0.5, 0.5, 0.0});
+  ASSERT_FALSE(region.isError) << FirstText(region);
+  DecodedPNG quadrant = DecodeImageItem(region);
+  ASSERT_EQ(quadrant.w, 960);
+  ASSERT_EQ(quadrant.h, 540);
+  for (int y = 0; y < quadrant.h; y += 7) {
+    for (int x = 0; x < quadrant.w; x += 7) ASSERT_EQ(quadrant.at(x, y), (Pixel{255, 255, 255})) << x << "," << y;
+  }
+}
+
+TEST_F(MCPFrameTest, TwoScreenshotsAtOnceRefuseTheSecond) {
+  auto first = callAsync("screenshot", {{}, {}, {}, {}, {}});
+  auto second = callAsync("screenshot", {{}, {}, {}, {}, {}});
+  devmcp::ToolResult a = serve(first), b = serve(second);
+  ASSERT_NE(a.isError, b.isError) << FirstText(a) << " / " << FirstText(b);
+  EXPECT_EQ(FirstText(a.isError ? a : b), "another screenshot is already in flight");
+}
+
+TEST_F(MCPFrameTest, AClickPressesOnTheNextTickOnly) {
+  auto reply = call("click", {0.25, 0.75, {}});
+  ASSERT_FALSE(reply.isError) << FirstText(reply);
+  EXPECT_TRUE(FirstText(reply).starts_with("clicked (480, 810) [0.250, 0.750 of screen] — ")) << FirstText(reply);
+  // The press waits in the engine's synthetic input for the next snapshot.
+  engine::ui::InputState snap;
+  int64_t stamps = 0;
+  auto stampAt = [&stamps](int64_t tick) {
+    return [&stamps, tick] { return (tick << engine::ui::kInputTimeSubtickBits) + ++stamps; };
+  };
+  engine::ui::VirtualInput().mergeVirtualInput(snap, 1, stampAt(1));
+  EXPECT_TRUE(snap.IsMouseButtonJustPressed(engine::ui::MouseButton0, 1));
+  EXPECT_EQ(snap.CursorX, 480);
+  EXPECT_EQ(snap.CursorY, 810);
+  engine::ui::VirtualInput().mergeVirtualInput(snap, 2, stampAt(2));
+  EXPECT_FALSE(snap.IsMouseButtonPressed(engine::ui::MouseButton0, 2));
+}
+
+TEST_F(MCPFrameTest, TextOverTheLimitIsRefused) {
+  auto reply = call("type_text", {std::string(257, 'a')});
+  EXPECT_TRUE(reply.isError);
+  EXPECT_EQ(FirstText(reply), "text too long (257 bytes, max 256)");
 }
 
 }  // namespace
