@@ -94,7 +94,9 @@ class Game final : public engine::Game,
 
   // The developer server's bridge, made on first use; its jobs run once per
   // tick. The server is kept here so it stops before the bridge goes.
-  MCPBridge* EnableMCPBridge();
+  // The wait for a composed frame is the bridge's own unless a test on a
+  // loaded machine needs a longer one.
+  MCPBridge* EnableMCPBridge(std::chrono::nanoseconds frameWait = MCPBridge::kFrameWait);
   void AdoptDevServer(std::unique_ptr<devmcp::Server> server) { devServer_ = std::move(server); }
 
   // Services, the same instances every scene receives.

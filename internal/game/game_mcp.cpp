@@ -4,9 +4,9 @@
 
 namespace lq::game {
 
-MCPBridge* Game::EnableMCPBridge() {
+MCPBridge* Game::EnableMCPBridge(std::chrono::nanoseconds frameWait) {
   MCPHost& host = *this;
-  if (!mcpBridge_) mcpBridge_ = std::make_unique<MCPBridge>(host);
+  if (!mcpBridge_) mcpBridge_ = std::make_unique<MCPBridge>(host, MCPBridge::kJobDeadline, frameWait);
   return mcpBridge_.get();
 }
 

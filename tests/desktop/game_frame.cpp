@@ -205,7 +205,8 @@ class MCPFrameTest : public GameFrameTest {
  protected:
   void SetUp() override {
     GameFrameTest::SetUp();
-    devmcp::registerTools(tools_, *app_->EnableMCPBridge());
+    // Software rendering on a busy machine can take seconds a frame.
+    devmcp::registerTools(tools_, *app_->EnableMCPBridge(std::chrono::seconds(60)));
     app_->RegisterScene(SceneMainMenu, std::make_shared<FourColourScene>());
     app_->SetScene(SceneMainMenu);
     openStartupGate();
@@ -217,9 +218,9 @@ class MCPFrameTest : public GameFrameTest {
     EXPECT_NE(tool, nullptr) << name;
     return std::async(std::launch::async, [tool, args = std::move(args)] { return tool->call({}, args); });
   }
-  // Ticks and draws until the call answers (ten seconds at most).
+  // Ticks and draws until the call answers.
   devmcp::ToolResult serve(std::future<devmcp::ToolResult>& call) {
-    for (int i = 0; i < 600 && call.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready; ++i) {
+    for (int i = 0; i < 4000 && call.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready; ++i) {
       tick();
       app_->Draw(screen_.get());
       std::this_thread::sleep_for(std::chrono::milliseconds(15));
