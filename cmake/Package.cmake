@@ -107,7 +107,7 @@ set(LQ_WITHOUT_FMA "GLIBC_TUNABLES=glibc.cpu.hwcaps=-AVX2,-FMA,-AVX,-FMA4")
 function(lq_test_without_fma target)
   cmake_parse_arguments(P "" "FILTER" "" ${ARGN})
   if(BUILD_TESTING)
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_PREFIX "nofma."
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_PREFIX "nofma." DISCOVERY_TIMEOUT 60
       TEST_FILTER ${P_FILTER} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
       PROPERTIES ENVIRONMENT ${LQ_WITHOUT_FMA})
   endif()
