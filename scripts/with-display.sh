@@ -11,6 +11,11 @@
 # leaves nothing behind either.
 set -u
 
+# Software GL starts a rasteriser thread per core in every test; with a test
+# per core running at once they only fight each other. Two each is plenty
+# for the frames we draw, and the pictures are the same.
+export LP_NUM_THREADS=${LP_NUM_THREADS:-2}
+
 dir=$(mktemp -d)
 server=
 command=
