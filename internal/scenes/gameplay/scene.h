@@ -26,6 +26,7 @@
 #include "internal/data/modifiers.h"
 #include "internal/data/sim_rng.h"
 #include "internal/data/waves.h"
+#include "internal/game/scene.h"
 #include "internal/geom/geom.h"
 #include "internal/save/endless.h"
 #include "internal/scenes/gameplay/capacity_freeze.h"
@@ -124,12 +125,14 @@ struct coreBreach {
   std::int64_t Wave = 0;
 };
 
-class Scene {
+// The encounter as the application object runs it: registered as the
+// gameplay scene, entered and left through the scene switch.
+class Scene final : public game::Scene {
  public:
   Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
-  ~Scene();
+  ~Scene() override;
 
   // ---- service setters (program start)
   void SetAudio(AudioPlayer* audio);
@@ -156,8 +159,8 @@ class Scene {
                              bool secondOwnsReprise);
 
   // ---- stage entry and exit
-  void OnEnter();
-  void OnExit();
+  void OnEnter() override;
+  void OnExit() override;
   void releaseEncounterState();
   void seedEncounterRandomSources();
   void loadLevelGeometry(const data::LevelDef& def);
@@ -398,8 +401,10 @@ class Scene {
   const data::WaveDef* waveDefForPreview(std::int64_t n) const;
 
   // The scene's entry for one engine tick, and the playing tick it runs.
-  void Update();
+  base::Status Update() override;
   void updatePlaying(double dt);
+  // The encounter's frame.
+  void Draw(engine::Image* target) override;
   void checkEncounterEnd(double simDt);
   void recordEvent(std::string_view kind, std::string_view detail);
 

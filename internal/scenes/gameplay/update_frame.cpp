@@ -9,13 +9,14 @@ namespace {
 constexpr double kFrameStep = 1.0 / 60;
 }  // namespace
 
-void Scene::Update() {
+base::Status Scene::Update() {
   const double dt = replayMode ? replaySpeed * kFrameStep : kFrameStep;
   // Outside the roguelike nothing scales enemy damage encounter-wide.
   SetRogueDamageFactor(1.0);
   if (boss.active != nullptr) boss.healthBarAlpha = std::min(1.0, boss.healthBarAlpha + 2 * dt);
   time += dt;
   if (state == GameState::Playing) updatePlaying(dt);
+  return {};
 }
 
 }  // namespace lq::gameplay
