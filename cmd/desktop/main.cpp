@@ -1,41 +1,75 @@
 // Lanternquill, the program: start-up with the game's scenes.
 #include <memory>
 
+#include "cmd/desktop/app_views.h"
 #include "internal/desktopapp/placeholder_scene.h"
 #include "internal/desktopapp/startup.h"
 #include "internal/scenes/gameplay/profile_saves.h"
 #include "internal/scenes/gameplay/scene.h"
+#include "internal/scenes/mainmenu/mainmenu.h"
+#include "internal/scenes/menuservices/menu_services.h"
+#include "internal/scenes/profileselect/profileselect.h"
 
 namespace {
 
-// The encounter and its view of the profile, kept alive together; the
-// encounter is destroyed first, so its exit still reaches the profile.
-struct gameplayStage {
-  explicit gameplayStage(lq::save::Manager& manager) : saves(manager) { scene.SetSaveManager(&saves); }
-  lq::gameplay::ProfileSaves saves;
-  lq::gameplay::Scene scene;
+using namespace lq;
+
+// The views the scenes are given, alive as long as the program runs.
+struct programViews {
+  programViews(game::Game& app, gameplay::Scene& encounter)
+      : scenes(app), settings(*app.Save()), saves(*app.Save()), launcher(encounter) {}
+  desktop::sceneSwitch scenes;
+  desktop::settingsView settings;
+  menuservices::KeyboardActions actions;
+  gameplay::ProfileSaves saves;
+  desktop::gameplayLauncher launcher;
 };
 
-std::shared_ptr<lq::game::Scene> makeGameplay(lq::game::Game& app) {
-  auto stage = std::make_shared<gameplayStage>(*app.Save());
-  return {stage, &stage->scene};
+// The views outlive every scene: the scenes are released with the
+// application object (the encounter before the save manager it writes to),
+// the views only when the process ends.
+programViews& views(game::Game& app, gameplay::Scene& encounter) {
+  static programViews v(app, encounter);
+  return v;
+}
+
+std::shared_ptr<game::Scene> makeTitle(programViews& v) {
+  std::shared_ptr<mainmenu::Scene> title = mainmenu::Scene::New(&v.scenes);
+  title->SetAudioManager(nullptr);
+  title->SetSaveManager(&v.settings);
+  title->SetGamepad(nullptr);
+  title->SetActions(&v.actions);
+  return title;
+}
+
+std::shared_ptr<game::Scene> makeProfileSelect(game::Game& app, programViews& v) {
+  auto profiles = std::make_shared<profileselect::Scene>(&v.scenes);
+  profiles->SetAudioManager(nullptr);
+  profiles->SetGameplayScene(&v.launcher);
+  profiles->SetGamepad(nullptr);
+  profiles->SetActions(&v.actions);
+  profiles->SetAchievements(nullptr);
+  profiles->SetSaveManager(app.Save());
+  return profiles;
 }
 
 // The screens registered at start-up, in registration order. A screen that
 // is not built yet is a stand-in showing its name.
-lq::desktopapp::SceneList gameScenes(lq::game::Game& app) {
-  using namespace lq::game;
-  lq::desktopapp::SceneList scenes;
-  for (SceneID id : {SceneMainMenu, SceneProfileSelect, SceneStageSelect}) {
-    scenes.emplace_back(id, std::make_shared<lq::desktopapp::PlaceholderScene>(id));
-  }
-  scenes.emplace_back(SceneGameplay, makeGameplay(app));
-  for (SceneID id : {SceneRogue, SceneCredits}) {
-    scenes.emplace_back(id, std::make_shared<lq::desktopapp::PlaceholderScene>(id));
+desktopapp::SceneList gameScenes(game::Game& app) {
+  auto encounter = std::make_shared<gameplay::Scene>();
+  programViews& v = views(app, *encounter);
+  encounter->SetSaveManager(&v.saves);
+  desktopapp::SceneList scenes;
+  scenes.emplace_back(game::SceneMainMenu, makeTitle(v));
+  scenes.emplace_back(game::SceneProfileSelect, makeProfileSelect(app, v));
+  scenes.emplace_back(game::SceneStageSelect, std::make_shared<desktopapp::PlaceholderScene>(game::SceneStageSelect));
+  scenes.emplace_back(game::SceneGameplay, encounter);
+  for (game::SceneID id : {game::SceneRogue, game::SceneCredits}) {
+    scenes.emplace_back(id, std::make_shared<desktopapp::PlaceholderScene>(id));
   }
   return scenes;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) { return lq::desktopapp::Main(argc, argv, gameScenes); }
+int main(int argc, char** argv) { return desktopapp::Main(argc, argv, gameScenes); }

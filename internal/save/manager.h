@@ -25,6 +25,7 @@
 
 #include "base/error.h"
 #include "base/json/writer.h"
+#include "internal/save/cloud_sync.h"
 #include "internal/save/file_ops.h"
 #include "internal/save/profile.h"
 #include "internal/save/save_clock.h"
@@ -108,6 +109,16 @@ class Manager {
   // Writes the active profile, then no slot is active.
   void UnloadProfile();
 
+  // True while a developer fixture profile is active; no fixture loader
+  // exists in this build.
+  bool FixtureActive() const { return false; }
+
+  // ---- Cloud mirror (none configured) ----
+  save::CloudSyncInfo CloudSyncInfo() const;
+  bool HasCloudConflict(std::int64_t slot) const;
+  base::Status ResolveCloudConflict(std::int64_t slot, bool useCloud);
+  base::Status RetryCloudSync(std::int64_t slot);
+
   // ---- Persistence preparation ----
   // Sizes the writers and the profile's progress maps for the active profile.
   void PreparePersistence();
@@ -132,6 +143,12 @@ class Manager {
   void SetUpgradeTutorialSeen(std::string_view key);
   bool IsUpgradeTutorialDone(std::string_view key) const;
   void SetUpgradeTutorialDone(std::string_view key);
+
+  // The selected hero tower; empty when none is selected.
+  std::string GetSelectedHero() const;
+  void SetSelectedHero(std::string_view hero);
+  // The stored state of a training lesson; all false when none is stored.
+  TrainingLessonProgress GetTrainingLessonProgress(std::string_view lesson) const;
 
   // ---- Bonus stars ----
   // Add any amount, negative ones included; neither count is bounded.
