@@ -1,18 +1,70 @@
-// The evolution records that the profile stores: rewards waiting to be
-// placed and the named loadouts of equipped paths.
+// Evolution paths: every synergy's two permanent upgrades, A and B, that the
+// player equips with evolution points once the synergy reaches level 10;
+// and the records the profile keeps of them: rewards waiting to be placed and
+// the named loadouts of equipped paths.
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/json/bind.h"
 
 namespace lq::data {
 
-// Names one synergy evolution path.
+// Names one synergy evolution path: the synergy's ID and "_a" or "_b".
 using EvolutionPathID = std::string;
+// "A" or "B".
+using EvolutionPathLetter = std::string;
+
+struct EvolutionPath {
+  EvolutionPathID ID;
+  std::string SynergyID;
+  EvolutionPathLetter PathLetter;
+  std::string Name;  // not unique: two pairs of paths share a name
+  std::string Description;
+  std::int64_t Cost = 0;  // evolution points taken while equipped
+
+  // Peers compare this form: the field names as keys, in field order.
+  template <class Self, class Fields>
+  static void Describe(Self& self, Fields& f) {
+    f("ID", self.ID);
+    f("SynergyID", self.SynergyID);
+    f("PathLetter", self.PathLetter);
+    f("Name", self.Name);
+    f("Description", self.Description);
+    f("Cost", self.Cost);
+  }
+};
+
+// The level a synergy must reach before its paths can be equipped.
+inline constexpr std::int64_t EvolutionUnlockLevel = 10;
+
+using EvolutionPathRegistry = std::map<EvolutionPathID, std::unique_ptr<const EvolutionPath>, std::less<>>;
+
+// Every registered path by ID. Empty until start-up fills it; its order is
+// nobody's business.
+const EvolutionPathRegistry& EvolutionPaths();
+
+// The registered path with this ID, or nullptr.
+const EvolutionPath* GetEvolutionPath(std::string_view id);
+
+// Start-up only: enters one path. A second path under the same ID is a broken
+// build and stops the program.
+void registerEvolutionPath(EvolutionPath path);
+
+// Enters the 100 authored paths. Start-up calls it once.
+void RegisterEvolutionPaths();
+
+// The paths of one synergy, A before B; empty for an ID with no paths.
+std::vector<const EvolutionPath*> EvolutionPathsForSynergy(std::string_view synergyID);
+
+// Whether a synergy at this level may equip its paths.
+constexpr bool IsEvolutionUnlocked(std::int64_t level) { return level >= EvolutionUnlockLevel; }
 
 // An evolution path earned by a synergy's top level, waiting to be placed
 // into a loadout; the hub prepares it once and records the loadout's state

@@ -5,6 +5,7 @@
 
 #include "internal/data/bosses.h"
 #include "internal/data/enemies.h"
+#include "internal/data/evolution_paths.h"
 #include "internal/data/hero_narrative_gen.h"
 #include "internal/data/hero_towers.h"
 #include "internal/data/heroes.h"
@@ -35,6 +36,7 @@ void build() {
   RegisterEnemyKinds();
 
   RegisterBosses();  // into the enemy table, beside the enemy kinds
+  RegisterEvolutionPaths();
   AddHeroTowers();   // beside the standard towers; every tower joins with its music band
   for (LevelDef& level : CommonLevels()) AddLevel(std::move(level));  // after layouts 1 to 8
 }

@@ -144,4 +144,39 @@ void RegisterMasteryPerks() {
   };
 }
 
+MasteryPerkMods DefaultMasteryPerkMods() { return MasteryPerkMods{}; }
+
+MasteryPerkMods FoldMasteryPerks(const std::array<bool, 16>& owned) {
+  MasteryPerkMods m;
+  // Every perk sets a fixed value, except the two evolution-point perks,
+  // which add up.
+  if (owned[0]) m.SellRefundMult = 0.75;
+  if (owned[1]) m.InterestAccrual = true;
+  if (owned[2]) m.RecyclerActive = true;
+  if (owned[3]) {
+    m.OverwatchActive = true;
+    m.OverwatchDmgMult = 1.5;
+  }
+  if (owned[4]) {
+    m.LastStandActive = true;
+    m.LastStandThreshold = 5;
+    m.LastStandRateMult = 1.2;
+  }
+  if (owned[5]) m.CritBonus = 0.03;
+  if (owned[6]) m.SynergyBonusMult = 1.25;
+  if (owned[7]) m.SynergyRadiusMult = 1.2;
+  if (owned[8]) m.VeteranStartLevel = 2;
+  if (owned[9]) m.XPGainMult = 1.25;
+  if (owned[10]) m.CooldownMult = 0.9;
+  if (owned[11]) {
+    m.CorruptReduction = 1;
+    m.CorruptResistShift = 0.5;
+  }
+  if (owned[12]) m.ARIACapacityBonus += 10;
+  if (owned[13]) m.ARIACapacityBonus += 10;
+  if (owned[14]) m.BonusLives = 3;
+  if (owned[15]) m.EmergencyShields = true;
+  return m;
+}
+
 }  // namespace lq::data

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "internal/data/init_test_env.h"
@@ -106,6 +107,44 @@ TEST_F(MasteryPerksTest, EveryCategoryHasAHeading) {
   EXPECT_EQ(names.find("xp")->second, "TOWER XP");
   EXPECT_EQ(names.find("aria")->second, "ZAVO");
   EXPECT_EQ(names.find("economy")->second, "ECONOMY");
+}
+
+TEST(MasteryPerkFoldTest, NothingOwnedIsNeutral) {
+  using Owned = std::map<std::string, bool, std::less<>>;
+  const MasteryPerkMods neutral = DefaultMasteryPerkMods();
+  EXPECT_EQ(neutral.SellRefundMult, 0.6);
+  EXPECT_EQ(neutral.OverwatchDmgMult, 1.0);
+  EXPECT_EQ(neutral.CooldownMult, 1.0);
+  EXPECT_EQ(ComputeMasteryPerkMods(Owned{}), neutral);
+  EXPECT_EQ(ComputeMasteryPerkMods(std::optional<Owned>{}), neutral);
+  EXPECT_EQ(ComputeMasteryPerkMods(Owned{{"last_stand", false}, {"from_a_newer_game", true}}), neutral);
+}
+
+TEST(MasteryPerkFoldTest, EvolutionPointPerksAddUp) {
+  using Owned = std::map<std::string, bool, std::less<>>;
+  EXPECT_EQ(ComputeMasteryPerkMods(Owned{{"neural_overclock", true}}).ARIACapacityBonus, 10);
+  EXPECT_EQ(ComputeMasteryPerkMods(Owned{{"neural_overclock", true}, {"synaptic_lattice", true}})
+                .ARIACapacityBonus,
+            20);
+}
+
+TEST(MasteryPerkFoldTest, EverythingOwned) {
+  std::map<std::string, bool> owned;
+  for (std::string_view id : MasteryPerkFoldOrder) owned[std::string(id)] = true;
+  const MasteryPerkMods m = ComputeMasteryPerkMods(owned);
+  const MasteryPerkMods want{
+      .SellRefundMult = 0.75, .InterestAccrual = true, .RecyclerActive = true,
+      .OverwatchActive = true, .OverwatchDmgMult = 1.5, .LastStandActive = true,
+      .LastStandThreshold = 5, .LastStandRateMult = 1.2, .CritBonus = 0.03,
+      .SynergyBonusMult = 1.25, .SynergyRadiusMult = 1.2, .VeteranStartLevel = 2,
+      .XPGainMult = 1.25, .CooldownMult = 0.9, .CorruptReduction = 1,
+      .CorruptResistShift = 0.5, .ARIACapacityBonus = 20, .BonusLives = 3,
+      .EmergencyShields = true};
+  EXPECT_EQ(m, want);
+}
+
+TEST_F(MasteryPerksTest, FoldKnowsEveryPerkOfTheTable) {
+  for (std::string_view id : MasteryPerkFoldOrder) EXPECT_NE(GetMasteryPerk(id), nullptr) << id;
 }
 
 }  // namespace

@@ -399,4 +399,30 @@ void RegisterStarUpgrades() {
   };
 }
 
+void FoldTowerStarUpgrade(TowerStarMods& mods, const StarUpgradeDef& def) {
+  if (def.Path != "tower") return;
+  auto fold = [](double& into, double factor) {
+    if (factor > 0) into *= factor;
+  };
+  fold(mods.DamageMult, def.DamageMult);
+  fold(mods.RangeMult, def.RangeMult);
+  fold(mods.FireRateMult, def.FireRateMult);
+  fold(mods.CurrencyMult, def.CurrencyMult);
+  fold(mods.CostMult, def.CostMult);
+  fold(mods.UpgradeCostMult, def.UpgradeCostMult);
+  fold(mods.StartCurrencyMul, def.StartCurrencyMul);
+  mods.BonusLives += def.BonusLives;
+}
+
+std::string_view ARIAAbilityName(ARIAAbilityType type) {
+  switch (type) {
+    case ARIADaCapo: return "DA CAPO";
+    case ARIADissonance: return "DISSONANCE";
+    case ARIAFortissimo: return "FORTISSIMO";
+    case ARIAFermata: return "FERMATA";
+    case ARIASforzando: return "SFORZANDO";
+    default: return "";
+  }
+}
+
 }  // namespace lq::data

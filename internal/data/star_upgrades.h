@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "internal/data/id_table.h"
+#include "internal/data/owned_set.h"
 
 namespace lq::data {
 
@@ -87,5 +88,63 @@ const std::map<StarUpgradeCategory, std::string, std::less<>>& StarUpgradeCatego
 
 // Enters the upgrades and the track titles. Start-up calls it once.
 void RegisterStarUpgrades();
+
+// What the owned tower-path upgrades do to every encounter, folded into one
+// record. A default record is the neutral one.
+struct TowerStarMods {
+  double DamageMult = 1;
+  double RangeMult = 1;
+  double FireRateMult = 1;
+  double CurrencyMult = 1;
+  double CostMult = 1;
+  double UpgradeCostMult = 1;
+  double StartCurrencyMul = 1;
+  std::int64_t BonusLives = 0;
+
+  friend bool operator==(const TowerStarMods&, const TowerStarMods&) = default;
+};
+
+// Folds one upgrade into `mods` when it belongs to the tower path: every
+// factor above 0 multiplies, the bonus lives add.
+void FoldTowerStarUpgrade(TowerStarMods& mods, const StarUpgradeDef& def);
+
+// Folds the owned upgrades (identifier to flag; only true counts), in the
+// set's iteration order. Identifiers the table does not know are ignored.
+template <class Owned>
+TowerStarMods ComputeTowerStarMods(const Owned& owned) {
+  TowerStarMods mods;
+  ForEachOwned(owned, [&](std::string_view id) {
+    if (const StarUpgradeDef* def = GetStarUpgrade(id)) FoldTowerStarUpgrade(mods, *def);
+  });
+  return mods;
+}
+
+// The highest tier owned in one category, 0 when none.
+template <class Owned>
+std::int64_t GetHighestARIATier(const Owned& owned, std::string_view category) {
+  std::int64_t tier = 0;
+  ForEachOwned(owned, [&](std::string_view id) {
+    const StarUpgradeDef* def = GetStarUpgrade(id);
+    if (def != nullptr && def->Category == category && def->Tier > tier) tier = def->Tier;
+  });
+  return tier;
+}
+
+// The owned upgrade of the highest tier for one ability, or nullptr. On equal
+// tiers the first met stays (the table has one upgrade per ability and tier).
+template <class Owned>
+const StarUpgradeDef* GetARIAAbilityDef(const Owned& owned, ARIAAbilityType type) {
+  const StarUpgradeDef* best = nullptr;
+  ForEachOwned(owned, [&](std::string_view id) {
+    const StarUpgradeDef* def = GetStarUpgrade(id);
+    if (def == nullptr || def->AbilityType != type) return;
+    if (best == nullptr || def->Tier > best->Tier) best = def;
+  });
+  return best;
+}
+
+// Display name of an equippable ability ("DA CAPO"); empty for no ability
+// and for Reprise, which is not a slot ability.
+std::string_view ARIAAbilityName(ARIAAbilityType type);
 
 }  // namespace lq::data

@@ -20,6 +20,14 @@ struct RGBA {
   std::uint8_t B = 0;
   std::uint8_t A = 0;
 
+  template <class Self, class Fields>
+  static void Describe(Self& self, Fields& f) {
+    f("R", self.R);
+    f("G", self.G);
+    f("B", self.B);
+    f("A", self.A);
+  }
+
   friend bool operator==(const RGBA&, const RGBA&) = default;
 };
 

@@ -9,6 +9,7 @@
 #include "internal/data/heroes.h"
 #include "internal/data/levels.h"
 #include "internal/data/star_upgrades.h"
+#include "internal/data/synergies.h"
 #include "internal/save/manager.h"
 
 namespace lq::save {
@@ -16,10 +17,9 @@ namespace {
 
 // Tables of the catalogue that the save service only counts and that have no
 // table of their own in this build yet: the ten transmission tables with the
-// Reprise activation list, the synergies, the music tracks and the evolution
+// Reprise activation list, the music tracks and the evolution
 // recommendations (one per synergy).
 constexpr std::int64_t kTransmissionEntries = 11 + 66 + 7 + 7 + 2 + 2 + 14 + 9 + 48 + 8 + 4;
-constexpr std::int64_t kSynergyEntries = 50;
 constexpr std::int64_t kMusicTrackEntries = 17;
 constexpr std::int64_t kEvolutionRecommendationEntries = 50;
 
@@ -78,7 +78,7 @@ ProgressCatalogueSizes progressCatalogueSizes() {
   return ProgressCatalogueSizes{
       .mazeBosses = static_cast<std::int64_t>(data::MazeBosses().size()),
       .transmissions = kTransmissionEntries,
-      .synergies = kSynergyEntries,
+      .synergies = static_cast<std::int64_t>(data::Synergies().size()),
       .musicTracks = kMusicTrackEntries,
       .heroes = static_cast<std::int64_t>(data::Heroes().size()),
       .starUpgrades = static_cast<std::int64_t>(data::StarUpgrades().size()),
