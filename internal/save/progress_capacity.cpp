@@ -6,22 +6,16 @@
 #include <algorithm>
 
 #include "internal/data/bosses.h"
+#include "internal/data/evolution_selection.h"
 #include "internal/data/heroes.h"
 #include "internal/data/levels.h"
+#include "internal/data/narrative.h"
 #include "internal/data/star_upgrades.h"
 #include "internal/data/synergies.h"
 #include "internal/save/manager.h"
 
 namespace lq::save {
 namespace {
-
-// Tables of the catalogue that the save service only counts and that have no
-// table of their own in this build yet: the ten transmission tables with the
-// Reprise activation list, the music tracks and the evolution
-// recommendations (one per synergy).
-constexpr std::int64_t kTransmissionEntries = 11 + 66 + 7 + 7 + 2 + 2 + 14 + 9 + 48 + 8 + 4;
-constexpr std::int64_t kMusicTrackEntries = 17;
-constexpr std::int64_t kEvolutionRecommendationEntries = 50;
 
 // Fixed margins for keys the catalogue does not list.
 constexpr std::int64_t kEnemyMargin = 30;
@@ -77,13 +71,13 @@ Reserves ComputeReserves(const PlayerData& d, const ProgressCatalogueSizes& c, s
 ProgressCatalogueSizes progressCatalogueSizes() {
   return ProgressCatalogueSizes{
       .mazeBosses = static_cast<std::int64_t>(data::MazeBosses().size()),
-      .transmissions = kTransmissionEntries,
+      .transmissions = data::TransmissionDiscoveryCapacity(),
       .synergies = static_cast<std::int64_t>(data::Synergies().size()),
-      .musicTracks = kMusicTrackEntries,
+      .musicTracks = data::MusicDescriptionCount(),
       .heroes = static_cast<std::int64_t>(data::Heroes().size()),
       .starUpgrades = static_cast<std::int64_t>(data::StarUpgrades().size()),
       .levels = static_cast<std::int64_t>(data::Levels().size()),
-      .evolutionRecommendations = kEvolutionRecommendationEntries,
+      .evolutionRecommendations = data::EvolutionRecommendationCount(),
   };
 }
 
