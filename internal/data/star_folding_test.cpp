@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "internal/data/aria_damage.h"
+#include "internal/data/aria_onboarding.h"
 #include "internal/data/init_test_env.h"
 #include "internal/data/star_upgrades.h"
 
@@ -122,6 +123,18 @@ TEST(AriaDamageTest, BothFormsOfAuthoredNumbers) {
   EXPECT_EQ(ARIABurnDamagePctPerSecond(&fire), 1.0);
   fire.BurnDPS = 0.5;
   EXPECT_EQ(ARIABurnDamagePctPerSecond(&fire), 0.5);
+}
+
+TEST(AriaOnboardingTest, EveryAimedOrFiredAbility) {
+  for (ARIAAbilityType type : {ARIADaCapo, ARIADissonance, ARIAFortissimo, ARIAFermata, ARIASforzando}) {
+    const ARIAOnboardingDef* def = GetARIAOnboarding(type);
+    ASSERT_NE(def, nullptr) << type;
+    EXPECT_EQ(def->AbilityType, type);
+    EXPECT_TRUE(def->DesktopTargetHint.starts_with(ARIAAbilityName(type))) << type;
+  }
+  EXPECT_EQ(GetARIAOnboarding(ARIAReprise), nullptr);
+  EXPECT_EQ(GetARIAOnboarding(ARIANone), nullptr);
+  EXPECT_EQ(GetARIAOnboarding(ARIAFermata)->CastLabel, "INSTANT");
 }
 
 }  // namespace
