@@ -14,6 +14,7 @@
 #include "internal/data/evolution_paths.h"
 #include "internal/data/init_test_env.h"
 #include "internal/data/synergies.h"
+#include "internal/data/xp_perks.h"
 
 namespace lq::data {
 namespace {
@@ -63,6 +64,11 @@ TEST_F(ContentContractTest, EvolutionPathsKeyedInByteOrder) {
 
 TEST_F(ContentContractTest, CorruptionEffects) {
   expectGolden(encode(CorruptionEffects), "corruption_effects.json");
+}
+
+TEST_F(ContentContractTest, ExperiencePerksKeyedByTower) {
+  expectGolden(encode(XPPerks()), "xp_perks.json");
+  expectGolden(encode(XPLevel4Perks()), "xp_level_4_perks.json");
 }
 
 }  // namespace

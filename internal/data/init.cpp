@@ -4,17 +4,22 @@
 #include <utility>
 
 #include "internal/data/bosses.h"
+#include "internal/data/challenges.h"
 #include "internal/data/enemies.h"
 #include "internal/data/evolution_paths.h"
 #include "internal/data/hero_narrative_gen.h"
+#include "internal/data/hero_skills.h"
 #include "internal/data/hero_towers.h"
 #include "internal/data/heroes.h"
 #include "internal/data/levels.h"
 #include "internal/data/levels_common.h"
+#include "internal/data/mastery.h"
 #include "internal/data/mastery_perks.h"
 #include "internal/data/skills.h"
 #include "internal/data/star_upgrades.h"
 #include "internal/data/towers.h"
+#include "internal/data/training.h"
+#include "internal/data/versus.h"
 
 namespace lq::data {
 namespace {
@@ -34,11 +39,17 @@ void build() {
   RegisterStarUpgrades();
   RegisterStandardTowers();
   RegisterEnemyKinds();
+  // Both kinds of versus match start from the same purse and lives.
+  CompleteVersusLevel(DefaultVersusRules().StartingCurrency, DefaultVersusRules().StartingIntegrity);
 
   RegisterBosses();  // into the enemy table, beside the enemy kinds
+  RegisterChallengeIndex();
   RegisterEvolutionPaths();
+  RegisterHeroSkillTrees();  // beside the standard trees, before anyone builds the skill index
   AddHeroTowers();   // beside the standard towers; every tower joins with its music band
   for (LevelDef& level : CommonLevels()) AddLevel(std::move(level));  // after layouts 1 to 8
+  RegisterMasteryChallenges();
+  RegisterTrainingLessons();  // reads the towers and their showcases
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "internal/data/coop_commands.h"
+#include "internal/data/coop_progression.h"
 #include "internal/save/applied_results.h"
 #include "internal/save/bounded_id.h"
 #include "internal/save/profile.h"
@@ -18,42 +20,9 @@ constexpr std::size_t kRewardIDBytes = 96;
 constexpr std::size_t kWeekIDBytes = 32;
 constexpr std::size_t kMaxAnomalyClaims = 104;
 constexpr std::int64_t kMaxScheduleVersion = 65535;
-constexpr std::int64_t kMaxCycleXP = 36700;  // the rank-15 minimum
 constexpr std::int64_t kMaxRecommissions = 255;
 
-// The Relay matrix: earned points, XP per point, points per option, and the
-// options of its three axes in axis order.
-constexpr std::int64_t kRelayMaxPoints = 60;
-constexpr std::int64_t kRelayXPPerPoint = 1000;
-constexpr std::int64_t kRelayMaxOptionPoints = 20;
-constexpr std::array<std::string_view, 6> kRelayOptions = {
-    "hero_output", "hero_uptime", "personal_economy", "transfer_efficiency", "link_potency", "unison_duration",
-};
-
-struct Variation {
-  std::string_view id;
-  std::string_view suite;
-  std::int64_t recommissionRequired;
-};
-
-// The Command Suites in suite order, and their variations in lookup order.
-constexpr std::array<std::string_view, 5> kSuites = {"overture", "adagio", "staccato", "crescendo", "cacophony"};
-constexpr std::array<Variation, 5> kVariations = {{
-    {"overture_v1_divided_baton", "overture", 1},
-    {"adagio_v1_thin_ice", "adagio", 1},
-    {"staccato_v1_single_measure", "staccato", 1},
-    {"crescendo_v1_chamber_score", "crescendo", 1},
-    {"cacophony_v1_loaded_dice", "cacophony", 1},
-}};
-
-bool knownSuite(std::string_view id) { return std::find(kSuites.begin(), kSuites.end(), id) != kSuites.end(); }
-
-const Variation* findVariation(std::string_view id) {
-  for (const Variation& v : kVariations) {
-    if (v.id == id) return &v;
-  }
-  return nullptr;
-}
+bool knownSuite(std::string_view id) { return data::GetCoopCommandDef(id).has_value(); }
 
 void keepValidFlags(HashMap<std::string, bool>& flags) {
   absl::erase_if(flags, [](const auto& e) { return !e.second || !validBoundedID(e.first, kRewardIDBytes); });
@@ -128,14 +97,16 @@ void canonicalCoopAnomalyClaims(List<CoopAnomalyClaim>& claims) {
 HashMap<std::string, std::int64_t> canonicalCoopRelayAllocation(
     const HashMap<std::string, std::int64_t>& allocation, std::int64_t earned) {
   HashMap<std::string, std::int64_t> out;
-  std::int64_t budget = std::min(earned, kRelayMaxPoints);
-  for (std::string_view option : kRelayOptions) {
-    auto it = allocation.find(option);
-    std::int64_t points = it == allocation.end() ? 0 : it->second;
-    points = std::min(std::clamp<std::int64_t>(points, 0, kRelayMaxOptionPoints), budget);
-    if (points > 0) {
-      out.emplace(std::string(option), points);
-      budget -= points;
+  std::int64_t budget = std::min(earned, data::CoopRelayMaxPoints);
+  for (const data::CoopRelayBranchDef& branch : data::CoopRelayBranches) {
+    for (std::string_view axis : {branch.AxisA, branch.AxisB}) {
+      auto it = allocation.find(axis);
+      std::int64_t points = it == allocation.end() ? 0 : it->second;
+      points = std::min(std::clamp<std::int64_t>(points, 0, data::CoopRelayMaxAxisPoints), budget);
+      if (points > 0) {
+        out.emplace(std::string(axis), points);
+        budget -= points;
+      }
     }
   }
   return out;
@@ -144,12 +115,12 @@ HashMap<std::string, std::int64_t> canonicalCoopRelayAllocation(
 void normalizeCommand(PlayerData& d, std::string_view suite, CoopCommandProgress& p, std::int64_t earnedPoints) {
   if (!p.UnlockedVariations) p.UnlockedVariations.emplace();
   if (!p.RelayAllocation) p.RelayAllocation.emplace();
-  p.CurrentCycleXP = std::clamp<std::int64_t>(p.CurrentCycleXP, 0, kMaxCycleXP);
-  if (p.CurrentCycleXP == kMaxCycleXP || p.RecommissionCount > 0) d.CoopRelayUnlocked = true;
+  p.CurrentCycleXP = std::clamp<std::int64_t>(p.CurrentCycleXP, 0, data::CoopMaxCommandXP);
+  if (p.CurrentCycleXP == data::CoopMaxCommandXP || p.RecommissionCount > 0) d.CoopRelayUnlocked = true;
   p.RecommissionCount = std::clamp<std::int64_t>(p.RecommissionCount, 0, kMaxRecommissions);
   absl::erase_if(*p.UnlockedVariations, [&](const auto& e) {
-    const Variation* v = findVariation(e.first);
-    return !e.second || v == nullptr || v->suite != suite || v->recommissionRequired > p.RecommissionCount;
+    std::optional<data::CoopVariationDef> v = data::GetCoopVariation(e.first);
+    return !e.second || !v || v->SuiteID != suite || v->RecommissionRequired > p.RecommissionCount;
   });
   if (!p.ActiveVariation.empty() && !p.UnlockedVariations->contains(p.ActiveVariation)) p.ActiveVariation.clear();
   p.RelayAllocation = canonicalCoopRelayAllocation(*p.RelayAllocation, earnedPoints);
@@ -157,9 +128,10 @@ void normalizeCommand(PlayerData& d, std::string_view suite, CoopCommandProgress
 
 void normalizeCommands(PlayerData& d) {
   if (!d.CoopCommands) d.CoopCommands.emplace();
-  d.CoopRelayXP = std::clamp<std::int64_t>(d.CoopRelayXP, 0, kRelayMaxPoints * kRelayXPPerPoint);
+  d.CoopRelayXP =
+      std::clamp<std::int64_t>(d.CoopRelayXP, 0, data::CoopRelayMaxPoints * data::CoopRelayXPPerPoint);
   if (d.CoopRelayXP > 0) d.CoopRelayUnlocked = true;
-  const std::int64_t earned = d.CoopRelayXP < 1 ? 0 : std::min(d.CoopRelayXP / kRelayXPPerPoint, kRelayMaxPoints);
+  const std::int64_t earned = data::CoopRelayPointsFromXP(d.CoopRelayXP);
 
   auto& commands = *d.CoopCommands;
   std::vector<std::string> suites;
