@@ -7,9 +7,9 @@
 namespace lq::data {
 namespace {
 
-class HeroNarrativeTest : public InitializedCatalogueTest {};
+class HeroBriefingTest : public InitializedCatalogueTest {};
 
-TEST_F(HeroNarrativeTest, CountervoiceFillsItsParagraph) {
+TEST_F(HeroBriefingTest, CountervoiceFillsItsParagraph) {
   const Transmission* b75 = GetBriefing(75);
   std::string_view line = GetHeroNarrative(HeroCountervoice75, "hero_staccato");
   ASSERT_FALSE(line.empty());
@@ -18,7 +18,7 @@ TEST_F(HeroNarrativeTest, CountervoiceFillsItsParagraph) {
   EXPECT_EQ(text.find("[HERO_COUNTERVOICE]"), std::string::npos);
 }
 
-TEST_F(HeroNarrativeTest, NoHeroClosesTheGap) {
+TEST_F(HeroBriefingTest, NoHeroClosesTheGap) {
   for (std::string_view hero : {"", "pulse", "not_a_tower"}) {
     std::string text = RenderBriefingForHero(GetBriefing(75), hero);
     EXPECT_EQ(text.find("[HERO_COUNTERVOICE]"), std::string::npos);
@@ -29,7 +29,7 @@ TEST_F(HeroNarrativeTest, NoHeroClosesTheGap) {
   }
 }
 
-TEST_F(HeroNarrativeTest, PlaceholderOutsideTheCountervoiceStages) {
+TEST_F(HeroBriefingTest, PlaceholderOutsideTheCountervoiceStages) {
   Transmission t{.Stage = 12, .Text = "Before.\n\n[HERO_COUNTERVOICE]\n\nAfter."};
   EXPECT_EQ(RenderBriefingForHero(&t, "hero_adagio"), "Before.\n\nAfter.");
   Transmission start{.Stage = 52, .Text = "[HERO_COUNTERVOICE]\n\nAfter."};
@@ -39,7 +39,7 @@ TEST_F(HeroNarrativeTest, PlaceholderOutsideTheCountervoiceStages) {
   EXPECT_EQ(RenderBriefingForHero(nullptr, "hero_adagio"), "");
 }
 
-TEST_F(HeroNarrativeTest, SpeakerIsTheHeroLabel) {
+TEST_F(HeroBriefingTest, SpeakerIsTheHeroLabel) {
   std::string adagio = RenderBriefingForHero(GetBriefing(61), "hero_adagio");
   EXPECT_NE(adagio.find("ADAGIO: They're still here.\nARIA: I know.\nADAGIO: You don't know why."),
             std::string::npos);
@@ -51,7 +51,7 @@ TEST_F(HeroNarrativeTest, SpeakerIsTheHeroLabel) {
   }
 }
 
-TEST_F(HeroNarrativeTest, ContextLookups) {
+TEST_F(HeroBriefingTest, ContextLookups) {
   EXPECT_EQ(GetHeroPickConfirm("pulse"), "");
   EXPECT_EQ(GetHeroPickConfirm("hero_overture"), GetHeroNarrative(HeroPickConfirm, "hero_overture"));
   EXPECT_FALSE(GetHeroPickQuote("hero_cacophony").empty());

@@ -72,8 +72,11 @@ LevelDef& versusLevel() {
   return level;
 }
 
+// The base text leads and the check's own words follow it, so the error
+// reads "data: invalid versus rules: tick rate 30" and still answers
+// Is(ErrInvalidVersusRules.Message()).
 base::Status invalid(std::string_view what) {
-  return std::unexpected(base::Error(std::string(what), ErrInvalidVersusRules));
+  return std::unexpected(base::Error(ErrInvalidVersusRules.Message(), base::Error(std::string(what))));
 }
 
 bool zero(double v) { return v == 0; }  // a NaN is not zero
