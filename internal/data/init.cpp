@@ -20,6 +20,7 @@
 #include "internal/data/towers.h"
 #include "internal/data/training.h"
 #include "internal/data/versus.h"
+#include "internal/data/versus_live.h"
 
 namespace lq::data {
 namespace {
@@ -39,8 +40,9 @@ void build() {
   RegisterStarUpgrades();
   RegisterStandardTowers();
   RegisterEnemyKinds();
-  // Both kinds of versus match start from the same purse and lives.
-  CompleteVersusLevel(DefaultVersusRules().StartingCurrency, DefaultVersusRules().StartingIntegrity);
+  // The versus level starts each seat with the live rules' purse and lives.
+  CompleteVersusLevel(DefaultProductionVersusRules().StartingCurrency,
+                      DefaultProductionVersusRules().StartingIntegrity);
 
   RegisterBosses();  // into the enemy table, beside the enemy kinds
   RegisterChallengeIndex();

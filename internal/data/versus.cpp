@@ -1,7 +1,6 @@
 #include "internal/data/versus.h"
 
 #include <fmt/format.h>
-#include <openssl/sha.h>
 
 #include <algorithm>
 
@@ -11,6 +10,7 @@
 #include "base/quote.h"
 #include "internal/data/enemies.h"
 #include "internal/data/towers.h"
+#include "internal/data/versus_checks.h"
 
 namespace lq::data {
 
@@ -72,23 +72,9 @@ LevelDef& versusLevel() {
   return level;
 }
 
-// The base text leads and the check's own words follow it, so the error
-// reads "data: invalid versus rules: tick rate 30" and still answers
-// Is(ErrInvalidVersusRules.Message()).
-base::Status invalid(std::string_view what) {
-  return std::unexpected(base::Error(ErrInvalidVersusRules.Message(), base::Error(std::string(what))));
-}
+base::Status invalid(std::string_view what) { return invalidVersusRules(ErrInvalidVersusRules, what); }
 
 bool zero(double v) { return v == 0; }  // a NaN is not zero
-
-void putNumber(std::vector<std::uint8_t>& out, std::uint64_t v) {
-  for (int i = 0; i < 8; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
-
-void putText(std::vector<std::uint8_t>& out, std::string_view text) {
-  putNumber(out, text.size());
-  out.insert(out.end(), text.begin(), text.end());
-}
 
 }  // namespace
 
@@ -138,43 +124,37 @@ base::Status VersusRules::Validate() const {
     if (GetTower(tower) == nullptr) return invalid(fmt::format("unknown Core Set tower {}", base::Quote(tower)));
     if (!seen.insert(tower).second) return invalid(fmt::format("duplicate Core Set tower {}", base::Quote(tower)));
   }
-  const std::vector<WaveDef>& waves = authoredWaves();
-  for (std::size_t i = 0; i < waves.size(); ++i) {
-    const WaveDef& wave = waves[i];
-    if (wave.Number != static_cast<std::int64_t>(i) + 1 || wave.Spawns.empty()) {
-      return invalid(fmt::format("invalid authored wave {}", i + 1));
-    }
-    for (const WaveSpawn& s : wave.Spawns) {
-      if (!IsVersusEnemySupported(s.EnemyID) || s.Count < 1 || !(s.Delay > 0) || s.StartAt < 0) {
-        return invalid(fmt::format("unsupported spawn {} in wave {}", base::Quote(s.EnemyID), wave.Number));
-      }
-    }
-  }
+  if (std::optional<std::string> flaw = authoredVersusWaveFlaw("unsupported")) return invalid(*flaw);
   return {};
 }
 
-std::vector<std::uint8_t> VersusRulesFingerprintInput(const VersusRules& r) {
-  std::vector<std::uint8_t> out;
+namespace {
+
+FingerprintBytes fingerprint(const VersusRules& r) {
+  FingerprintBytes out;
   for (std::uint64_t v : {std::uint64_t{r.Version}, std::uint64_t{r.TickRate}, std::uint64_t{r.InputDelayTicks},
                           std::uint64_t{r.DigestIntervalTicks}, std::uint64_t{r.OpeningBuildTicks},
                           std::uint64_t{r.IntermissionTicks}, std::uint64_t{r.MatchCapTicks},
-                          std::uint64_t{r.AuthoredWaveCount}, static_cast<std::uint64_t>(r.StartingCurrency),
-                          static_cast<std::uint64_t>(r.StartingIntegrity), std::uint64_t{r.KillBountyPercent},
-                          std::uint64_t{r.WaveStipendPercent}, std::uint64_t{r.SuddenDeathHealthStepBPS},
-                          std::uint64_t{r.SuddenDeathSpeedStepBPS}, std::uint64_t{r.DisconnectGraceSeconds},
-                          std::uint64_t{r.MaxUnackedTicks}, std::uint64_t{r.MaxInputBytesPerSeat}}) {
-    putNumber(out, v);
+                          std::uint64_t{r.AuthoredWaveCount}}) {
+    out.Number(v);
   }
-  for (const std::string& tower : r.CoreSet) putText(out, tower);
+  out.Signed(r.StartingCurrency);
+  out.Signed(r.StartingIntegrity);
+  for (std::uint64_t v : {std::uint64_t{r.KillBountyPercent}, std::uint64_t{r.WaveStipendPercent},
+                          std::uint64_t{r.SuddenDeathHealthStepBPS}, std::uint64_t{r.SuddenDeathSpeedStepBPS},
+                          std::uint64_t{r.DisconnectGraceSeconds}, std::uint64_t{r.MaxUnackedTicks},
+                          std::uint64_t{r.MaxInputBytesPerSeat}}) {
+    out.Number(v);
+  }
+  for (const std::string& tower : r.CoreSet) out.Text(tower);
   return out;
 }
 
-std::array<std::uint8_t, 32> VersusRulesHash(const VersusRules& rules) {
-  const std::vector<std::uint8_t> input = VersusRulesFingerprintInput(rules);
-  std::array<std::uint8_t, 32> digest{};
-  SHA256(input.data(), input.size(), digest.data());
-  return digest;
-}
+}  // namespace
+
+std::vector<std::uint8_t> VersusRulesFingerprintInput(const VersusRules& rules) { return fingerprint(rules).Bytes(); }
+
+std::array<std::uint8_t, 32> VersusRulesHash(const VersusRules& rules) { return fingerprint(rules).SHA256(); }
 
 SuddenDeathMultipliers versusSuddenDeathMultipliers(std::int64_t authoredWaveCount, std::uint16_t healthStepBPS,
                                                     std::uint16_t speedStepBPS, std::int64_t wave) {

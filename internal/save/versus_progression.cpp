@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "internal/data/versus_live.h"
 #include "internal/data/versus_progression.h"
 #include "internal/save/applied_results.h"
 #include "internal/save/profile.h"
@@ -15,13 +17,9 @@ namespace {
 constexpr std::int64_t kMaxXP = data::VersusCareerRankXP.back();  // rank 15's threshold is also the cap
 
 // The towers a live versus match can field; heroes are not on it.
-constexpr std::array<std::string_view, 16> kVersusRoster = {
-    "pulse", "beam",      "rapid",   "splash", "slowing", "poison",   "sniper", "missile",
-    "tesla", "disruptor", "gravity", "drone",  "prism",   "sentinel", "nexus",  "tempo",
-};
-
 bool onRoster(std::string_view tower) {
-  return std::find(kVersusRoster.begin(), kVersusRoster.end(), tower) != kVersusRoster.end();
+  static const std::array<std::string, 16> roster = data::DefaultProductionVersusRules().TowerRoster;
+  return std::find(roster.begin(), roster.end(), tower) != roster.end();
 }
 
 }  // namespace
