@@ -15,9 +15,13 @@
 #include <cstdint>
 #include <utility>
 
+#include "internal/data/random_source.h"
+
 namespace lq::data {
 
-class SimRNG {
+// The encounter's source is also the catalogue's random source, so weighted
+// picks such as corruption rolls draw from the same stream.
+class SimRNG final : public Int63Source {
  public:
   SimRNG() : SimRNG(0) {}
   explicit SimRNG(std::int64_t seed) { Seed(seed); }
@@ -34,16 +38,10 @@ class SimRNG {
   }
 
   // A non-negative integer below 2^63: the generator's top 63 bits.
-  std::int64_t Int63() { return static_cast<std::int64_t>(next() >> 1); }
+  std::int64_t Int63() override { return static_cast<std::int64_t>(next() >> 1); }
 
-  // Uniform in [0, 1): a 63-bit draw divided by 2^63, drawn again in the
-  // rare case that the quotient rounds up to exactly 1.
-  double Float64() {
-    for (;;) {
-      double f = static_cast<double>(Int63()) / 9223372036854775808.0;
-      if (f != 1.0) return f;
-    }
-  }
+  // Uniform in [0, 1) by the catalogue's one rule for it.
+  double Float64() { return UniformDraw(*this); }
 
   // Uniform in [0, n) for n >= 1, without the bias of a plain remainder:
   // draws that fall in the incomplete last block of n are drawn again.

@@ -2,15 +2,12 @@
 // store is brought to it before the first tick.
 #include <algorithm>
 
+#include "internal/data/synergies.h"
 #include "internal/scenes/gameplay/pools.h"
 #include "internal/scenes/gameplay/scene.h"
 
 namespace lq::gameplay {
 namespace {
-
-// The length of the shipped synergy table; the catalogue answers it once it
-// holds the synergies.
-constexpr std::int64_t kSynergyDefinitions = 50;
 
 // The core and roguelike achievements whose progress an encounter may touch.
 constexpr std::int64_t kAchievementDefinitions = 47 + 15;
@@ -42,8 +39,15 @@ CapacityPlanInputs Scene::capacityPlanInputs() const {
   in.Connected = mp.conn != nullptr;
   in.FirstSeatPresent = players[0].has_value();
   for (const auto& seat : players) in.SeatsWithReprise += seat && seat->ownsReprise;
-  in.SynergyDefs = kSynergyDefinitions;
+  const auto synergies = data::Synergies();
+  in.SynergyDefs = static_cast<std::int64_t>(synergies.size());
   in.MaxTypeRepeatInSynergy = 1;
+  for (const data::SynergyDef& def : synergies) {
+    for (const data::TowerID& type : def.TowerTypes) {
+      const auto repeats = std::count(def.TowerTypes.begin(), def.TowerTypes.end(), type);
+      in.MaxTypeRepeatInSynergy = std::max<std::int64_t>(in.MaxTypeRepeatInSynergy, repeats);
+    }
+  }
   return in;
 }
 
