@@ -120,8 +120,10 @@ TEST_F(SpriteBatchDisplayTest, ThreeThousandSpritesFewDrawsNoAllocation) {
     }
     batch.Draw(target.get());
   };
-  frame();
-  (void)Read(*target);
+  for (int warm = 0; warm < 2; ++warm) {
+    frame();
+    (void)Read(*target);
+  }
   const int64_t before = batch.EngineDraws();
   const auto driverBefore = engine::DrawCallStats();
   base::testing::AllocationProbe probe;

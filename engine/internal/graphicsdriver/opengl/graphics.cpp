@@ -154,6 +154,7 @@ base::Status Graphics::DrawTriangles(gd::ImageID dst, std::span<const gd::ImageI
     textures[i] = {true, it->second->texture()};
   }
 
+  bool reuse = state_.isCurrentProgram(s.p());
   auto st = state_.useProgram(context_, s.p(), uniformVars_, textures, textureVariableNameCache_);
   for (uniformVariable& u : uniformVars_) u = {};
   if (!st) return st;
@@ -163,6 +164,9 @@ base::Status Graphics::DrawTriangles(gd::ImageID dst, std::span<const gd::ImageI
     gl_->Scissor(static_cast<int32_t>(r.Region.Min.X), static_cast<int32_t>(y), static_cast<int32_t>(r.Region.Dx()),
                  static_cast<int32_t>(r.Region.Dy()));
     gl_->DrawElements(GL_TRIANGLES, static_cast<int32_t>(r.IndexCount), GL_UNSIGNED_INT, 4 * indexOffset);
+    draws_.fetch_add(1, std::memory_order_relaxed);
+    if (reuse) programReuses_.fetch_add(1, std::memory_order_relaxed);
+    reuse = true;  // the next region draws with the same program
     indexOffset += r.IndexCount;
   }
   return {};

@@ -4,7 +4,9 @@
 // comes from the render thread, which has the window's context current.
 #pragma once
 
+
 #include <array>
+#include <atomic>
 #include <deque>
 #include <memory>
 #include <string>
@@ -26,7 +28,7 @@ namespace engine::opengl {
 class Image;
 class Shader;
 
-class Graphics final : public gd::Graphics, public gd::Resetter, public gd::GPUTimer {
+class Graphics final : public gd::Graphics, public gd::Resetter, public gd::GPUTimer, public gd::DrawCallReporter {
  public:
   explicit Graphics(std::unique_ptr<gl::Context> ctx);
   ~Graphics() override;
@@ -55,6 +57,11 @@ class Graphics final : public gd::Graphics, public gd::Resetter, public gd::GPUT
 
   base::Status Reset() override { return state_.reset(context_); }
   double GPUFrameTime() override { return 0; }
+  // Every glDrawElements so far, and those that found their program bound.
+  // Written on the render thread, read from the game thread.
+  Stats DrawCallStats() override {
+    return {draws_.load(std::memory_order_relaxed), programReuses_.load(std::memory_order_relaxed)};
+  }
 
   // For tests.
   const ProgramCache& programCache() const { return programCache_; }
@@ -76,6 +83,8 @@ class Graphics final : public gd::Graphics, public gd::Resetter, public gd::GPUT
   gd::ColorSpace colorSpace_ = 1;
   gd::ImageID nextImageID_ = 0;
   std::unordered_map<gd::ImageID, Image*> images_;
+  std::atomic<uint64_t> draws_{0};
+  std::atomic<uint64_t> programReuses_{0};
   gd::ShaderID nextShaderID_ = 0;
   std::unordered_map<gd::ShaderID, Shader*> shaders_;
   bool drawCalled_ = false;

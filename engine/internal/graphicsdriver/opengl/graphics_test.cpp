@@ -160,6 +160,25 @@ TEST_F(OpenGLDriverTest, RepeatedDrawChangesNoState) {
   EXPECT_EQ(rec_->Count(Op::DrawElements), 1);
 }
 
+TEST_F(OpenGLDriverTest, DrawCallStatsCountEveryDrawAndProgramReuses) {
+  StartDriver();
+  auto first = NewShader(), second = NewShader();
+  auto img = NewImage(64, 64);
+  Upload();
+  auto words = Words();
+  EXPECT_EQ(g_->DrawCallStats().Draws, 0u);
+  ASSERT_TRUE(Draw(*img, *first, words));   // switches to the first program
+  ASSERT_TRUE(Draw(*img, *first, words));   // still bound
+  ASSERT_TRUE(Draw(*img, *second, words));  // switches
+  const gd::DstRegion two[] = {{image::Rect(0, 0, 8, 8), 3}, {image::Rect(8, 8, 16, 16), 3}};
+  const std::array<gd::ImageID, 4> noSources{};
+  ASSERT_TRUE(g_->DrawTriangles(img->ID(), noSources, first->ID(), two, 0, gd::kBlendSourceOver, words));
+  EXPECT_EQ(rec_->Count(Op::DrawElements), 5);
+  const auto stats = g_->DrawCallStats();
+  EXPECT_EQ(stats.Draws, 5u);
+  EXPECT_EQ(stats.PipelineReuses, 2u);  // the repeated draw and the second region
+}
+
 TEST_F(OpenGLDriverTest, ScreenViewportIsSetAtEveryDraw) {
   StartDriver();
   auto shader = NewShader();

@@ -51,6 +51,8 @@ class openGLState {
   // A deleted program's name may come back for a new program: it must not
   // count as the one in use.
   void forgetProgram(program p);
+  // Whether p is the program in use, so a draw with it needs no switch.
+  bool isCurrentProgram(program p) const { return p != 0 && lastProgram_ == p; }
 
  private:
   struct activatedTexture {
