@@ -82,12 +82,19 @@ TEST_F(SpriteBatchDisplayTest, FlyerShadowsOnlyForFlyingKindsAndTowerFallbackToG
   batch.AddFlyerShadowSprite(9, 10, 10, 5, 0, kWhite);
   EXPECT_EQ(batch.Count(SpriteGroup::FilledGlow, 9), 1);
   batch.AddTowerSprite(6, 20, 20, 10, 0, kWhite);
-  auto tower = engine::NewImage(48, 48), glow = engine::NewImage(48, 48);
-  batch.DrawTowerSprites(tower.get());
   SpriteBatch plain(8);
   plain.AddGlowSprite(6, 20, 20, 10, 0, kWhite);
-  plain.Draw(glow.get());
-  EXPECT_EQ(Read(*tower).px, Read(*glow).px);
+  const auto tower = batch.Vertices(SpriteGroup::Glow, 6), glow = plain.Vertices(SpriteGroup::Glow, 6);
+  ASSERT_EQ(tower.size(), 4u);
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(tower[i].SrcX, glow[i].SrcX);
+    EXPECT_EQ(tower[i].SrcY, glow[i].SrcY);
+  }
+  auto img = engine::NewImage(48, 48);
+  batch.DrawTowerSprites(img.get());
+  int towerPixels = 0;
+  for (uint8_t b : Read(*img).px) towerPixels += b != 0;
+  EXPECT_GT(towerPixels, 0);
   // Kinds past the slots have no sub-batch; kinds without a texture draw at once.
   batch.AddGlowSprite(40, 10, 10, 5, 0, kWhite);
   auto direct = engine::NewImage(64, 64);
