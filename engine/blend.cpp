@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/fatal.h"
+#include "engine/internal/graphicsdriver/graphics.h"
 
 namespace engine {
 

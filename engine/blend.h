@@ -5,9 +5,13 @@
 
 #include <cstdint>
 
-#include "engine/internal/graphicsdriver/graphics.h"
-
 namespace engine {
+
+namespace graphicsdriver {
+enum BlendFactor : uint8_t;
+enum BlendOperation : uint8_t;
+struct Blend;
+}  // namespace graphicsdriver
 
 enum BlendFactor : uint8_t {
   BlendFactorDefault = 0,  // one as a source factor, one minus source alpha as a destination factor

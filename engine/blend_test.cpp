@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/internal/graphicsdriver/graphics.h"
+
 namespace engine {
 namespace {
 

@@ -2,35 +2,49 @@
 // The zero value is the identity.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "engine/color.h"
-#include "engine/internal/affine/colorm.h"
 
 namespace engine {
 
+namespace affine {
+class ColorM;
+}
+
 class ColorM {
  public:
-  void Reset() { impl_ = affine::ColorM(); }
-  std::string String() const { return impl_.String(); }
+  ColorM();
+  ColorM(const ColorM& other);
+  ColorM& operator=(const ColorM& other);
+  ~ColorM() = default;
+
+  void Reset();
+  std::string String() const;
   Color Apply(Color c) const;
   // This matrix first, then other.
-  void Concat(const ColorM& other) { impl_ = impl_.Concat(other.impl_); }
+  void Concat(const ColorM& other);
   void Scale(double r, double g, double b, double a);
   void Translate(double r, double g, double b, double a);
   // Scales by the colour's straight components.
   void ScaleWithColor(Color c);
   void RotateHue(double theta) { ChangeHSV(theta, 1, 1); }
   void ChangeHSV(double hueTheta, double saturationScale, double valueScale);
-  double Element(int i, int j) const { return impl_.Element(i, j); }
-  void SetElement(int i, int j, double v) { impl_ = impl_.SetElement(i, j, static_cast<float>(v)); }
-  bool IsInvertible() const { return impl_.IsInvertible(); }
-  void Invert() { impl_ = impl_.Invert(); }
+  double Element(int i, int j) const;
+  void SetElement(int i, int j, double v);
+  bool IsInvertible() const;
+  void Invert();
 
-  const affine::ColorM& affine() const { return impl_; }
+  const affine::ColorM& affine() const;
 
  private:
-  affine::ColorM impl_;
+  affine::ColorM& impl();
+
+  // The engine's matrix held in place (20 floats), so that options records
+  // carrying a matrix stay plain values that never allocate.
+  alignas(float) std::array<std::byte, 20 * sizeof(float)> storage_;
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/colorscale.h"
+#include "engine/internal/affine/colorm.h"
 
 #include <gtest/gtest.h>
 

@@ -4,27 +4,29 @@
 
 #include <cstdint>
 
-#include "engine/internal/ui/window_types.h"
 #include "engine/window.h"
 
 namespace engine {
 
-using CursorModeType = ui::CursorMode;
-inline constexpr CursorModeType CursorModeVisible = ui::CursorModeVisible;
-inline constexpr CursorModeType CursorModeHidden = ui::CursorModeHidden;
-inline constexpr CursorModeType CursorModeCaptured = ui::CursorModeCaptured;
+// The same numbers as the window layer's modes and shapes.
+enum CursorModeType : int {
+  CursorModeVisible = 0,
+  CursorModeHidden = 1,    // hidden over the window
+  CursorModeCaptured = 2,  // hidden and locked to the window
+};
 
-using CursorShapeType = ui::CursorShape;
-inline constexpr CursorShapeType CursorShapeDefault = ui::CursorShapeDefault;
-inline constexpr CursorShapeType CursorShapeText = ui::CursorShapeText;
-inline constexpr CursorShapeType CursorShapeCrosshair = ui::CursorShapeCrosshair;
-inline constexpr CursorShapeType CursorShapePointer = ui::CursorShapePointer;
-inline constexpr CursorShapeType CursorShapeEWResize = ui::CursorShapeEWResize;
-inline constexpr CursorShapeType CursorShapeNSResize = ui::CursorShapeNSResize;
-inline constexpr CursorShapeType CursorShapeNESWResize = ui::CursorShapeNESWResize;
-inline constexpr CursorShapeType CursorShapeNWSEResize = ui::CursorShapeNWSEResize;
-inline constexpr CursorShapeType CursorShapeMove = ui::CursorShapeMove;
-inline constexpr CursorShapeType CursorShapeNotAllowed = ui::CursorShapeNotAllowed;
+enum CursorShapeType : int {
+  CursorShapeDefault = 0,
+  CursorShapeText = 1,
+  CursorShapeCrosshair = 2,
+  CursorShapePointer = 3,
+  CursorShapeEWResize = 4,
+  CursorShapeNSResize = 5,
+  CursorShapeNESWResize = 6,
+  CursorShapeNWSEResize = 7,
+  CursorShapeMove = 8,
+  CursorShapeNotAllowed = 9,
+};
 
 CursorModeType CursorMode();
 void SetCursorMode(CursorModeType mode);

@@ -1,8 +1,9 @@
-#include "engine/gameforui.h"
+#include "engine/detail/gameforui.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/detail/input_snapshot.h"
 #include "engine/input.h"
 #include "engine/internal/ui/image.h"
 

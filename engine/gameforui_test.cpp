@@ -1,4 +1,5 @@
-#include "engine/gameforui.h"
+#include "engine/detail/gameforui.h"
+#include "engine/detail/run_options.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,12 @@
 #include "engine/gamepad.h"
 
+#include <type_traits>
+
+#include "engine/internal/gamepad/gamepad.h"
+
 namespace engine {
+
+static_assert(std::is_same_v<GamepadID, gamepad::ID>);
 namespace {
 
 gamepad::gamepads& set() { return gamepad::theGamepads(); }

@@ -10,11 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/internal/gamepad/gamepad.h"
-
 namespace engine {
 
-using GamepadID = gamepad::ID;
+using GamepadID = int64_t;
 using GamepadButton = int64_t;
 
 // The buttons of the standard layout, by position.

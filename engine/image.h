@@ -21,15 +21,16 @@
 #include "engine/colorm.h"
 #include "engine/colorscale.h"
 #include "engine/geom.h"
-#include "engine/internal/atlas/image.h"
-#include "engine/internal/image/rectangle.h"
-#include "engine/internal/ui/shader.h"
+#include "engine/image/rectangle.h"
 #include "engine/shader.h"
 
 namespace engine {
 
 namespace ui {
 class Image;
+}
+namespace atlas {
+enum class ImageType : int;
 }
 
 class Image;
@@ -72,7 +73,7 @@ struct DrawTrianglesOptions {
 struct DrawTrianglesShaderOptions {
   engine::CompositeMode CompositeMode = CompositeModeCustom;
   engine::Blend Blend;
-  ui::UniformMap Uniforms;
+  UniformMap Uniforms;
   std::array<Image*, 4> Images{};
   engine::FillRule FillRule = FillRuleFillAll;
   bool AntiAlias = false;
@@ -83,7 +84,7 @@ struct DrawRectShaderOptions {
   engine::ColorScale ColorScale;
   engine::CompositeMode CompositeMode = CompositeModeCustom;
   engine::Blend Blend;
-  ui::UniformMap Uniforms;
+  UniformMap Uniforms;
   std::array<Image*, 4> Images{};
 };
 
@@ -197,7 +198,7 @@ class Image {
                            const DrawTrianglesShaderOptions* options, const void* rawUniforms, int64_t dwordCount,
                            bool raw);
   void drawRectShader(int64_t width, int64_t height, Shader* shader, const GeoM& geoM, const ColorScale& colorScale,
-                      graphicsdriver::Blend blend, const std::array<Image*, 4>& images, const ui::UniformMap* uniforms,
+                      graphicsdriver::Blend blend, const std::array<Image*, 4>& images, const UniformMap* uniforms,
                       const void* rawUniforms, int64_t dwordCount, bool raw);
 
   Image* addr_ = nullptr;

@@ -5,10 +5,11 @@
 
 #include "base/fatal.h"
 #include "engine/image.h"
+#include "engine/internal/affine/colorm.h"
 #include "engine/internal/graphics/vertex.h"
 #include "engine/internal/ui/image.h"
 #include "engine/internal/ui/shader.h"
-#include "engine/quad.h"
+#include "engine/detail/quad.h"
 #include "engine/stencil.h"
 
 namespace engine {

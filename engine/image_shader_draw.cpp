@@ -2,11 +2,13 @@
 #include <fmt/format.h>
 
 #include "base/fatal.h"
+#include "engine/internal/shaderir/program.h"
+#include "engine/internal/ui/shader.h"
 #include "engine/image.h"
 #include "engine/internal/graphics/vertex.h"
 #include "engine/internal/ui/image.h"
 #include "engine/internal/ui/ui.h"
-#include "engine/quad.h"
+#include "engine/detail/quad.h"
 #include "engine/stencil.h"
 
 namespace engine {

@@ -2,12 +2,21 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
 #include <mutex>
 
+#include "engine/detail/input_snapshot.h"
+#include "engine/internal/ui/input_state.h"
 #include "engine/internal/ui/ui.h"
 #include "engine/internal/ui/virtual_input.h"
 
 namespace engine {
+
+static_assert(MouseButtonLeft == static_cast<int>(ui::MouseButton0));
+static_assert(MouseButtonMiddle == static_cast<int>(ui::MouseButton1));
+static_assert(MouseButtonRight == static_cast<int>(ui::MouseButton2));
+static_assert(std::is_same_v<TouchID, ui::TouchID>);
+
 namespace {
 
 struct inputSnapshot {
@@ -43,13 +52,13 @@ void updateInputSnapshot(const ui::InputStateReader& read) {
 bool IsKeyPressed(Key key) {
   inputSnapshot& s = snapshot();
   std::lock_guard lock(s.mu);
-  return s.state.IsKeyPressed(key, ui::UserInterface::Get().Tick());
+  return s.state.IsKeyPressed(static_cast<ui::Key>(key), ui::UserInterface::Get().Tick());
 }
 
 bool IsMouseButtonPressed(MouseButton button) {
   inputSnapshot& s = snapshot();
   std::lock_guard lock(s.mu);
-  return s.state.IsMouseButtonPressed(button, ui::UserInterface::Get().Tick());
+  return s.state.IsMouseButtonPressed(static_cast<ui::MouseButton>(button), ui::UserInterface::Get().Tick());
 }
 
 std::pair<int64_t, int64_t> CursorPosition() {

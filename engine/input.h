@@ -7,18 +7,19 @@
 #include <utility>
 #include <vector>
 
-#include "engine/internal/ui/game.h"
-#include "engine/internal/ui/input_state.h"
 #include "engine/key.h"
 
 namespace engine {
 
-using MouseButton = ui::MouseButton;
-inline constexpr MouseButton MouseButtonLeft = ui::MouseButton0;
-inline constexpr MouseButton MouseButtonMiddle = ui::MouseButton1;
-inline constexpr MouseButton MouseButtonRight = ui::MouseButton2;
+// The same numbers as the engine's input layer; buttons past the right one
+// keep their numbers.
+enum MouseButton : int {
+  MouseButtonLeft = 0,
+  MouseButtonMiddle = 1,
+  MouseButtonRight = 2,
+};
 
-using TouchID = ui::TouchID;
+using TouchID = int64_t;
 
 // Pressed in this tick's snapshot; the combined modifier keys read either
 // side.
@@ -40,13 +41,5 @@ void AppendInputChars(std::vector<char32_t>& runes);
 // Touches; nothing on the desktop makes any.
 std::pair<int64_t, int64_t> TouchPosition(TouchID id);
 void AppendTouchIDs(std::vector<TouchID>& ids);
-
-// Replaces the snapshot under its lock: the run loop hands in the reader of
-// the accumulated input once per tick, and the virtual input is merged
-// into the copy.
-void updateInputSnapshot(const ui::InputStateReader& read);
-// Hands this tick's snapshot, under its lock, to read with context (the
-// input helpers of engine/inpututil judge it against Tick()).
-void readInputSnapshot(void (*read)(const ui::InputState& state, void* context), void* context);
 
 }  // namespace engine

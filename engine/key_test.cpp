@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/internal/ui/key.h"
+
 namespace engine {
 namespace {
 

@@ -1,14 +1,33 @@
 // The connected monitors and the one the window is on.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
-
-#include "engine/internal/ui/monitor.h"
 
 namespace engine {
 
-// One monitor: Name, DeviceScaleFactor and Size (device-independent pixels).
-using MonitorType = ui::Monitor;
+namespace ui {
+class Monitor;
+}
+
+// One monitor as the game sees it. The engine keeps one record per monitor,
+// so a pointer names the same monitor for as long as it is connected.
+class MonitorType {
+ public:
+  explicit MonitorType(const ui::Monitor* monitor) : monitor_(monitor) {}
+
+  const std::string& Name() const;
+  double DeviceScaleFactor() const;
+  // In device-independent pixels.
+  std::pair<int64_t, int64_t> Size() const;
+
+  const ui::Monitor* uiMonitor() const { return monitor_; }
+
+ private:
+  const ui::Monitor* monitor_;
+};
 
 // The window's monitor; before the run, the one it will open on.
 const MonitorType* Monitor();

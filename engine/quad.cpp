@@ -1,4 +1,4 @@
-#include "engine/quad.h"
+#include "engine/detail/quad.h"
 
 #include "engine/internal/graphics/vertex.h"
 

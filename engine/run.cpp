@@ -3,7 +3,8 @@
 #include <string_view>
 
 #include "base/log.h"
-#include "engine/gameforui.h"
+#include "engine/detail/gameforui.h"
+#include "engine/detail/run_options.h"
 #include "engine/internal/graphicsmem/trim.h"
 #include "engine/internal/ui/ui.h"
 #include "engine/window.h"
@@ -12,6 +13,13 @@ namespace engine {
 namespace {
 
 ui::UserInterface& theUI() { return ui::UserInterface::Get(); }
+
+static_assert(GraphicsLibraryAuto == static_cast<int>(ui::GraphicsLibraryAuto));
+static_assert(GraphicsLibraryUnknown == static_cast<int>(ui::GraphicsLibraryUnknown));
+static_assert(GraphicsLibraryOpenGL == static_cast<int>(ui::GraphicsLibraryOpenGL));
+static_assert(GraphicsLibraryDirectX == static_cast<int>(ui::GraphicsLibraryDirectX));
+static_assert(GraphicsLibraryMetal == static_cast<int>(ui::GraphicsLibraryMetal));
+static_assert(GraphicsLibraryPlayStation5 == static_cast<int>(ui::GraphicsLibraryPlayStation5));
 
 }  // namespace
 
@@ -27,8 +35,18 @@ ui::RunOptions toUIRunOptions(RunGameOptions* options) {
   }
   if (options->X11ClassName.empty()) options->X11ClassName = "Engine-Application";
   if (options->X11InstanceName.empty()) options->X11InstanceName = "engine-application";
-  ui::RunOptions o = *options;
-  if (o.ColorSpace == 0) o.ColorSpace = 2;
+  ui::RunOptions o;
+  o.GraphicsLibrary = static_cast<ui::GraphicsLibrary>(options->GraphicsLibrary);
+  o.InitUnfocused = options->InitUnfocused;
+  o.ScreenTransparent = options->ScreenTransparent;
+  o.SkipTaskbar = options->SkipTaskbar;
+  o.SingleThread = options->SingleThread;
+  o.DisableHiDPI = options->DisableHiDPI;
+  o.ColorSpace = options->ColorSpace == 0 ? 2 : options->ColorSpace;
+  o.HDR = options->HDR;
+  o.ApplePressAndHoldEnabled = options->ApplePressAndHoldEnabled;
+  o.X11ClassName = options->X11ClassName;
+  o.X11InstanceName = options->X11InstanceName;
   return o;
 }
 
@@ -70,7 +88,10 @@ void ReleaseMetalFXResources() { theUI().ReleaseMetalFXResources(); }
 void SetLowLatency(bool enabled) { theUI().SetLowLatency(enabled); }
 bool MPSBlurAvailable() { return theUI().MPSBlurAvailable(); }
 double GPUFrameTime() { return theUI().GPUFrameTime(); }
-graphicsdriver::DrawCallReporter::Stats DrawCallStats() { return theUI().DrawCallStats(); }
+DrawCallCounters DrawCallStats() {
+  const graphicsdriver::DrawCallReporter::Stats s = theUI().DrawCallStats();
+  return {s.Draws, s.PipelineReuses};
+}
 std::string GPUName() { return theUI().GPUName(); }
 
 }  // namespace engine

@@ -9,15 +9,43 @@
 
 #include "base/error.h"
 #include "engine/game.h"
-#include "engine/internal/graphicsdriver/graphics.h"
-#include "engine/internal/ui/run_options.h"
 
 namespace engine {
 
-using GraphicsLibrary = ui::GraphicsLibrary;
+// The same numbers as the engine's driver choice.
+enum GraphicsLibrary : int {
+  GraphicsLibraryAuto = 0,
+  GraphicsLibraryUnknown = 1,
+  GraphicsLibraryOpenGL = 2,
+  GraphicsLibraryDirectX = 3,
+  GraphicsLibraryMetal = 4,
+  GraphicsLibraryPlayStation5 = 5,
+};
 
-// The run's options: the engine's own record, filled in by toUIRunOptions.
-using RunGameOptions = ui::RunOptions;
+// The run's options. Empty names are filled in when the run starts.
+struct RunGameOptions {
+  engine::GraphicsLibrary GraphicsLibrary = GraphicsLibraryAuto;
+  // The window does not take the focus when it is first shown.
+  bool InitUnfocused = false;
+  // The window's framebuffer is transparent and screenshots keep alpha.
+  bool ScreenTransparent = false;
+  bool SkipTaskbar = false;
+  // Game, window and GPU work all on the calling thread.
+  bool SingleThread = false;
+  bool DisableHiDPI = false;
+  // 0 asks for the default, Display P3 (2).
+  int ColorSpace = 0;
+  bool HDR = false;
+  bool ApplePressAndHoldEnabled = false;
+  std::string X11ClassName;     // "Engine-Application" when empty
+  std::string X11InstanceName;  // "engine-application" when empty
+};
+
+// The GPU's running draw counters.
+struct DrawCallCounters {
+  uint64_t Draws = 0;           // indexed draws issued to the GPU
+  uint64_t PipelineReuses = 0;  // of those, draws that found their pipeline bound
+};
 
 // Returned by a game's Update (or wrapped) to end the run normally.
 base::Error Termination();
@@ -26,9 +54,6 @@ base::Error Termination();
 // a normal end. Must be called on the process's main thread, once.
 base::Status RunGameWithOptions(Game& game, RunGameOptions* options);
 base::Status RunGame(Game& game);
-
-// The engine's options for a run; empty names in options are filled in.
-ui::RunOptions toUIRunOptions(RunGameOptions* options);
 
 // When the command line asks for the pipeline-state cache builder, runs it
 // and gives (true, exit status); otherwise (false, 0).
@@ -52,7 +77,7 @@ void ReleaseMetalFXResources();
 void SetLowLatency(bool enabled);
 bool MPSBlurAvailable();
 double GPUFrameTime();
-graphicsdriver::DrawCallReporter::Stats DrawCallStats();
+DrawCallCounters DrawCallStats();
 std::string GPUName();
 
 }  // namespace engine

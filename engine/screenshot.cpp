@@ -9,7 +9,7 @@
 #include <fmt/format.h>
 
 #include "base/fatal.h"
-#include "engine/gameforui.h"
+#include "engine/detail/gameforui.h"
 #include "engine/image.h"
 #include "engine/input.h"
 #include "engine/internal/ui/image.h"

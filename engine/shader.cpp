@@ -10,8 +10,17 @@
 #include "engine/internal/atlas/shader.h"
 #include "engine/internal/builtinshader/shader.h"
 #include "engine/internal/graphics/shader.h"
+#include "engine/internal/shaderir/program.h"
+#include "engine/internal/ui/shader.h"
 
 namespace engine {
+
+// The engine packs the public map as it is.
+static_assert(std::is_same_v<UniformMap, ui::UniformMap>);
+
+Shader::Shader(std::unique_ptr<ui::Shader> shader, shaderir::Unit unit) : shader_(std::move(shader)), unit_(unit) {}
+
+Shader::~Shader() = default;
 
 base::Result<std::unique_ptr<Shader>> NewShader(std::string_view source) { return newShader(source, ""); }
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/internal/shaderir/program.h"
+#include "engine/internal/ui/shader.h"
+
 namespace engine {
 namespace {
 

@@ -1,6 +1,7 @@
 #include "engine/window.h"
 
 #include "base/fatal.h"
+#include "engine/detail/nrgba_image.h"
 #include "engine/internal/ui/ui.h"
 
 namespace engine {
@@ -8,15 +9,25 @@ namespace {
 
 ui::UserInterface& theUI() { return ui::UserInterface::Get(); }
 
+static_assert(WindowResizingModeDisabled == static_cast<int>(ui::WindowResizingModeDisabled));
+static_assert(WindowResizingModeOnlyFullscreenEnabled ==
+              static_cast<int>(ui::WindowResizingModeOnlyFullscreenEnabled));
+static_assert(WindowResizingModeEnabled == static_cast<int>(ui::WindowResizingModeEnabled));
+
 }  // namespace
 
 void SetWindowTitle(const std::string& title) { theUI().GetWindow().SetTitle(title); }
 
 void SetWindowIcon(std::vector<std::shared_ptr<const NRGBAImage>> images) {
-  theUI().GetWindow().SetIcon(std::move(images));
+  std::vector<std::shared_ptr<const ui::NRGBAImage>> icons;
+  icons.reserve(images.size());
+  for (const auto& img : images) {
+    icons.push_back(img ? std::make_shared<const ui::NRGBAImage>(toUIImage(*img)) : nullptr);
+  }
+  theUI().GetWindow().SetIcon(std::move(icons));
 }
 
-void SetWindowResizingMode(WindowResizingModeType mode) { theUI().GetWindow().SetResizingMode(mode); }
+void SetWindowResizingMode(WindowResizingModeType mode) { theUI().GetWindow().SetResizingMode(static_cast<ui::WindowResizingMode>(mode)); }
 
 std::pair<int64_t, int64_t> WindowSize() { return theUI().GetWindow().Size(); }
 

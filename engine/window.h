@@ -9,18 +9,22 @@
 #include <utility>
 #include <vector>
 
-#include "engine/internal/ui/window_types.h"
-
 namespace engine {
 
-// An image handed to the window layer: 8-bit RGBA, not premultiplied.
-using NRGBAImage = ui::NRGBAImage;
+// An image handed to the window layer: 8-bit RGBA, not premultiplied, rows
+// packed from the top.
+struct NRGBAImage {
+  int64_t width = 0;
+  int64_t height = 0;
+  std::vector<uint8_t> pix;
+};
 
-using WindowResizingModeType = ui::WindowResizingMode;
-inline constexpr WindowResizingModeType WindowResizingModeDisabled = ui::WindowResizingModeDisabled;
-inline constexpr WindowResizingModeType WindowResizingModeOnlyFullscreenEnabled =
-    ui::WindowResizingModeOnlyFullscreenEnabled;
-inline constexpr WindowResizingModeType WindowResizingModeEnabled = ui::WindowResizingModeEnabled;
+// The same numbers as the window layer's modes.
+enum WindowResizingModeType : int {
+  WindowResizingModeDisabled = 0,
+  WindowResizingModeOnlyFullscreenEnabled = 1,
+  WindowResizingModeEnabled = 2,
+};
 
 void SetWindowTitle(const std::string& title);
 // Applied by the next frame, or by the first one after fullscreen ends.

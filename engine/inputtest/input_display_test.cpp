@@ -16,7 +16,8 @@
 
 #include "engine/game.h"
 #include "engine/gamepad.h"
-#include "engine/gameforui.h"
+#include "engine/detail/gameforui.h"
+#include "engine/detail/run_options.h"
 #include "engine/image.h"
 #include "engine/input.h"
 #include "engine/internal/gamepad/virtual_gamepad.h"

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "engine/internal/ui/hooks.h"
+#include "engine/detail/input_snapshot.h"
 #include "engine/internal/ui/input_state.h"
 #include "engine/run.h"
 

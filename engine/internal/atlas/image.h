@@ -19,7 +19,7 @@
 
 #include "base/error.h"
 #include "engine/internal/graphicsdriver/graphics.h"
-#include "engine/internal/image/rectangle.h"
+#include "engine/image/rectangle.h"
 
 namespace engine::atlas {
 

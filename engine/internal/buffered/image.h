@@ -16,7 +16,7 @@
 #include "engine/internal/atlas/image.h"
 #include "engine/internal/buffered/dots.h"
 #include "engine/internal/graphicsdriver/graphics.h"
-#include "engine/internal/image/rectangle.h"
+#include "engine/image/rectangle.h"
 
 namespace engine::atlas {
 class Shader;

@@ -13,7 +13,7 @@
 #include "base/error.h"
 #include "engine/internal/graphics/bytes.h"
 #include "engine/internal/graphicsdriver/graphics.h"
-#include "engine/internal/image/rectangle.h"
+#include "engine/image/rectangle.h"
 
 namespace engine::graphicscommand {
 

@@ -16,7 +16,7 @@
 #include "engine/internal/graphics/bytes.h"
 #include "engine/internal/graphicscommand/command.h"
 #include "engine/internal/graphicsdriver/graphics.h"
-#include "engine/internal/image/rectangle.h"
+#include "engine/image/rectangle.h"
 
 namespace engine::graphicscommand {
 

@@ -10,7 +10,7 @@
 
 #include "base/error.h"
 #include "engine/internal/graphicsdriver/shader_precompile.h"
-#include "engine/internal/image/rectangle.h"
+#include "engine/image/rectangle.h"
 #include "engine/internal/shaderir/program.h"
 
 namespace engine::graphicsdriver {

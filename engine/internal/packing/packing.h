@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/internal/image/rectangle.h"
+#include "engine/image/rectangle.h"
 
 namespace engine::packing {
 

@@ -15,7 +15,7 @@
 #include <GLFW/glfw3.h>
 
 #include "base/error.h"
-#include "engine/internal/image/rectangle.h"
+#include "engine/image/rectangle.h"
 
 namespace engine::ui {
 

@@ -18,10 +18,12 @@
 
 namespace engine::ui {
 
-// A uniform value as a draw names it. The packing follows the value's kind,
-// not the uniform's declared type: only the word count must agree. A
-// default-constructed value holds nothing, which packing refuses; text is
-// never a uniform value and is refused too.
+// The public engine's uniform values, spelled out again because the public
+// header cannot be included here; the public side asserts that both name
+// one type. The packing follows the value's kind, not the uniform's
+// declared type: only the word count must agree. A default-constructed value
+// holds nothing, which packing refuses; text is never a uniform value and is
+// refused too.
 using UniformValue = std::variant<std::monostate, bool, int32_t, int64_t, uint32_t, uint64_t, float, double,
                                   std::vector<bool>, std::vector<int32_t>, std::vector<int64_t>,
                                   std::vector<uint32_t>, std::vector<float>, std::vector<double>, std::string>;

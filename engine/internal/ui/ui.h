@@ -28,7 +28,7 @@
 #include "base/error.h"
 #include "engine/internal/atlas/image.h"
 #include "engine/internal/graphicsdriver/graphics.h"
-#include "engine/internal/image/rectangle.h"
+#include "engine/image/rectangle.h"
 #include "engine/internal/mipmap/mipmap.h"
 #include "engine/internal/thread/thread.h"
 #include "engine/internal/ui/game.h"

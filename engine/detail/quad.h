@@ -5,7 +5,7 @@
 #include <array>
 #include <span>
 
-#include "engine/internal/image/rectangle.h"
+#include "engine/image/rectangle.h"
 
 namespace engine {
 
