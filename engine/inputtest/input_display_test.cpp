@@ -76,14 +76,14 @@ class InputGame final : public Game {
   base::Status Update() override {
     const int64_t n = updates_++;
     ui::virtualInputState& v = ui::VirtualInput();
-    if (n == 0) v.VirtualKeyDown(KeyB);
+    if (n == 0) v.VirtualKeyDown(ui::KeyB);
     if (n >= 1) checkEveryTick();
     // Every tick types one virtual character, merged after the real ones.
     v.EnqueueVirtualRunes("v");
 
     if (n == kScriptTick) {
-      v.EnqueueVirtualKeyPress(KeyC);
-      v.EnqueueVirtualClick(33.7, 44.2, MouseButtonLeft);
+      v.EnqueueVirtualKeyPress(ui::KeyC);
+      v.EnqueueVirtualClick(33.7, 44.2, ui::MouseButton0);
       v.EnqueueVirtualWheel(1.5, -2);
       expect(!IsKeyPressed(KeyC), "virtual tap before its merge");
       if (std::system("xdotool key a && xdotool type xyz") != 0) failures.push_back("xdotool failed");
