@@ -5,8 +5,8 @@
 #include <mutex>
 #include <type_traits>
 
-#include "engine/internal/ui/hooks.h"
 #include "engine/detail/input_snapshot.h"
+#include "engine/internal/ui/hooks.h"
 #include "engine/internal/ui/input_state.h"
 #include "engine/run.h"
 
