@@ -77,32 +77,32 @@ auto judge(F f) {
 }  // namespace
 
 bool IsKeyJustPressed(Key key) {
-  return judge([key](const ui::InputState& s, int64_t tick) { return s.IsKeyJustPressed(key, tick); });
+  return judge([key](const ui::InputState& s, int64_t tick) { return s.IsKeyJustPressed(static_cast<ui::Key>(key), tick); });
 }
 
 bool IsKeyJustReleased(Key key) {
-  return judge([key](const ui::InputState& s, int64_t tick) { return s.IsKeyJustReleased(key, tick); });
+  return judge([key](const ui::InputState& s, int64_t tick) { return s.IsKeyJustReleased(static_cast<ui::Key>(key), tick); });
 }
 
 int64_t KeyPressDuration(Key key) {
-  return judge([key](const ui::InputState& s, int64_t tick) { return s.KeyPressDuration(key, tick); });
+  return judge([key](const ui::InputState& s, int64_t tick) { return s.KeyPressDuration(static_cast<ui::Key>(key), tick); });
 }
 
 void AppendJustPressedKeys(std::vector<Key>& keys) {
   judge([&keys](const ui::InputState& s, int64_t tick) {
     for (int k = 0; k < ui::kKeyCount; ++k) {
-      if (s.IsKeyJustPressed(static_cast<Key>(k), tick)) keys.push_back(static_cast<Key>(k));
+      if (s.IsKeyJustPressed(static_cast<ui::Key>(k), tick)) keys.push_back(static_cast<Key>(k));
     }
     return true;
   });
 }
 
 bool IsMouseButtonJustPressed(MouseButton button) {
-  return judge([button](const ui::InputState& s, int64_t tick) { return s.IsMouseButtonJustPressed(button, tick); });
+  return judge([button](const ui::InputState& s, int64_t tick) { return s.IsMouseButtonJustPressed(static_cast<ui::MouseButton>(button), tick); });
 }
 
 bool IsMouseButtonJustReleased(MouseButton button) {
-  return judge([button](const ui::InputState& s, int64_t tick) { return s.IsMouseButtonJustReleased(button, tick); });
+  return judge([button](const ui::InputState& s, int64_t tick) { return s.IsMouseButtonJustReleased(static_cast<ui::MouseButton>(button), tick); });
 }
 
 int64_t StandardGamepadButtonPressDuration(GamepadID id, StandardGamepadButton button) {

@@ -45,8 +45,8 @@ class EdgeGame final : public Game {
 
   void checkVirtualKeys(int64_t n) {
     if (n == 5) {
-      ui::VirtualInput().EnqueueVirtualKeyPress(KeySpace);
-      ui::VirtualInput().EnqueueVirtualKeyPress(KeyA);
+      ui::VirtualInput().EnqueueVirtualKeyPress(ui::KeySpace);
+      ui::VirtualInput().EnqueueVirtualKeyPress(ui::KeyA);
     }
     if (n != 6 && n != 7) return;
     std::vector<Key> keys;
