@@ -38,7 +38,7 @@ let stderr = '';
 const child = spawn(game, [], {
   cwd: home,
   env: { ...process.env, LANTERNQUILL_AGENT: '1', LANTERNQUILL_MCP: String(port), ENGINE_SCREENSHOT_KEY: 'q',
-         XDG_DATA_HOME: home, SDL_AUDIODRIVER: 'dummy' },
+         XDG_DATA_HOME: home, XDG_CACHE_HOME: home, SDL_AUDIODRIVER: 'dummy' },
   stdio: ['ignore', 'ignore', 'pipe'],
 });
 child.stderr.on('data', (d) => { stderr += d.toString(); });
@@ -74,7 +74,14 @@ try {
     await sleep(100);
   }
 
-  const shot = await client.callTool({ name: 'screenshot', arguments: {} });
+  // A busy machine's software renderer can miss the capture's frame wait
+  // while it compiles the first programs: ask again until a frame comes.
+  let shot;
+  for (let i = 0; i < 12; i++) {
+    shot = await client.callTool({ name: 'screenshot', arguments: {} });
+    if (!(shot.isError && shot.content[0].text.startsWith('frame capture timed out'))) break;
+  }
+  check(!shot.isError, 'screenshot answered', shot.content[0].text);
   const png = Buffer.from(shot.content[0].data, 'base64');
   check(shot.content[0].type === 'image' && shot.content[0].mimeType === 'image/png', 'screenshot is a PNG');
   check(png.readUInt32BE(16) === 960 && png.readUInt32BE(20) === 540 && png[25] === 2, 'screenshot 960x540 RGB',
