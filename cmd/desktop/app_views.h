@@ -8,10 +8,13 @@
 #include "internal/scenes/gameplay/scene.h"
 #include "internal/scenes/mainmenu/mainmenu.h"
 #include "internal/scenes/profileselect/profileselect.h"
+#include "internal/scenes/stageselect/stageselect.h"
 
 namespace lq::desktop {
 
-class sceneSwitch final : public mainmenu::SceneSetter, public profileselect::SceneSetter {
+class sceneSwitch final : public mainmenu::SceneSetter,
+                          public profileselect::SceneSetter,
+                          public stageselect::SceneSetter {
  public:
   explicit sceneSwitch(game::Game& app) : app_(app) {}
   void SetScene(game::SceneID id) override { app_.SetScene(id); }
@@ -21,11 +24,12 @@ class sceneSwitch final : public mainmenu::SceneSetter, public profileselect::Sc
 };
 
 // The encounter's launch setters as the front scenes reach them.
-class gameplayLauncher final : public profileselect::GameplayStarter {
+class gameplayLauncher final : public profileselect::GameplayStarter, public stageselect::LevelSetter {
  public:
   explicit gameplayLauncher(gameplay::Scene& scene) : scene_(scene) {}
   void SetLevel(int64_t level) override { scene_.SetLevel(level); }
   void SetMode(int64_t mode) override { scene_.SetMode(mode); }
+  void SetDifficulty(int64_t tier) override { scene_.SetDifficulty(tier); }
 
  private:
   gameplay::Scene& scene_;

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "cmd/desktop/app_views.h"
+#include "cmd/desktop/hub_saves.h"
 #include "internal/desktopapp/placeholder_scene.h"
 #include "internal/desktopapp/startup.h"
 #include "internal/scenes/gameplay/profile_saves.h"
@@ -9,6 +10,7 @@
 #include "internal/scenes/mainmenu/mainmenu.h"
 #include "internal/scenes/menuservices/menu_services.h"
 #include "internal/scenes/profileselect/profileselect.h"
+#include "internal/scenes/stageselect/stageselect.h"
 
 namespace {
 
@@ -17,11 +19,12 @@ using namespace lq;
 // The views the scenes are given, alive as long as the program runs.
 struct programViews {
   programViews(game::Game& app, gameplay::Scene& encounter)
-      : scenes(app), settings(*app.Save()), saves(*app.Save()), launcher(encounter) {}
+      : scenes(app), settings(*app.Save()), saves(*app.Save()), hub(*app.Save()), launcher(encounter) {}
   desktop::sceneSwitch scenes;
   desktop::settingsView settings;
   menuservices::KeyboardActions actions;
   gameplay::ProfileSaves saves;
+  desktop::hubSaves hub;
   desktop::gameplayLauncher launcher;
 };
 
@@ -53,6 +56,15 @@ std::shared_ptr<game::Scene> makeProfileSelect(game::Game& app, programViews& v)
   return profiles;
 }
 
+std::shared_ptr<game::Scene> makeHub(programViews& v) {
+  auto hub = std::make_shared<stageselect::Scene>(&v.scenes, &v.launcher);
+  hub->SetSaveManager(&v.hub);
+  hub->SetAudioManager(nullptr);
+  hub->SetGamepad(nullptr);
+  hub->SetActions(&v.actions);
+  return hub;
+}
+
 // The screens registered at start-up, in registration order. A screen that
 // is not built yet is a stand-in showing its name.
 desktopapp::SceneList gameScenes(game::Game& app) {
@@ -62,7 +74,7 @@ desktopapp::SceneList gameScenes(game::Game& app) {
   desktopapp::SceneList scenes;
   scenes.emplace_back(game::SceneMainMenu, makeTitle(v));
   scenes.emplace_back(game::SceneProfileSelect, makeProfileSelect(app, v));
-  scenes.emplace_back(game::SceneStageSelect, std::make_shared<desktopapp::PlaceholderScene>(game::SceneStageSelect));
+  scenes.emplace_back(game::SceneStageSelect, makeHub(v));
   scenes.emplace_back(game::SceneGameplay, encounter);
   for (game::SceneID id : {game::SceneRogue, game::SceneCredits}) {
     scenes.emplace_back(id, std::make_shared<desktopapp::PlaceholderScene>(id));
