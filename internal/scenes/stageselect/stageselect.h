@@ -240,6 +240,7 @@ class Scene final : public game::Scene, public game::rogueReturner {
   bool highlightCampaign() const { return highlightCampaign_; }
   void setSelectedDifficulty(int64_t level, data::DifficultyTier tier) { selectedDifficulty_[level] = tier; }
   SaveManager* saveManager() const { return save_; }
+  const std::vector<gridCardRect>& gridRects() const { return modeGridRects_; }
   double time() const { return time_; }
 
  private:
