@@ -21,6 +21,7 @@
 #include "internal/ui/components.h"
 #include "internal/ui/crisp_text.h"
 #include "internal/ui/prepared_text.h"
+#include "internal/ui/spotlight.h"
 #include "internal/ui/surface.h"
 #include "internal/ui/text_cache_arena.h"
 #include "internal/ui/text_draw.h"
@@ -207,8 +208,35 @@ TEST(UIDisplayTest, ShowcasePicture) {
   WritePNG("ui_showcase.png", *img);
 }
 
+TEST(UIDisplayTest, SpotlightPicture) {
+  auto img = engine::NewImage(960, 540);
+  img->Fill({40 * 257, 60 * 257, 80 * 257, 65535});
+  Spotlight s;
+  SpotlightRect circleOnly{600, 300, 80, 80, {255, 190, 60, 255}};
+  circleOnly.NoBorderRect = true;
+  const std::vector<SpotlightRect> rects{{100, 300, 120, 60, {0, 255, 255, 255}},
+                                         {226, 300, 60, 60, {0, 255, 100, 255}}, circleOnly};
+  s.SetHighlight(rects, "Place a tower beside the path: it fires at every enemy that comes in range.");
+  s.Time = 1;  // the enter animation has settled
+  s.DrawPortraitFunc = [](engine::Image* t, double x, double y) {
+    shapes::DrawRect(t, x, y, 75, 110, {255, 80, 220, 255});
+  };
+  s.PortraitW = 75;
+  s.PortraitH = 110;
+  s.DrawDimOnly(img.get(), 960, 540);
+  s.DrawPanelOnly(img.get(), 960, 540);
+  WritePNG("ui_spotlight.png", *img);
+
+  const Pixels px = Read(*img);
+  const auto at = [&](int x, int y) { return px[4 * (static_cast<size_t>(y) * 960 + static_cast<size_t>(x))]; };
+  // Under the veil the red channel drops from 40 to about 40 × 95/255 + 2 × 160/255; the holes keep it.
+  EXPECT_LT(at(20, 520), 20);
+  EXPECT_EQ(at(160, 330), 40) << "inside a highlight's hole";
+  EXPECT_EQ(at(640, 340), 40) << "inside the circle-only highlight's hole";
+}
+
 // One steady interface frame, as a screen draws it.
-void drawInterfaceFrame(engine::Image* target, ToastDisplay& toasts, int frame) {
+void drawInterfaceFrame(engine::Image* target, ToastDisplay& toasts, Spotlight& spotlight, int frame) {
   for (int i = 0; i < 100; ++i) drawUITextTwinned(target, "Wave 12 of 40", (i % 10) * 60, (i / 10) * 20, 14, kWhite);
   for (int i = 0; i < 20; ++i) drawUITextTwinned(target, "\xc3\x89nergie", 10, 300 + i * 4, 16, kWhite);
   DrawTronText(target, "1.5K", 400, 300, 18, kWhite, 1);
@@ -217,6 +245,11 @@ void drawInterfaceFrame(engine::Image* target, ToastDisplay& toasts, int frame) 
                 SurfaceStyle{.Kind = SurfaceRaised, .State = static_cast<SurfaceState>(i % 7), .Edge = SurfaceEdgeTop});
   }
   toasts.Draw(target);
+  static const SpotlightRect highlights[] = {{500, 300, 200, 120, {0, 255, 255, 255}}, {720, 300, 40, 40}};
+  spotlight.Time = frame / 60.0;
+  spotlight.SetHighlight(highlights, "Upgrade the tower to reach the flyers.");
+  spotlight.DrawDimOnly(target, 960, 540);
+  spotlight.DrawPanelOnly(target, 960, 540);
   TooltipContent tip;
   tip.Title = "Pulse Tower";
   tip.Body = "Fires a ring of energy at every enemy in range.";
@@ -232,6 +265,7 @@ void drawInterfaceFrame(engine::Image* target, ToastDisplay& toasts, int frame) 
 struct steadyFrames {
   std::unique_ptr<engine::Image> target, layer;
   ToastDisplay toasts;
+  Spotlight spotlight;
   int frame = 0;
   uint64_t allocations = 0;
 };
@@ -269,7 +303,7 @@ class InterfaceGame final : public engine::uitest::FrameGame {
     }
     base::testing::AllocationProbe probe;
     BeginCrispUIFrame(s.target.get(), s.layer.get());
-    drawInterfaceFrame(s.target.get(), s.toasts, s.frame);
+    drawInterfaceFrame(s.target.get(), s.toasts, s.spotlight, s.frame);
     // Direct and layered frames alternate.
     auto [regions, direct] = FinishCrispUIFrameForDirectReplay(s.frame % 2 == 0);
     if (direct) ReplayCrispUICommands(s.target.get());
