@@ -113,6 +113,8 @@ class Game final : public engine::Game,
   void updateAudio();
   base::Status updateScene();
   void noteFocus(bool focused);
+  void logMenuInput(bool focused);
+  void toggleFullscreenOnKey();
 
   // MCPHost
   bool SceneTransitioning() const override;

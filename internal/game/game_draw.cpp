@@ -53,6 +53,7 @@ void Game::composeFrame(engine::Image* screen) {
     overlay->DrawOverlay(screen);
   }
   drawCursors(screen);
+  Toasts.Draw(screen);
   drawFade(screen);
   markFreezeWatchdogProgress("draw_complete");
 }
@@ -142,7 +143,7 @@ bool Game::cursorSelectableAt(double x, double y) {
 }
 
 std::pair<double, double> Game::liveCursorPosRef() {
-  auto [x, y] = engine::CursorPosition();
+  auto [x, y] = engine::LiveCursorPosition();
   return InputPositionRef(x, y);
 }
 

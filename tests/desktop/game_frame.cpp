@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <future>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/image.h"
@@ -331,6 +332,27 @@ TEST_F(MCPFrameTest, TextOverTheLimitIsRefused) {
   auto reply = call("type_text", {std::string(257, 'a')});
   EXPECT_TRUE(reply.isError);
   EXPECT_EQ(FirstText(reply), "text too long (257 bytes, max 256)");
+}
+
+TEST_F(GameFrameTest, ToastsAreDrawnOverTheScene) {
+  auto a = std::make_shared<ProbeScene>();
+  app_->RegisterScene(SceneMainMenu, a);
+  app_->SetScene(SceneMainMenu);
+  openStartupGate();
+  for (int i = 0; i < 40; ++i) tick();
+  app_->Toasts.Push("Resolution Changed", "1000\u00d7700", "");
+  for (int i = 0; i < 30; ++i) tick();  // slid in
+  app_->Draw(screen_.get());
+  std::vector<uint8_t> px(static_cast<size_t>(4 * PhysWidth * PhysHeight));
+  screen_->ReadPixels(px);
+  const auto red = [&](double x, double y) {
+    const auto [sx, sy] = std::pair{static_cast<size_t>(gscale::S(x)), static_cast<size_t>(gscale::S(y))};
+    return px[4 * (sy * static_cast<size_t>(PhysWidth) + sx)];
+  };
+  // The toast's dark face lies at the top right of the reference screen;
+  // the scene's white shows elsewhere.
+  EXPECT_LT(red(RefWidth - 20 - 320 + 160, 20 + 60), 100);
+  EXPECT_EQ(red(RefWidth / 2, RefHeight / 2), 255);
 }
 
 }  // namespace

@@ -183,6 +183,26 @@ fitted_window)
   close_and_wait
   grep -qE "Fitted window resolution to monitor: 1920x1080 \(.* is 1920x1080\)" "$log" || fail "not fitted"
   ;;
+fullscreen_key)
+  start
+  wait_for "[SCENE] entered main_menu"
+  settings="$XDG_DATA_HOME/Lanternquill/settings.json"
+  win=$(xdotool search --name "Lantern Quill" | head -1)
+  xdotool windowfocus --sync "$win"
+  # Each press flips the saved setting; the file is written at once.
+  for want in true false; do
+    xdotool key --window "$win" F11
+    for _ in $(seq 100); do
+      grep -qF "\"fullscreen\": $want" "$settings" 2>/dev/null && break
+      sleep 0.1
+    done
+    grep -qF "\"fullscreen\": $want" "$settings" || fail "settings.json lacks \"fullscreen\": $want"
+  done
+  xdotool mousemove --window "$win" 100 80 click 1
+  wait_for "[MENU INPUT] primary_press scene=main_menu focused=true cursor_layout=("
+  close_and_wait
+  [[ $status -eq 0 ]] || fail "exit status $status"
+  ;;
 *)
   fail "unknown case"
   ;;
