@@ -8,6 +8,7 @@
 #include "base/log.h"
 #include "base/strings.h"
 #include "engine/cursor.h"
+#include "internal/game/controller_input.h"
 #include "internal/game/layout.h"
 #include "internal/game/settings_access.h"
 #include "internal/game/stall_monitor.h"
@@ -30,7 +31,7 @@ std::string typeName(const Scene& scene) {
 std::unique_ptr<Game> Game::New() {
   return NewWith({.save = save::Manager::NewManager(),
                   .audio = std::make_unique<NullAudio>(),
-                  .input = std::make_unique<MouseOnlyInput>()});
+                  .input = std::make_unique<ControllerInput>(RefWidth, RefHeight)});
 }
 
 std::unique_ptr<Game> Game::NewWith(Services services) { return std::unique_ptr<Game>(new Game(std::move(services))); }

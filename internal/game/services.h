@@ -6,6 +6,11 @@
 
 #include <cstdint>
 
+namespace lq::input {
+class Actions;
+class Gamepad;
+}  // namespace lq::input
+
 namespace lq::game {
 
 class AudioService {
@@ -47,6 +52,9 @@ class InputDevices {
   virtual void SetScreenSize(int64_t w, int64_t h) = 0;
   virtual PointerState Pointer() const = 0;
   virtual void Close() = 0;
+  // The devices every scene reads; absent without controller support.
+  virtual input::Gamepad* Gamepad() { return nullptr; }
+  virtual input::Actions* Actions() { return nullptr; }
 };
 
 // No controllers: the mouse is always the pointer.
