@@ -20,7 +20,8 @@ PointerState ControllerInput::Pointer() const {
           .CursorActive = gamepad_.CursorActive,
           .MouseCursorActive = gamepad_.MouseCursorActive,
           .CursorX = gamepad_.CursorX,
-          .CursorY = gamepad_.CursorY};
+          .CursorY = gamepad_.CursorY,
+          .Time = gamepad_.Time()};
 }
 
 }  // namespace lq::game

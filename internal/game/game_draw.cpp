@@ -9,6 +9,7 @@
 #include "internal/game/scale.h"
 #include "internal/game/settings_access.h"
 #include "internal/game/stall_monitor.h"
+#include "internal/input/cursor_draw.h"
 #include "internal/render/shapes/shapes.h"
 
 namespace lq::game {
@@ -100,14 +101,23 @@ void Game::presentFrame(engine::Image* screen) {
 
 // No colour cursor images exist yet, so every custom style shows the system
 // crosshair, and style 0 the system arrow (crosshair while hovering
-// something selectable). The locator is drawn only while no system cursor
-// is visible.
+// something selectable). A controller in charge gets the drawn reticle, or
+// the selectable brackets over anything clickable. The locator is drawn only
+// while no system cursor is visible.
 void Game::drawCursors(engine::Image* screen) {
   const PointerState p = input_ ? input_->Pointer() : PointerState{};
   bool shown = false;
   if (p.NavMode) {
     engine::SetCursorMode(engine::CursorModeHidden);
     engine::SetCursorShape(engine::CursorShapeDefault);
+  }
+  if (p.CursorActive && !p.NavMode) {
+    const double pulse = input::CursorPulse(p.Time);
+    if (cursorSelectableAt(p.CursorX, p.CursorY)) {
+      input::DrawSelectableCursor(screen, p.CursorX, p.CursorY, pulse);
+    } else {
+      input::DrawCursor(screen, p.CursorX, p.CursorY, pulse);
+    }
   }
   if (p.MouseCursorActive && !p.NavMode) {
     const int64_t style = save_ ? settingsOf(*save_).GetMouseCursorStyle() : 1;

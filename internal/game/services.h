@@ -41,6 +41,7 @@ struct PointerState {
   bool CursorActive = false;       // the controller's virtual cursor is in use
   bool MouseCursorActive = false;  // the mouse is in use
   double CursorX = 0, CursorY = 0;
+  double Time = 0;  // the controller's clock, which paces cursor pulses
 };
 
 class InputDevices {

@@ -355,6 +355,36 @@ TEST_F(GameFrameTest, ToastsAreDrawnOverTheScene) {
   EXPECT_EQ(red(RefWidth / 2, RefHeight / 2), 255);
 }
 
+// A controller in charge of the middle of the screen.
+class padInCharge final : public InputDevices {
+ public:
+  void Update(double) override {}
+  void SetScreenSize(int64_t, int64_t) override {}
+  PointerState Pointer() const override { return {.CursorActive = true, .CursorX = 960, .CursorY = 540}; }
+  void Close() override {}
+};
+
+TEST_F(GameFrameTest, AControllerInChargeGetsTheDrawnReticle) {
+  app_->Close();
+  app_ = Game::NewWith({.save = save::Manager::NewHermeticManagerWithDir(folder_.string()),
+                        .audio = std::make_unique<NullAudio>(),
+                        .input = std::make_unique<padInCharge>()});
+  auto a = std::make_shared<ProbeScene>();
+  app_->RegisterScene(SceneMainMenu, a);
+  app_->SetScene(SceneMainMenu);
+  openStartupGate();
+  for (int i = 0; i < 40; ++i) tick();
+  app_->Draw(screen_.get());
+  std::vector<uint8_t> px(static_cast<size_t>(4 * PhysWidth * PhysHeight));
+  screen_->ReadPixels(px);
+  const auto red = [&](double x, double y) {
+    return px[4 * (static_cast<size_t>(gscale::S(y)) * static_cast<size_t>(PhysWidth) +
+                   static_cast<size_t>(gscale::S(x)))];
+  };
+  EXPECT_LT(red(975, 540), 100) << "the cyan tick right of the centre";
+  EXPECT_EQ(red(960 + 40, 540), 255) << "the scene beyond the reticle";
+}
+
 }  // namespace
 }  // namespace lq::game
 
