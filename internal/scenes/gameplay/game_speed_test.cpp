@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "internal/scenes/gameplay/match_connection_test_util.h"
 #include "internal/scenes/gameplay/scene.h"
 
 namespace lq::gameplay {
@@ -14,11 +15,6 @@ class GameSpeed : public ::testing::Test {
   void SetUp() override { unsetenv("LANTERNQUILL_DEBUG_GAME_SPEEDS"); }
   void TearDown() override { unsetenv("LANTERNQUILL_DEBUG_GAME_SPEEDS"); }
   Scene scene;
-};
-
-class FakeConnection final : public MatchConnection {
- public:
-  void Close() override {}
 };
 
 TEST_F(GameSpeed, PlayersStopAtTwoAndAHalf) {
@@ -46,7 +42,7 @@ TEST_F(GameSpeed, DeveloperVariableUnlocksTheFastSpeeds) {
 
 TEST_F(GameSpeed, AConnectionKeepsTheLimitWhateverTheVariable) {
   setenv("LANTERNQUILL_DEBUG_GAME_SPEEDS", "true", 1);
-  FakeConnection conn;
+  RecordingConnection conn;
   scene.SetMultiplayerConn(&conn, true, 7);
   EXPECT_EQ(scene.maxAllowedGameSpeedIndex(), 4);
   EXPECT_FALSE(scene.setGameSpeedIndex(5));

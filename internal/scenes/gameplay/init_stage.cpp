@@ -101,6 +101,7 @@ void Scene::OnEnter() {
   }
   if (mcpCurrencyOverride) currency = *std::exchange(mcpCurrencyOverride, std::nullopt);
   if (mcpLivesOverride) lives = *std::exchange(mcpLivesOverride, std::nullopt);
+  enterBuildActions();
 
   prepareEncounterCapacity();
   if (workerSlots > 1) combat.startWorkers();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "internal/data/init.h"
+#include "internal/scenes/gameplay/match_connection_test_util.h"
 #include "internal/scenes/gameplay/scene.h"
 
 namespace lq::gameplay {
@@ -42,13 +43,8 @@ TEST_F(StageEntry, WithoutAForcedSeedTheClockSeeds) {
   EXPECT_NE(scene.simRNGSeed, 77);
 }
 
-class FakeConnection final : public MatchConnection {
- public:
-  void Close() override {}
-};
-
 TEST_F(StageEntry, NetworkedMatchesUseTheMatchSeedAndKeepTheForcedOne) {
-  FakeConnection conn;
+  RecordingConnection conn;
   scene.SetMultiplayerConn(&conn, true, 4242);
   scene.SetMode(7);
   scene.mcpForcedSeed = 5;

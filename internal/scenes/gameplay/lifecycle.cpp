@@ -27,6 +27,7 @@ void Scene::releaseEncounterState() {
   capacityFreeze = {};
   combat.stopWorkers();
   combat.releaseAll();
+  releaseBuildActions();
   releaseEnemiesAndWaves();
   returnAll(damageNumbers, damageNumberFreeList());
   returnAll(impactEffects, impactEffectFreeList());

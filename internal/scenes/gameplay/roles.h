@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "base/error.h"
+#include "internal/scenes/gameplay/action.h"
 #include "internal/achievement/level_result.h"
 #include "internal/save/match_stats_report.h"
 #include "internal/data/star_upgrades.h"
@@ -128,6 +129,14 @@ class ProgressCapacityPreparer {
 // A music track number of the audio manager's table (1 to 17).
 using MusicTrack = std::int64_t;
 
+// A sound effect number of the audio manager's table; the encounter's build
+// actions use these.
+using SoundType = std::int64_t;
+inline constexpr SoundType kSoundUpgrade = 7;
+inline constexpr SoundType kSoundPlace = 8;
+inline constexpr SoundType kSoundUltimate = 9;
+inline constexpr SoundType kSoundUICancel = 12;
+
 class AudioPlayer {
  public:
   virtual ~AudioPlayer() = default;
@@ -140,6 +149,9 @@ class AudioPlayer {
   virtual base::Status PlayExternalTrack(std::span<const std::uint8_t> song) = 0;
   virtual void SetExternalTrackControl(bool on) = 0;
   virtual void SetGameMusicSeed(std::int64_t seed) = 0;
+
+  // Starts a sound effect or drops it; silent by default.
+  virtual void PlaySound(SoundType) {}
 
   // ---- music of the waves and the encounter's end; silent by default
   virtual void PlayBossMusic(MusicTrack) {}
@@ -218,6 +230,8 @@ class MatchConnection {
  public:
   virtual ~MatchConnection() = default;
   virtual void Close() = 0;
+  // Sends one local action to the peer (in the match's canonical frame).
+  virtual void SendAction(const Action& action) = 0;
 };
 
 // ------------------------------------------------------------------- nulls

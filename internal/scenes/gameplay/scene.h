@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,7 +30,9 @@
 #include "internal/game/scene.h"
 #include "internal/geom/geom.h"
 #include "internal/save/endless.h"
+#include "internal/scenes/gameplay/action.h"
 #include "internal/scenes/gameplay/capacity_freeze.h"
+#include "internal/scenes/gameplay/challenge.h"
 #include "internal/scenes/gameplay/capacity_plan.h"
 #include "internal/scenes/gameplay/combat.h"
 #include "internal/scenes/gameplay/effects.h"
@@ -46,6 +49,7 @@
 #include "internal/scenes/gameplay/procedural_wave_capacity.h"
 #include "internal/scenes/gameplay/roles.h"
 #include "internal/scenes/gameplay/score_bonuses.h"
+#include "internal/scenes/gameplay/selection.h"
 #include "internal/scenes/gameplay/vfx/screen_shake.h"
 
 namespace lq::gameplay {
@@ -316,6 +320,81 @@ class Scene final : public game::Scene {
   DamageNumber* acquireDamageNumber();
   ImpactEffect* acquireImpactEffect();
 
+  // ---- build actions and input
+  // Seats: the one whose towers the local player handles, and the local one.
+  PlayerID activePlayerID = 0;
+  PlayerID localPlayerID = 0;
+  Tower* heroTower = nullptr;  // the deployed hero of seat 0
+  selectionState sel;
+  undoState undo;
+  buildPanelAnim uiAnim;
+  ReplayRecorder* replayRecorder = nullptr;  // set while a recording runs
+  // Purchase factors from the profile's star upgrades and mastery perks.
+  double starCostMult = 1;
+  double starUpgradeCostMult = 1;
+  double sellRefundMult = 0.6;
+  bool recyclerActive = false;  // fully upgraded towers refund 0.9
+
+  bool guestSeat() const { return mp.conn != nullptr && !mp.isHost; }
+  bool modeHasSeats() const;
+  Tower* findTowerByID(std::uint32_t id) const;
+  void playSound(SoundType sound);
+  void sendAction(Action action);
+  void recordReplayAction(Action& action);
+
+  bool canPlaceTowerForPlayer(double x, double y, PlayerID seat) const;
+  bool isOnPath(double x, double y, double clearance) const;
+  std::int64_t towerModCost(const data::TowerDef& def) const;
+  Tower* placeTowerCore(const data::TowerDef* def, double x, double y, std::int64_t cost);
+  std::int64_t towerSellValue(const Tower* t) const;
+  void sellTower(Tower* t);
+  Tower* removeRuntimeTowerAt(std::int64_t index);
+  double localUndoRemaining() const;
+  void undoLastPlacement();
+  bool cycleTowerModeForPlayer(Tower* t, PlayerID seat);
+  std::int64_t towerUpgradePrice(const Tower& t) const;
+  bool canUpgradeTower(const Tower& t) const;
+  // Pays for and applies one upgrade level; false when not allowed or not
+  // affordable. The caller plays the sound and sends the action.
+  bool upgradeTower(Tower* t);
+  bool activateTowerUltimate(Tower* t);
+  void submitTowerTargetingChoice(Tower* t, data::TargetMode mode, std::int8_t filter);
+  bool manualTargetingAllowed(const Tower& t) const;
+  void releaseSentinelPin(Tower* t);
+
+  // Selection and what acts on all of it.
+  bool selectableTower(const Tower* t) const;
+  void clearSelection();
+  void selectTower(Tower* t);
+  void selectTowersInRect(double x1, double y1, double x2, double y2);
+  void selectAllSameType(Tower* t);
+  bool upgradeAllSelected();
+  void sellAllSelected();
+  bool ultimateAllSelected();
+
+  // The build roster.
+  data::TowerID selectedHeroID;  // the profile's hero for this encounter
+  std::vector<data::TowerID> unlockedTowerScratch;
+  std::vector<data::TowerID> unlockedTowerSourceScratch;
+  std::span<const data::TowerID> getUnlockedTowers();
+  void refreshTowerRosterSelection();
+  void chooseTowerType(std::size_t index);
+
+  // Challenges.
+  challengeState challenge;
+  void NotifyChallengeEvent(std::string_view event, std::string_view tower);
+
+  // Entry and release of the build state.
+  void enterBuildActions();
+  void releaseBuildActions();
+  void advanceBuildTimers(double dt);
+
+ private:
+  void finishMultiSelection();
+  void removeTower(const Tower* t);
+  void forgetRemovedTower(const Tower* t);
+
+ public:
   // ---- enemies and waves (f)
   // Economy and results the enemy pass, the waves and the end check keep.
   std::int64_t currentWaveIncome = 0;

@@ -15,6 +15,7 @@ base::Status Scene::Update() {
   SetRogueDamageFactor(1.0);
   if (boss.active != nullptr) boss.healthBarAlpha = std::min(1.0, boss.healthBarAlpha + 2 * dt);
   time += dt;
+  advanceBuildTimers(dt);
   if (state == GameState::Playing) updatePlaying(dt);
   return {};
 }

@@ -1,0 +1,52 @@
+// The build state's life within an encounter: fresh at entry with the
+// profile's hero and the roster, aged by the frame, and let go at release
+// (the storage of its lists is kept for the next encounter).
+#include "internal/data/towers.h"
+#include "internal/scenes/gameplay/scene.h"
+
+namespace lq::gameplay {
+
+void Scene::releaseBuildActions() {
+  clearSelection();
+  sel.tower.clear();
+  sel.towerTime = 0;
+  sel.cachedUnlocked.clear();
+  sel.panelScroll = 0;
+  sel.isDragging = false;
+  sel.sentinelAimTower = nullptr;
+  sel.sentinelAimDragging = false;
+  sel.sentinelAimOriginalFacing = 0;
+  sel.sentinelAimOriginalAiming = false;
+  sel.enemyInfoPanelRect = {};
+  undo = {};
+  uiAnim = {};
+  heroTower = nullptr;
+  challenge.rewardGiven = challenge.abilityUsed = challenge.synergyActive = false;
+  challenge.soldTower = challenge.upgradedTower = false;
+  challenge.placedTowers.clear();
+  challenge.livesLost = 0;
+}
+
+void Scene::enterBuildActions() {
+  releaseBuildActions();
+  selectedHeroID = saveManager != nullptr ? saveManager->GetSelectedHero() : std::string();
+  const std::size_t rosterRoom = data::TowerTable().size() + 1;
+  unlockedTowerScratch.reserve(rosterRoom);
+  unlockedTowerSourceScratch.reserve(rosterRoom);
+  sel.cachedUnlocked.reserve(rosterRoom);
+  refreshTowerRosterSelection();
+  if (sel.tower.empty() && !sel.cachedUnlocked.empty()) sel.tower = sel.cachedUnlocked.front();
+}
+
+void Scene::advanceBuildTimers(double dt) {
+  sel.towerTime += dt;
+  if (undo.tower != nullptr) {
+    undo.buttonTimer -= dt;
+    if (undo.buttonTimer <= 0) {
+      undo.buttonTimer = 0;
+      undo.tower = nullptr;
+    }
+  }
+}
+
+}  // namespace lq::gameplay

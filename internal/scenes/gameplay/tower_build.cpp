@@ -1,0 +1,40 @@
+// Building a tower: its price for this encounter, and the placement itself
+// with everything that follows from it (owner, hero slot, statistics, the
+// undo window, the developer event and the recorded action). The caller has
+// checked the spot and the price; placement re-checks neither.
+#include "internal/scenes/gameplay/scene.h"
+
+namespace lq::gameplay {
+namespace {
+constexpr double kUndoSeconds = 3.0;
+}  // namespace
+
+std::int64_t Scene::towerModCost(const data::TowerDef& def) const {
+  return static_cast<std::int64_t>(static_cast<double>(def.Cost) * dailyMods.TowerCostMult *
+                                   starCostMult);
+}
+
+Tower* Scene::placeTowerCore(const data::TowerDef* def, double x, double y, std::int64_t cost) {
+  if (def == nullptr) return nullptr;
+  Tower* t = combat.placeTowerCore(def, cost, x, y, currency);
+  if (t == nullptr) return nullptr;
+  if (modeHasSeats()) {
+    t->OwnerID = activePlayerID;
+    t->statsSourceStorage.OwnerID = activePlayerID;
+  }
+  if (def->IsHero) {
+    heroTower = t;
+    refreshTowerRosterSelection();
+  }
+  NotifyChallengeEvent("place", def->ID);
+  scoreSkill.towerTypes[def->ID] = true;
+  matchStats.currencySpent += cost;
+  playSound(kSoundPlace);
+  sendAction({.Type = ActionType::PlaceTower, .TowerDefID = def->ID, .PosX = x, .PosY = y,
+              .TowerID = t->ID});
+  undo = {.tower = t, .placedTime = time, .cost = cost, .buttonTimer = kUndoSeconds};
+  recordEvent("tower_place", def->ID);
+  return t;
+}
+
+}  // namespace lq::gameplay
