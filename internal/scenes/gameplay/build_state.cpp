@@ -1,6 +1,8 @@
 // The build state's life within an encounter: fresh at entry with the
 // profile's hero and the roster, aged by the frame, and let go at release
 // (the storage of its lists is kept for the next encounter).
+#include <algorithm>
+
 #include "internal/data/towers.h"
 #include "internal/scenes/gameplay/scene.h"
 
@@ -38,8 +40,15 @@ void Scene::enterBuildActions() {
   if (sel.tower.empty() && !sel.cachedUnlocked.empty()) sel.tower = sel.cachedUnlocked.front();
 }
 
+// The panels slide in over 0.2 s (the targeting dialog over 0.15 s) and out
+// over 0.15 s.
 void Scene::advanceBuildTimers(double dt) {
   sel.towerTime += dt;
+  const bool singlePanel = sel.showingUpgradeUI && sel.placed != nullptr;
+  uiAnim.upgradePanelSlide = singlePanel ? std::min(1.0, uiAnim.upgradePanelSlide + dt / 0.2)
+                                         : std::max(0.0, uiAnim.upgradePanelSlide - dt / 0.15);
+  uiAnim.targetingSlide = uiAnim.targetingModal ? std::min(1.0, uiAnim.targetingSlide + dt / 0.15)
+                                                : std::max(0.0, uiAnim.targetingSlide - dt / 0.15);
   if (undo.tower != nullptr) {
     undo.buttonTimer -= dt;
     if (undo.buttonTimer <= 0) {

@@ -45,11 +45,14 @@
 #include "internal/scenes/gameplay/waves_preview.h"
 #include "internal/spatial/grid.h"
 #include "internal/scenes/gameplay/game_mode.h"
+#include "internal/scenes/gameplay/input_frame.h"
 #include "internal/scenes/gameplay/music_reactive.h"
 #include "internal/scenes/gameplay/procedural_wave_capacity.h"
 #include "internal/scenes/gameplay/roles.h"
 #include "internal/scenes/gameplay/score_bonuses.h"
 #include "internal/scenes/gameplay/selection.h"
+#include "internal/scenes/gameplay/targeting_dialog.h"
+#include "internal/scenes/gameplay/upgrade_panel_layout.h"
 #include "internal/scenes/gameplay/vfx/screen_shake.h"
 
 namespace lq::gameplay {
@@ -327,7 +330,7 @@ class Scene final : public game::Scene {
   Tower* heroTower = nullptr;  // the deployed hero of seat 0
   selectionState sel;
   undoState undo;
-  buildPanelAnim uiAnim;
+  uiAnimState uiAnim;
   ReplayRecorder* replayRecorder = nullptr;  // set while a recording runs
   // Purchase factors from the profile's star upgrades and mastery perks.
   double starCostMult = 1;
@@ -359,7 +362,6 @@ class Scene final : public game::Scene {
   bool upgradeTower(Tower* t);
   bool activateTowerUltimate(Tower* t);
   void submitTowerTargetingChoice(Tower* t, data::TargetMode mode, std::int8_t filter);
-  bool manualTargetingAllowed(const Tower& t) const;
   void releaseSentinelPin(Tower* t);
 
   // Selection and what acts on all of it.
@@ -378,11 +380,33 @@ class Scene final : public game::Scene {
   std::vector<data::TowerID> unlockedTowerSourceScratch;
   std::span<const data::TowerID> getUnlockedTowers();
   void refreshTowerRosterSelection();
-  void chooseTowerType(std::size_t index);
+  void selectTowerGridIndex(std::size_t index);
 
   // Challenges.
   challengeState challenge;
   void NotifyChallengeEvent(std::string_view event, std::string_view tower);
+
+  // Panels: the layout functions drawing and hit tests share, and presses.
+  bool towerTargetingAvailable(const Tower& t) const;
+  double measureChipsHeight(const Tower& t) const;
+  upgradePanelLayout desktopUpgradePanelLayout(const Tower& t) const;
+  upgradePanelRows upgradePanelRowTops(const Tower& t, double y, double rowH) const;
+  multiUpgradeLayout multiUpgradePanelLayout() const;
+  std::int64_t targetFilterCount(const Tower& t) const;
+  targetingDialogLayout targetingDialogGeometry(const Tower& t) const;
+  bool handleUpgradeClick(geom::Vec2 p);
+  bool handleUpgradeClickAt(geom::Vec2 p, double x, double y, double w, double h);
+  bool handleMultiUpgradeClick(geom::Vec2 p);
+  bool handleTargetingModalClick(geom::Vec2 p);
+
+  // The per-tick build input.
+  void handleInput(const BuildInputFrame& in);
+
+  // Enemy selection under the pointer (battlefield coordinates).
+  Enemy* findSelectableEnemyAt(double x, double y) const;
+  bool enemyCursorSelectionAvailable(double x, double y) const;
+  bool cursorSelectableAtArenaPoint(double x, double y) const;
+  bool CursorSelectableAt(double x, double y) const;
 
   // Entry and release of the build state.
   void enterBuildActions();
@@ -390,6 +414,19 @@ class Scene final : public game::Scene {
   void advanceBuildTimers(double dt);
 
  private:
+  struct pointerEdges;
+  void handleBuildKeys(const BuildInputFrame& in);
+  bool handlePrimaryPress(const pointerEdges& e);
+  bool trackDrags(const BuildInputFrame& in, const pointerEdges& e);
+  void handleSecondaryPress(const pointerEdges& e);
+  void handleTowerCommandKeys(const BuildInputFrame& in);
+  void handleStartWaveKey();
+  void beginSentinelAim(Tower* t, geom::Vec2 p);
+  void cancelSentinelAim();
+  void clickAt(geom::Vec2 p);
+  void tryPlaceSelectedTower(geom::Vec2 p);
+  bool sellConfirmOpen() const;
+  void disarmSell();
   void finishMultiSelection();
   void removeTower(const Tower* t);
   void forgetRemovedTower(const Tower* t);

@@ -52,7 +52,7 @@ struct undoState {
 };
 
 // The panels' animation state the build input reads and writes.
-struct buildPanelAnim {
+struct uiAnimState {
   bool showKeybindHelp = false;
   bool targetingModal = false;
   Tower* targetingTower = nullptr;

@@ -74,7 +74,7 @@ void Scene::refreshTowerRosterSelection() {
   }
 }
 
-void Scene::chooseTowerType(std::size_t index) {
+void Scene::selectTowerGridIndex(std::size_t index) {
   if (index >= sel.cachedUnlocked.size()) return;
   sel.tower = sel.cachedUnlocked[index];
   sel.towerTime = 0;

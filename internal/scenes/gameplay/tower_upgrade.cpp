@@ -34,11 +34,6 @@ bool Scene::upgradeTower(Tower* t) {
   return true;
 }
 
-bool Scene::manualTargetingAllowed(const Tower& t) const {
-  return t.Def != nullptr &&
-         (gameMode == GameMode::Rogue || gameMode == GameMode::Versus || t.ManualTargetUnlock);
-}
-
 void Scene::releaseSentinelPin(Tower* t) {
   if (Enemy* e = validPin(*t) ? t->SentinelPinTarget : nullptr; e != nullptr && e->SentinelPinnedBy == t) {
     e->SentinelPinned = false;
@@ -79,7 +74,7 @@ bool Scene::activateTowerUltimate(Tower* t) {
 }
 
 void Scene::submitTowerTargetingChoice(Tower* t, data::TargetMode mode, std::int8_t filter) {
-  if (t == nullptr || !manualTargetingAllowed(*t)) return;
+  if (t == nullptr || !towerTargetingAvailable(*t)) return;
   if (!guestSeat()) {
     t->TargetingOverride = mode;
     t->TargetFilter = filter;

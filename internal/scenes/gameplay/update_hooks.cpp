@@ -2,6 +2,7 @@
 // meta-mechanics. Each keeps its fixed place in the tick; the combat passes
 // see the encounter through their world record, refreshed before they run.
 #include "internal/scenes/gameplay/enemy_motion.h"
+#include "internal/scenes/gameplay/boss_damage.h"
 #include "internal/scenes/gameplay/scene.h"
 
 namespace lq::gameplay {
@@ -14,6 +15,9 @@ void Scene::connectCombatWorld() {
   w.gameMode = static_cast<std::int64_t>(gameMode);
   w.dailyMods = dailyMods;
   w.hazards = hazards;
+  w.calculateBossDamage = [](Enemy* e, double damage, geom::Vec2 from, std::string_view tower) {
+    return CalculateBossDamage(e, tower, damage, from.X, from.Y);
+  };
   w.pushEnemyBack = [this](Enemy* e, double distance) {
     pushEnemyBack(*e, paths[static_cast<std::size_t>(e->PathID)], distance);
   };
