@@ -87,12 +87,9 @@ constexpr gridCardDef kOptionsCards[] = {
     {TabOptions, 5, "SYSTEM", "Diagnostics and save management."},
 };
 
-struct groupGrid {
-  std::span<const gridCardDef> cards;
-  std::string_view title;
-};
+}  // namespace
 
-groupGrid gridOf(TabGroup g) {
+groupGridView gridView(TabGroup g) {
   switch (g) {
     case GroupPlay: return {playGridCards(), "SELECT MODE"};
     case GroupArsenal: return {kArmoryCards, "ARMORY"};
@@ -103,12 +100,14 @@ groupGrid gridOf(TabGroup g) {
   }
 }
 
+namespace {
+
 int columnsFor(std::size_t n) { return n <= 4 ? 2 : 3; }
 
 }  // namespace
 
 void Scene::updateGroupGrid(TabGroup group) {
-  const groupGrid grid = gridOf(group);
+  const groupGridView grid = gridView(group);
   computeGridLayoutInto(grid.cards, columnsFor(grid.cards.size()));
   const int64_t chosen = updateModeGrid(grid.cards, gridHovers_[group]);
   if (group == GroupPlay && chosen == 0 && highlightCampaign_) {
@@ -120,13 +119,13 @@ void Scene::updateGroupGrid(TabGroup group) {
 }
 
 void Scene::drawGroupGrid(engine::Image* screen, TabGroup group) {
-  const groupGrid grid = gridOf(group);
+  const groupGridView grid = gridView(group);
   const double titleY = computeGridLayoutInto(grid.cards, columnsFor(grid.cards.size()));
   drawModeGrid(screen, grid.title, tabGroups()[group].color, gridHovers_[group], grid.cards, titleY);
 }
 
 void Scene::gridDrillIn(TabGroup group, int64_t index) {
-  const groupGrid grid = gridOf(group);
+  const groupGridView grid = gridView(group);
   if (index < 0 || index >= static_cast<int64_t>(grid.cards.size())) return;
   playSound(menuservices::kSoundConfirm);
   const gridCardDef& card = grid.cards[static_cast<std::size_t>(index)];

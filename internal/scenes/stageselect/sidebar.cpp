@@ -186,6 +186,14 @@ void Scene::drawSidebarCrystals(engine::Image* screen) {
                         counting ? Color{255, 255, 255, 255} : Color{185, 240, 255, 255});
 }
 
+rectF Scene::sidebarEntryRect(TabGroup group) const {
+  rectF r;
+  forEachShownEntry(creditsShown(save_), [&](const sidebarItem& item, double y) {
+    if (item.group == group) r = {safeLeft(), y, getSidebarW() - safeLeft(), kEntryH};
+  });
+  return r;
+}
+
 bool Scene::needsBackButton() const {
   switch (currentGroup()) {
     case GroupPlay: return !gridModes_[GroupPlay];

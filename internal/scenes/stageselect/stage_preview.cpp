@@ -15,7 +15,6 @@
 #include "internal/scenes/stageselect/stageselect.h"
 #include "internal/ui/colors.h"
 #include "internal/ui/components.h"
-#include "internal/ui/currency.h"
 #include "internal/ui/hover.h"
 #include "internal/ui/neon.h"
 #include "internal/ui/text_draw.h"
@@ -163,7 +162,7 @@ void Scene::drawDesktopStagePreview(engine::Image* screen, int64_t level, const 
     switch (c) {
       case 0: fmt::format_to(std::back_inserter(textBuf_), "{}", info.Waves); break;
       case 1: fmt::format_to(std::back_inserter(textBuf_), "{:.1f}x", def.DifficultyMult); break;
-      case 2: textBuf_ = ui::FormatCurrency(def.StartingCurrency); break;
+      case 2: fmt::format_to(std::back_inserter(textBuf_), "${}", def.StartingCurrency); break;
       default: fmt::format_to(std::back_inserter(textBuf_), "{}", def.StartingLives); break;
     }
     ui::DrawUITextSized(screen, name, label(cx + 12), label(st.y + 14), 11, kWhite);

@@ -16,6 +16,7 @@
 #include "absl/container/flat_hash_map.h"
 #include "engine/color.h"
 #include "internal/data/difficulty.h"
+#include "internal/game/mcp_bridge.h"
 #include "internal/game/scene.h"
 #include "internal/geom/geom.h"
 #include "internal/scenes/menuservices/menu_services.h"
@@ -156,7 +157,14 @@ std::pair<rectF, rectF> desktopStagePreviewActionBounds(const LevelInfo& info, c
 extern double hubHeaderHeight;
 extern double hubListTop;
 
-class Scene final : public game::Scene, public game::rogueReturner {
+// A landing grid's cards and title.
+struct groupGridView {
+  std::span<const gridCardDef> cards;
+  std::string_view title;
+};
+groupGridView gridView(TabGroup group);
+
+class Scene final : public game::Scene, public game::rogueReturner, public game::mcpUIProvider {
  public:
   Scene(SceneSetter* game, LevelSetter* gameplay);
 
@@ -170,6 +178,7 @@ class Scene final : public game::Scene, public game::rogueReturner {
   base::Status Update() override;
   void Draw(engine::Image* screen) override;
   void SetReturnToRogue() override { returnToRogue_ = true; }
+  game::MCPUIState MCPUIState() override;
 
   // ---- navigation (tab_groups.cpp, sidebar.cpp)
   TabGroup currentGroup() const;
@@ -179,6 +188,8 @@ class Scene final : public game::Scene, public game::rogueReturner {
   std::vector<TabGroup> availableGroups() const;
   TabGroup cycleGroup(TabGroup current, int64_t delta) const;
   bool handleSidebarClick(int64_t x, int64_t y);
+  // A shown entry's rectangle; empty for a hidden one.
+  rectF sidebarEntryRect(TabGroup group) const;
   void activateSidebarGroup(TabGroup group);
   bool needsBackButton() const;
   void triggerBackButton();
