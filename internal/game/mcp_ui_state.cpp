@@ -2,8 +2,14 @@
 
 #include "base/json/writer.h"
 #include "base/quote.h"
+#include "internal/game/layout.h"
 
 namespace lq::game {
+
+MCPUIItem NormalizedUIItem(std::string label, std::string kind, double x, double y, double w, double h, bool focused) {
+  const double W = static_cast<double>(RefWidth), H = static_cast<double>(RefHeight);
+  return {std::move(label), std::move(kind), x / W, y / H, w / W, h / H, focused};
+}
 
 std::string MCPUIStateJSON(const MCPUIState& s) {
   base::json::Writer w;

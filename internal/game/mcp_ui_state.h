@@ -22,6 +22,10 @@ struct MCPUIState {
   bool transitioning = false;
 };
 
+// An item whose rectangle is given in reference pixels, as fractions of the
+// reference screen.
+MCPUIItem NormalizedUIItem(std::string label, std::string kind, double x, double y, double w, double h, bool focused);
+
 // Written with the game's JSON writer; empty fields are left out.
 std::string MCPUIStateJSON(const MCPUIState& state);
 

@@ -7,6 +7,7 @@
 #include "engine/inpututil/inpututil.h"
 #include "engine/run.h"
 #include "internal/game/layout.h"
+#include "internal/game/mcp_ui_state.h"
 #include "internal/game/safe_area.h"
 #include "internal/game/screen.h"
 #include "internal/gscale/gscale.h"
@@ -178,9 +179,8 @@ game::MCPUIState Scene::MCPUIState() {
   game::MCPUIState state;
   state.scene = "main_menu";
   state.focus = "START";
-  state.items.push_back({"START", "button", start.x / W(), start.y / H(), start.w / W(), start.h / H(), true});
-  state.items.push_back({"QUIT", "button", (W() / 2 - q / 2) / W(), (start.y + start.h + 24) / H(), q / W(),
-                         22 / H(), false});
+  state.items.push_back(game::NormalizedUIItem("START", "button", start.x, start.y, start.w, start.h, true));
+  state.items.push_back(game::NormalizedUIItem("QUIT", "button", W() / 2 - q / 2, start.y + start.h + 24, q, 22, false));
   state.hint = "enter or click anywhere = START; escape = QUIT";
   return state;
 }

@@ -12,6 +12,7 @@
 #include "engine/input.h"
 #include "engine/key.h"
 #include "internal/game/layout.h"
+#include "internal/game/mcp_ui_state.h"
 #include "internal/game/safe_area.h"
 #include "internal/game/scale.h"
 #include "internal/game/screen.h"
@@ -251,24 +252,23 @@ bool Scene::handleCloudConflictPointer(double x, double y) {
 // ---- developer state of the dialogs
 
 game::MCPUIState Scene::dialogUIState() {
-  const double W = static_cast<double>(game::RefWidth), H = static_cast<double>(game::RefHeight);
   game::MCPUIState state;
   state.scene = "profile_select";
   if (showCloudConflict_) {
     const cloudConflictLayout l = computeCloudConflictLayout();
     state.view = "cloud_conflict";
-    state.items.push_back({"keep_this_device", "button", l.keepX / W, l.buttonY / H, l.buttonW / W, l.buttonH / H,
-                           cloudConflictChoice_ == 0});
-    state.items.push_back({"use_cloud_save", "button", l.cloudX / W, l.buttonY / H, l.buttonW / W, l.buttonH / H,
-                           cloudConflictChoice_ == 1});
+    state.items.push_back(
+        game::NormalizedUIItem("keep_this_device", "button", l.keepX, l.buttonY, l.buttonW, l.buttonH, cloudConflictChoice_ == 0));
+    state.items.push_back(
+        game::NormalizedUIItem("use_cloud_save", "button", l.cloudX, l.buttonY, l.buttonW, l.buttonH, cloudConflictChoice_ == 1));
     state.hint = "left/right selects a copy, enter confirms, escape decides later";
     return state;
   }
   const deleteConfirmLayout l = computeDeleteConfirmLayout();
   state.view = "delete_confirm";
-  state.items.push_back({fmt::format("YES (delete profile {})", deleteSlot_ + 1), "button", l.yesX / W, l.yesY / H,
-                         l.buttonW / W, l.buttonH / H, false});
-  state.items.push_back({"NO (cancel)", "button", l.noX / W, l.noY / H, l.buttonW / W, l.buttonH / H, false});
+  state.items.push_back(game::NormalizedUIItem(fmt::format("YES (delete profile {})", deleteSlot_ + 1), "button", l.yesX,
+                                               l.yesY, l.buttonW, l.buttonH, false));
+  state.items.push_back(game::NormalizedUIItem("NO (cancel)", "button", l.noX, l.noY, l.buttonW, l.buttonH, false));
   state.hint = "y confirms the delete, n or escape cancels";
   return state;
 }

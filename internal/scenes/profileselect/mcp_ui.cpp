@@ -1,15 +1,14 @@
 // The profile screen's controls for the developer server.
 #include <fmt/format.h>
 
-#include "internal/game/layout.h"
+#include "internal/game/mcp_ui_state.h"
 #include "internal/scenes/profileselect/profileselect.h"
 
 namespace lq::profileselect {
 namespace {
 
 game::MCPUIItem normalized(std::string label, std::string kind, const rect& r, bool focused) {
-  const double W = static_cast<double>(game::RefWidth), H = static_cast<double>(game::RefHeight);
-  return {std::move(label), std::move(kind), r.x / W, r.y / H, r.w / W, r.h / H, focused};
+  return game::NormalizedUIItem(std::move(label), std::move(kind), r.x, r.y, r.w, r.h, focused);
 }
 
 }  // namespace

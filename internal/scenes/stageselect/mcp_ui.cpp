@@ -2,7 +2,7 @@
 // the landing grid's cards or the campaign page's stage cards and START.
 #include <fmt/format.h>
 
-#include "internal/game/layout.h"
+#include "internal/game/mcp_ui_state.h"
 #include "internal/scenes/stageselect/stage_cards.h"
 #include "internal/scenes/stageselect/stageselect.h"
 
@@ -10,8 +10,7 @@ namespace lq::stageselect {
 namespace {
 
 game::MCPUIItem item(std::string label, std::string kind, const rectF& r, bool focused) {
-  const double W = static_cast<double>(game::RefWidth), H = static_cast<double>(game::RefHeight);
-  return {std::move(label), std::move(kind), r.x / W, r.y / H, r.w / W, r.h / H, focused};
+  return game::NormalizedUIItem(std::move(label), std::move(kind), r.x, r.y, r.w, r.h, focused);
 }
 
 }  // namespace
