@@ -11,7 +11,7 @@ packages=(
   # fuzzing with libFuzzer (clang 16: older clang cannot compile std::expected)
   clang-16 libclang-rt-16-dev
   # display tests: a virtual X server, software GL, input injection
-  xvfb xauth xdotool libgl1-mesa-dri mesa-utils
+  xvfb xauth xdotool xclip libgl1-mesa-dri mesa-utils
   # listening sockets of the running game
   iproute2
   # window, input, GL

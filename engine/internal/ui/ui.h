@@ -154,6 +154,9 @@ class UserInterface {
   void SetCursorShape(CursorShape shape);
   // Shows a custom cursor image, or the standard shape again for null.
   bool SetCursorImage(const NRGBAImage* image, int64_t hotspotX, int64_t hotspotY);
+  // Puts text on the system clipboard through the window; fails with "no
+  // window" while none is open (clipboard.cpp).
+  base::Status SetClipboardText(const std::string& text);
 
   // --- Monitors (monitor_state.cpp) ---
   const Monitor* GetMonitor();

@@ -1,0 +1,9 @@
+#include "engine/clipboard.h"
+
+#include "engine/internal/ui/ui.h"
+
+namespace engine {
+
+base::Status SetClipboardText(const std::string& text) { return ui::UserInterface::Get().SetClipboardText(text); }
+
+}  // namespace engine
