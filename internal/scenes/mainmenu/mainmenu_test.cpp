@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/testing/alloc_counter.h"
 #include "internal/ui/text_accessibility.h"
 
 namespace lq::mainmenu {
@@ -50,6 +51,15 @@ TEST(TitleLayout, PanelAndStartOnTheDesktopScreen) {
   EXPECT_DOUBLE_EQ(start.x + start.w / 2, 960);
   EXPECT_TRUE(start.contains(start.x, start.y + start.h));
   EXPECT_FALSE(start.contains(start.x - 0.5, start.y));
+}
+
+TEST(TitleIdle, TicksAllocateNothing) {
+  recordingGame game;
+  auto title = Scene::New(&game);
+  ASSERT_TRUE(title->Update());
+  base::testing::AllocationProbe probe;
+  for (int i = 0; i < 100; ++i) ASSERT_TRUE(title->Update());
+  EXPECT_EQ(probe.Count(), 0u);
 }
 
 }  // namespace

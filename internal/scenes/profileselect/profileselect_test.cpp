@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/testing/alloc_counter.h"
 #include "internal/game/log_capture_test_util.h"
 #include "internal/save/manager_test_util.h"
 
@@ -144,6 +145,14 @@ TEST_F(ProfileSelectTest, WithoutACloudProviderNothingIsRetriedOrInConflict) {
   EXPECT_EQ(manager->RetryCloudSync(0).error().Text(), "profile 0 must be active before retrying cloud sync");
   ASSERT_TRUE(manager->LoadProfile(0));
   EXPECT_EQ(manager->RetryCloudSync(0).error().Text(), "cloud sync is not configured");
+}
+
+TEST_F(ProfileSelectTest, IdleTicksAllocateNothing) {
+  scene->OnEnter();
+  ASSERT_TRUE(scene->Update());
+  base::testing::AllocationProbe probe;
+  for (int i = 0; i < 100; ++i) ASSERT_TRUE(scene->Update());
+  EXPECT_EQ(probe.Count(), 0u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/testing/alloc_counter.h"
 #include "internal/data/init.h"
 #include "internal/data/levels.h"
 #include "internal/scenes/stageselect/mode_gates.h"
@@ -177,6 +178,21 @@ TEST_F(HubTest, BackFromTheCampaignPageDrillsOutThenLeavesForTheProfiles) {
   tick(13);
   EXPECT_TRUE(hub.topLevelGridVisible());
   EXPECT_TRUE(game.scenes.empty());
+}
+
+TEST_F(HubTest, IdleTicksOnTheGridAndTheCampaignPageAllocateNothing) {
+  tick(3);
+  {
+    base::testing::AllocationProbe probe;
+    tick(100);
+    EXPECT_EQ(probe.Count(), 0u) << "landing grid";
+  }
+  hub.gridDrillIn(GroupPlay, 0);
+  tick(20);
+  ASSERT_FALSE(hub.topLevelGridVisible());
+  base::testing::AllocationProbe probe;
+  tick(100);
+  EXPECT_EQ(probe.Count(), 0u) << "campaign page";
 }
 
 }  // namespace
