@@ -142,6 +142,12 @@ std::vector<Token> Tokenize(std::string_view src) {
       while (j < src.size() && IsIdentChar(src[j])) ++j;
       tokens.push_back({std::string(src.substr(i, j - i)), true});
       i = j;
+    } else if (std::isdigit(static_cast<unsigned char>(c))) {
+      // A number is one token, so that an array length may have several digits.
+      size_t j = i;
+      while (j < src.size() && (IsIdentChar(src[j]) || src[j] == '.')) ++j;
+      tokens.push_back({std::string(src.substr(i, j - i)), false});
+      i = j;
     } else {
       tokens.push_back({std::string(1, c), false});
       ++i;

@@ -53,6 +53,16 @@ TEST(CompileShaderTest, UniformsFollowThePreservedOnesInDeclarationOrder) {
   EXPECT_EQ(usage[PreservedWord(shaderir::PreservedUniformDstTextureSize)], 0);
 }
 
+TEST(CompileShaderTest, ArrayLengthsMayHaveSeveralDigits) {
+  auto p = CompileShader(
+      "uniform float Time;\nuniform float Spectrum[32];\n"
+      "vec4 Fragment(vec4 dstPos, vec2 srcPos, vec4 color) { return vec4(Spectrum[12] * 1.5); }\n");
+  ASSERT_TRUE(p) << p.error().Text();
+  const auto& u = (*p)->Uniforms();
+  EXPECT_EQ(u.back().Type.String(), "[32]float");
+  EXPECT_EQ((*p)->UniformDwordCount(), kPreservedUniformDwordCount + 1 + 32);
+}
+
 TEST(CompileShaderTest, HelpersMarkThePreservedUniformsTheyRead) {
   auto p = CompileShader(
       "//esl:unit pixels\nvec4 Fragment(vec4 dstPos, vec2 srcPos, vec4 color) {\n"

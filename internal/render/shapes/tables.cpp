@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "engine/internal/graphicsmem/trim.h"
+#include "internal/render/shapes/capacity.h"
+
 
 namespace lq::shapes {
 namespace {
@@ -38,7 +41,10 @@ std::optional<UpgradeRingStyle> UpgradeRingFor(int64_t level) {
 
 void Start() {
   static std::once_flag once;
-  std::call_once(once, [] { tables(); });
+  std::call_once(once, [] {
+    tables();
+    engine::graphicsmem::RegisterTrimHook(trimEncounterRenderMemory);
+  });
 }
 
 }  // namespace lq::shapes

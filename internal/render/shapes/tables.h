@@ -42,7 +42,8 @@ struct UpgradeRingStyle {
 };
 std::optional<UpgradeRingStyle> UpgradeRingFor(int64_t level);
 
-// The package's start, called once before the application's own start-up.
+// The package's start, called once before the application's own start-up:
+// makes the tables and registers the encounter memory trim with the engine.
 void Start();
 
 }  // namespace lq::shapes
