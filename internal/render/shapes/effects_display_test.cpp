@@ -311,6 +311,7 @@ TEST_F(EffectsDisplayTest, DepthPlateMeshAndWashes) {
 
 // Every effect at three progress values, to be looked at.
 TEST_F(EffectsDisplayTest, PicturesOfEveryEffect) {
+  if (Explosions() == nullptr) ASSERT_TRUE(InitExplosionCache(2));
   const Color cyan{0, 220, 255, 255}, magenta{255, 40, 200, 255};
   for (double progress : {0.15, 0.5, 0.9}) {
     const std::string tag = std::to_string(static_cast<int>(progress * 100));
