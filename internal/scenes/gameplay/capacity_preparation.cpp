@@ -68,6 +68,7 @@ void Scene::prepareEncounterCapacity() {
                                       kAchievementDefinitions);
   }
   prewarmGameplayObjectPools(capacityPlan);
+  if (drawsFrames) prepareFrameResources();
 }
 
 void Scene::armEncounterCapacityFreeze() {

@@ -13,11 +13,7 @@ void Scene::SetAudio(AudioPlayer* player) {
 
 void Scene::SetSaveManager(SaveManager* manager) {
   saveManager = manager;
-  unlockedTowerReader = dynamic_cast<UnlockedTowerReader*>(manager);
-  presetReader = dynamic_cast<PresentationPresetReader*>(manager);
-  laneReader = dynamic_cast<LaneStyleReader*>(manager);
-  phonePreviewReader = dynamic_cast<PhonePreviewReader*>(manager);
-  presetReaderReady = true;
+  preparePresentationReader();
 }
 
 void Scene::SetAchievements(AchievementsView* achievements) { match.achievements = achievements; }

@@ -103,6 +103,9 @@ void Scene::OnEnter() {
   if (mcpLivesOverride) lives = *std::exchange(mcpLivesOverride, std::nullopt);
   enterBuildActions();
 
+  preparePresentationReader();
+  if (drawsFrames) ensurePathCache();
+  pathCacheDirty = true;
   prepareEncounterCapacity();
   if (workerSlots > 1) combat.startWorkers();
   armEncounterCapacityFreeze();

@@ -39,6 +39,7 @@ void Scene::releaseEncounterState() {
   scoreSkill = {};
   musicReactive = {};
   shake.Clear();
+  releaseRouteCache();
 }
 
 }  // namespace lq::gameplay

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -54,6 +55,12 @@
 #include "internal/scenes/gameplay/targeting_dialog.h"
 #include "internal/scenes/gameplay/upgrade_panel_layout.h"
 #include "internal/scenes/gameplay/vfx/screen_shake.h"
+#include "internal/scenes/gameplay/frame_neighbours.h"
+#include "internal/scenes/gameplay/frame_state.h"
+#include "internal/scenes/gameplay/render_capacity.h"
+#include "internal/scenes/gameplay/route_path_renderer.h"
+#include "internal/render/rendertarget/buffer.h"
+#include "internal/render/shapes/shapes.h"
 
 namespace lq::gameplay {
 
@@ -568,6 +575,112 @@ class Scene final : public game::Scene {
 
   // ---- towers and shots (g)
   Combat combat;
+
+  // ---- battlefield frame (v2)
+  // The frame: the scene's draw (Draw, above) hands it to drawProductionFrame.
+  void drawProductionFrame(engine::Image* target);
+  // Set by the first frame drawn: until then the encounter runs headless (the
+  // simulation harness, tests) and touches no GPU resource.
+  bool drawsFrames = false;
+  void prepareFrameResources();
+  framePerf perf;
+  // Layers of parts not built yet; the null form draws nothing.
+  FrameNeighbours* neighbours = &NullFrameNeighbours();
+  // Hooks the HUD, the end report and the pause menu define in their files.
+  void drawBattlefieldDepth(engine::Image* target);
+  void drawUI(engine::Image* target);
+  void drawEndScreen(engine::Image* target, std::string_view verdict, shapes::Color colour, double progress);
+  void drawPauseOverlay(engine::Image* target);
+
+  // Drawing between ticks. The clock is the wall clock; tests hold it.
+  std::chrono::steady_clock::time_point (*interpolationClock)() = &std::chrono::steady_clock::now;
+  std::chrono::steady_clock::time_point lastTickRealTime{};
+  double frameInterpAlpha = 1;
+  void snapshotInterpolationState();
+  double computeInterpAlpha() const;
+  geom::Vec2 interpEnemyPos(const Enemy& e) const;
+  geom::Vec2 interpProjectilePos(const Projectile& p) const;
+  double enemyMotionRotation(const Enemy& e) const;
+
+  // Settings the renderer keys its cosmetic choices on.
+  void preparePresentationReader();
+  std::int64_t presentationPreset();
+  std::int64_t laneStyle();
+  bool photosensitive() const;
+
+  // Reserved before the first frame.
+  GameplayDrawScratchPreparer* drawScratchPreparer = nullptr;
+  void prepareRenderCapacity(const EncounterCapacityPlan& plan);
+
+  // The route cache.
+  std::array<rendertarget::Buffer, 2> pathTargets;
+  engine::Image* pathCache = nullptr;       // a view of pathTargets[0]
+  engine::Image* pathDepthCache = nullptr;  // a view of pathTargets[1]; two or more routes
+  bool pathCacheDirty = true;
+  routePathRenderer routeRenderer;
+  std::vector<double> routeDisplayLengths;
+  std::vector<std::vector<double>> routeDisplayDistances;
+  std::size_t visibleRouteCount() const;
+  std::pair<std::int64_t, std::int64_t> routeRenderCapacity(const EncounterCapacityPlan& plan) const;
+  void ensurePathCache();
+  void ensurePathCacheForCount(std::int64_t count);
+  void prepareRouteRendering(const EncounterCapacityPlan& plan);
+  void renderPathCache();
+  void drawCorePads(std::size_t routes);
+  void drawPath(engine::Image* target);
+  void releaseRouteCache();
+  std::uint64_t RenderTargetAllocations();
+  std::uint64_t RenderTargetBytes();
+
+  // Terrain.
+  double gridOffset = 0;  // scroll of the lattice's horizontal lines
+  void drawGrid(engine::Image* target);
+  void drawHazards(engine::Image* target);
+  void drawCore(engine::Image* target);
+  void drawCoreHealthBars(engine::Image* target);
+  void drawLevelEndEffects(engine::Image* target, double remaining, bool victory);
+  void drawLevelEndEffectsAccessible(engine::Image* target, double seconds, bool victory);
+  void drawLocalResultTransitionEffects(engine::Image* target, double remaining, bool defeatPath);
+
+  // Towers, clouds and shots.
+  struct towerLook {
+    geom::Vec2 pos;
+    double rotation = 0;
+    double size = 0;
+    shapes::Color colour;
+  };
+  towerLook towerLookFor(const Tower& t) const;
+  void drawTowerEffectsPass(engine::Image* target);
+  void drawTowerSpritePass(engine::Image* target);
+  void drawTowerOverlaysPass(engine::Image* target);
+  void drawPoisonClouds(engine::Image* target);
+  shapes::Color projectileColour(const Projectile& p) const;
+  void drawMissile(engine::Image* target, const Projectile& p, geom::Vec2 at, shapes::Color c, double flicker);
+  void drawProjectiles(engine::Image* target);
+
+  // Enemies and bosses.
+  bossDrawScratch bossDraw;
+  void resetBossDrawScratch();
+  void drawEnemyBodies(engine::Image* target);
+  void drawFlyingEnemyShadows(engine::Image* target, const flyingAltitudeState& altitude);
+  void drawFlyingAltitudeLine(engine::Image* target, const Enemy& e, geom::Vec2 at, std::uint8_t alpha,
+                              const flyingAltitudeState& altitude);
+  void drawEnemyOutlines(engine::Image* target, const flyingAltitudeState& altitude);
+  void drawDaCapoFlashes(engine::Image* target);
+  void drawBossBody(engine::Image* target, const Enemy& e, geom::Vec2 at, shapes::Color c);
+  void drawBossOverlay(engine::Image* target, const Enemy& e, geom::Vec2 at);
+  void drawBossPass(engine::Image* target);
+  void drawEnemyReadabilityHUD(engine::Image* target, bool bosses);
+  void batchEnemyEffects(engine::Image* target, const Enemy& e, geom::Vec2 at);
+  void batchEnemyHealthBar(engine::Image* target, const Enemy& e, geom::Vec2 at);
+  void drawBossStatus(engine::Image* target, const Enemy& e);
+  double enemyBodyReadabilityRadius(const Enemy& e) const;
+
+  // Overlays of the battlefield.
+  void drawWaveFlash(engine::Image* target);
+  void drawLowLivesFrame(engine::Image* target);
+  void drawBeatBonusEdges(engine::Image* target);
+  void drawEndScreenVerdict(engine::Image* target);
 };
 
 // The mode's name in reports ("normal", "endless", ...).

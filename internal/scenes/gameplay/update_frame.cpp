@@ -1,22 +1,35 @@
 // The scene's entry for one engine tick: the frame step, the encounter-wide
 // damage factor, presentation clocks, and the dispatch by state to the
 // simulation tick. One Update advances the simulation by at most one step.
+// Moving things are snapshotted before it, for drawing between ticks, and the
+// route cache is brought up to date after it.
 #include "internal/scenes/gameplay/scene.h"
 
 namespace lq::gameplay {
 
 namespace {
 constexpr double kFrameStep = 1.0 / 60;
+// The lattice drifts 20 reference pixels per second of game time and wraps
+// at its spacing.
+constexpr double kGridDrift = 20;
+constexpr double kGridWrap = 80;
 }  // namespace
 
 base::Status Scene::Update() {
   const double dt = replayMode ? replaySpeed * kFrameStep : kFrameStep;
+  snapshotInterpolationState();
   // Outside the roguelike nothing scales enemy damage encounter-wide.
   SetRogueDamageFactor(1.0);
   if (boss.active != nullptr) boss.healthBarAlpha = std::min(1.0, boss.healthBarAlpha + 2 * dt);
   time += dt;
   advanceBuildTimers(dt);
+  gridOffset += kGridDrift * dt * gameSpeed;
+  if (gridOffset > kGridWrap) gridOffset -= kGridWrap;
   if (state == GameState::Playing) updatePlaying(dt);
+  if (drawsFrames) {
+    ensurePathCache();
+    if (pathCacheDirty && pathCache != nullptr) renderPathCache();
+  }
   return {};
 }
 
