@@ -23,6 +23,11 @@ void Scene::releaseBuildActions() {
   undo = {};
   uiAnim = {};
   heroTower = nullptr;
+  escalation.active.clear();
+  escalation.choices.fill(nullptr);
+  escalation.picking = escalation.showPurge = false;
+  escalation.pickedForWave = escalation.score = 0;
+  escalation.multiplier = 0;
   challenge.rewardGiven = challenge.abilityUsed = challenge.synergyActive = false;
   challenge.soldTower = challenge.upgradedTower = false;
   challenge.placedTowers.clear();
@@ -35,6 +40,8 @@ void Scene::enterBuildActions() {
   const std::size_t rosterRoom = data::TowerTable().size() + 1;
   unlockedTowerScratch.reserve(rosterRoom);
   unlockedTowerSourceScratch.reserve(rosterRoom);
+  escalation.active.reserve(data::EscalationPool().size());
+  escalationCandidates.reserve(data::EscalationPool().size());
   sel.cachedUnlocked.reserve(rosterRoom);
   refreshTowerRosterSelection();
   if (sel.tower.empty() && !sel.cachedUnlocked.empty()) sel.tower = sel.cachedUnlocked.front();

@@ -41,6 +41,7 @@
 #include "internal/scenes/gameplay/enemy.h"
 #include "internal/scenes/gameplay/enemy_admission.h"
 #include "internal/scenes/gameplay/enemy_kill_tally.h"
+#include "internal/scenes/gameplay/escalation.h"
 #include "internal/scenes/gameplay/event_ring.h"
 #include "internal/scenes/gameplay/waves.h"
 #include "internal/scenes/gameplay/waves_preview.h"
@@ -414,6 +415,20 @@ class Scene final : public game::Scene {
   bool enemyCursorSelectionAvailable(double x, double y) const;
   bool cursorSelectableAtArenaPoint(double x, double y) const;
   bool CursorSelectableAt(double x, double y) const;
+
+  // The escalation mode's cards.
+  escalationState escalation;
+  std::vector<const data::EscalationModifier*> escalationCandidates;  // offer scratch
+  bool generateEscalationChoices();
+  void applyEscalationModifier(std::int64_t index);
+  void purgeEscalationModifier(std::int64_t index);
+  void recalcEscalationMods();
+  escalationCards escalationCardLayout() const;
+  void updateEscalationPicker(const BuildInputFrame& in);
+  // The wave runtime's two moments: after a clear, and before a wave starts
+  // (false holds the wave until the open offer is resolved).
+  void offerEscalationAfterClear();
+  bool escalationLetsWaveStart();
 
   // Entry and release of the build state.
   void enterBuildActions();

@@ -118,6 +118,7 @@ bool Scene::appendActiveWavePrepared(std::int64_t n, const data::WaveDef& def) {
 }
 
 void Scene::startNextWave() {
+  if (!escalationLetsWaveStart()) return;
   const std::int64_t n = waveMgr.number + 1;
   const auto [def, ok] = getWavePrepared(n);
   const bool roomLeft =
@@ -204,7 +205,7 @@ void Scene::updateWaves(double simDt) {
     mgr.pendingWaveClear = false;
     onWaveCleared();
   }
-  mgr.cooldown -= simDt;
+  if (!escalation.picking) mgr.cooldown -= simDt;  // an open offer holds the countdown
   mgr.earlyBonus = mgr.cooldown > 0 && mgr.cooldownMax > 0
                        ? wavegen::CooldownBonus(n, mgr.cooldown, mgr.cooldownMax)
                        : 0;

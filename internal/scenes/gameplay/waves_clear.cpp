@@ -37,6 +37,7 @@ void Scene::onWaveCleared() {
   }
   lastWaveIncome = currentWaveIncome;
   currentWaveIncome = 0;
+  offerEscalationAfterClear();
 }
 
 }  // namespace lq::gameplay
