@@ -71,6 +71,7 @@ desktopapp::SceneList gameScenes(game::Game& app) {
   auto encounter = std::make_shared<gameplay::Scene>();
   programViews& v = views(app, *encounter);
   encounter->SetSaveManager(&v.saves);
+  if (game::InputDevices* in = app.Input(); in != nullptr) encounter->SetInput(in->Actions(), in->Gamepad());
   desktopapp::SceneList scenes;
   scenes.emplace_back(game::SceneMainMenu, makeTitle(v));
   scenes.emplace_back(game::SceneProfileSelect, makeProfileSelect(app, v));

@@ -43,6 +43,7 @@ void Scene::enterBuildActions() {
   escalation.active.reserve(data::EscalationPool().size());
   escalationCandidates.reserve(data::EscalationPool().size());
   sel.cachedUnlocked.reserve(rosterRoom);
+  if (gameMode == GameMode::TutorialChallenge) initChallenge();
   refreshTowerRosterSelection();
   if (sel.tower.empty() && !sel.cachedUnlocked.empty()) sel.tower = sel.cachedUnlocked.front();
 }

@@ -2,18 +2,17 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "absl/container/flat_hash_map.h"
+#include "internal/data/challenges.h"
 #include "internal/data/types.h"
-
-namespace lq::data {
-struct ChallengeDef;
-}
 
 namespace lq::gameplay {
 
 struct challengeState {
-  const data::ChallengeDef* def = nullptr;  // the scene's copy; null without a challenge
+  std::optional<data::ChallengeDef> def;  // the scene's own copy; empty without a challenge
   bool rewardGiven = false;
   bool abilityUsed = false;
   bool synergyActive = false;

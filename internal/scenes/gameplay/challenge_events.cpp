@@ -4,7 +4,7 @@
 namespace lq::gameplay {
 
 void Scene::NotifyChallengeEvent(std::string_view event, std::string_view tower) {
-  if (gameMode != GameMode::TutorialChallenge || challenge.def == nullptr) return;
+  if (gameMode != GameMode::TutorialChallenge || !challenge.def) return;
   if (event == "sell") {
     challenge.soldTower = true;
   } else if (event == "place") {

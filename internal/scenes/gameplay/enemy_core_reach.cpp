@@ -13,6 +13,7 @@ void Scene::handleEnemyReachedCore(Enemy* e) {
   lives = std::max<std::int64_t>(0, lives - 1);
   scoreSkill.livesLost = true;
   ++matchStats.livesLost;
+  NotifyChallengeEvent("life_lost", {});
   if (d != nullptr) {
     const bool full = capacityFrozen && (static_cast<std::int64_t>(coreBreaches.size()) >=
                                              capacityPlan.CoreBreaches ||

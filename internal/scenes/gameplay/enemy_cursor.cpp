@@ -69,6 +69,6 @@ bool Scene::cursorSelectableAtArenaPoint(double x, double y) const {
   return enemyCursorSelectionAvailable(x, y) && findSelectableEnemyAt(x, y) != nullptr;
 }
 
-bool Scene::CursorSelectableAt(double x, double y) const { return cursorSelectableAtArenaPoint(x, y); }
+bool Scene::CursorSelectableAt(double x, double y) { return cursorSelectableAtArenaPoint(x, y); }
 
 }  // namespace lq::gameplay

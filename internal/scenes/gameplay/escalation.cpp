@@ -33,12 +33,15 @@ escalationCards escalationCardLayoutFor(const escalationState& s, const escalati
   return c;
 }
 
-escalationCards Scene::escalationCardLayout() const {
-  const escalationTextWidths widths{
+escalationTextWidths escalationTextMeasures() {
+  return {
       .name = [](std::string_view t) { return ui::MeasureTronText(t, 13); },
       .description = [](std::string_view t) { return ui::MeasureText(t, 12).first; },
   };
-  return escalationCardLayoutFor(escalation, widths, static_cast<double>(game::RefWidth),
+}
+
+escalationCards Scene::escalationCardLayout() const {
+  return escalationCardLayoutFor(escalation, escalationMeasures, static_cast<double>(game::RefWidth),
                                  static_cast<double>(game::GameAreaY));
 }
 
@@ -111,23 +114,32 @@ bool Scene::escalationLetsWaveStart() {
 }
 
 // Keys 1 to 3 take a card, 4 purges the latest pick; a click does either.
-void Scene::updateEscalationPicker(const BuildInputFrame& in) {
+bool Scene::updateEscalationPicker(const BuildInputFrame& in) {
   for (std::int64_t k = 0; k < 3; ++k) {
     if (in.hotkeys.digits[static_cast<std::size_t>(k)] && escalation.choices[static_cast<std::size_t>(k)] != nullptr) {
-      return applyEscalationModifier(k);
+      applyEscalationModifier(k);
+      return true;
     }
   }
   const bool purge = escalation.purgeShown();
   const auto last = static_cast<std::int64_t>(escalation.active.size()) - 1;
-  if (purge && in.hotkeys.digits[3]) return purgeEscalationModifier(last);
-  if (!in.leftPressed) return;
+  if (purge && in.hotkeys.digits[3]) {
+    purgeEscalationModifier(last);
+    return true;
+  }
+  if (!in.leftPressed) return false;
   const escalationCards cards = escalationCardLayout();
   for (std::int64_t k = 0; k < 3; ++k) {
     if (cards.contains(k, in.cursor.X, in.cursor.Y) && escalation.choices[static_cast<std::size_t>(k)] != nullptr) {
-      return applyEscalationModifier(k);
+      applyEscalationModifier(k);
+      return true;
     }
   }
-  if (purge && cards.contains(3, in.cursor.X, in.cursor.Y)) purgeEscalationModifier(last);
+  if (purge && cards.contains(3, in.cursor.X, in.cursor.Y)) {
+    purgeEscalationModifier(last);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace lq::gameplay

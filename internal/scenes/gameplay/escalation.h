@@ -47,6 +47,9 @@ struct escalationTextWidths {
   std::function<double(std::string_view)> description;
 };
 
+// The interface's own text measures.
+escalationTextWidths escalationTextMeasures();
+
 // Card geometry for the offer, on a screen of this width with the game
 // area's top edge at areaTop.
 escalationCards escalationCardLayoutFor(const escalationState& s, const escalationTextWidths& widths,

@@ -11,6 +11,10 @@ class Escalation : public BuildTest {
     BuildTest::SetUp();
     scene->gameMode = GameMode::Escalation;
     scene->simRNG.Seed(42);
+    scene->escalationMeasures = {
+        .name = [](std::string_view t) { return 10.0 * static_cast<double>(t.size()); },
+        .description = [](std::string_view t) { return 6.0 * static_cast<double>(t.size()); },
+    };
   }
   // Everything but the named cards is already active.
   void LeaveOnly(std::initializer_list<std::string_view> ids) {
@@ -69,6 +73,21 @@ TEST_F(Escalation, PicksFoldIntoTheModifiersAndWeightsSum) {
   scene->purgeEscalationModifier(2);
   EXPECT_EQ(scene->lives, 13) << "lives are never taken back";
   EXPECT_EQ(scene->escalation.active.size(), 2u);
+}
+
+TEST_F(Escalation, AClickOnACardIsThePickersAlone) {
+  ASSERT_TRUE(scene->generateEscalationChoices());
+  scene->escalation.picking = true;
+  const escalationCards cards = scene->escalationCardLayout();
+  BuildInputFrame miss;
+  miss.leftPressed = true;
+  miss.cursor = {cards.cardX(0) - 1, cards.startY};
+  EXPECT_FALSE(scene->updateEscalationPicker(miss));
+  BuildInputFrame edge = miss;
+  edge.cursor = {cards.cardX(1), cards.startY + cards.H};  // the corner counts as inside
+  const auto* second = scene->escalation.choices[1];
+  EXPECT_TRUE(scene->updateEscalationPicker(edge));
+  EXPECT_EQ(scene->escalation.active.back(), second);
 }
 
 TEST(EscalationCards, WidthFollowsTheLongestTextWithinLimits) {

@@ -66,6 +66,7 @@ class SaveManager {
   virtual void SetDifficultyStars(std::int64_t, std::int64_t, std::int64_t) {}
   virtual void SetStarRating(std::int64_t, std::int64_t) {}
   virtual void AddCrystals(std::int64_t) {}
+  virtual void CompleteChallenge(std::string_view) {}
   // Answers whether it is a new record and the crystals granted.
   virtual std::pair<bool, std::int64_t> UpdateDailyTrialRecord(std::string_view, std::int64_t,
                                                                std::int64_t) {

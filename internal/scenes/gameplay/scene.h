@@ -63,6 +63,11 @@
 #include "internal/render/rendertarget/buffer.h"
 #include "internal/render/shapes/shapes.h"
 
+namespace lq::input {
+class Actions;
+class Gamepad;
+}  // namespace lq::input
+
 namespace lq::gameplay {
 
 // The encounter's state machine value: 0 playing, 5 briefing, others per tick.
@@ -142,7 +147,7 @@ struct coreBreach {
 
 // The encounter as the application object runs it: registered as the
 // gameplay scene, entered and left through the scene switch.
-class Scene final : public game::Scene {
+class Scene final : public game::Scene, public game::CursorSelectableProvider {
  public:
   Scene();
   Scene(const Scene&) = delete;
@@ -393,6 +398,13 @@ class Scene final : public game::Scene {
   // Challenges.
   challengeState challenge;
   void NotifyChallengeEvent(std::string_view event, std::string_view tower);
+  void SetChallenge(const data::ChallengeDef* def);  // copied; null for none
+  void initChallenge();
+  geom::Vec2 challengeTowerPos(const data::PrePlacedTower& p) const;
+  bool isObjectiveMet(const data::Objective& o);
+  std::vector<ChallengeObjectiveStatus> GetChallengeObjectiveStatuses();
+  bool AllChallengeObjectivesMet();
+  void grantChallengeReward();
 
   // Panels: the layout functions drawing and hit tests share, and presses.
   bool towerTargetingAvailable(const Tower& t) const;
@@ -407,24 +419,32 @@ class Scene final : public game::Scene {
   bool handleMultiUpgradeClick(geom::Vec2 p);
   bool handleTargetingModalClick(geom::Vec2 p);
 
-  // The per-tick build input.
+  // The per-tick build input, from the program's input devices (either may
+  // be absent).
+  input::Actions* actions = nullptr;
+  input::Gamepad* gamepad = nullptr;
+  void SetInput(input::Actions* actionState, input::Gamepad* pad);
+  BuildInputFrame readBuildInput() const;
+  void handleBuildInput();
   void handleInput(const BuildInputFrame& in);
 
   // Enemy selection under the pointer (battlefield coordinates).
   Enemy* findSelectableEnemyAt(double x, double y) const;
   bool enemyCursorSelectionAvailable(double x, double y) const;
   bool cursorSelectableAtArenaPoint(double x, double y) const;
-  bool CursorSelectableAt(double x, double y) const;
+  bool CursorSelectableAt(double x, double y) override;
 
   // The escalation mode's cards.
   escalationState escalation;
   std::vector<const data::EscalationModifier*> escalationCandidates;  // offer scratch
+  escalationTextWidths escalationMeasures = escalationTextMeasures();
   bool generateEscalationChoices();
   void applyEscalationModifier(std::int64_t index);
   void purgeEscalationModifier(std::int64_t index);
   void recalcEscalationMods();
   escalationCards escalationCardLayout() const;
-  void updateEscalationPicker(const BuildInputFrame& in);
+  // Whether the press went to the picker.
+  bool updateEscalationPicker(const BuildInputFrame& in);
   // The wave runtime's two moments: after a clear, and before a wave starts
   // (false holds the wave until the open offer is resolved).
   void offerEscalationAfterClear();
@@ -450,6 +470,7 @@ class Scene final : public game::Scene {
   bool sellConfirmOpen() const;
   void disarmSell();
   void finishMultiSelection();
+  std::span<const data::TowerID> challengeRoster();
   void removeTower(const Tower* t);
   void forgetRemovedTower(const Tower* t);
 

@@ -60,6 +60,9 @@ class RecordingSaveManager : public SaveManager {
     Record("SetStarRating %lld %lld", ll(level), ll(stars));
   }
   void AddCrystals(std::int64_t crystals) override { Record("AddCrystals %lld", ll(crystals)); }
+  void CompleteChallenge(std::string_view id) override {
+    Record("CompleteChallenge %.*s", static_cast<int>(id.size()), id.data());
+  }
   std::pair<bool, std::int64_t> UpdateDailyTrialRecord(std::string_view, std::int64_t, std::int64_t) override {
     Record("UpdateDailyTrialRecord");
     return {false, 0};

@@ -37,6 +37,7 @@ std::span<const data::TowerID> Scene::getUnlockedTowers() {
     for (std::string_view id : kVersusRoster) add(id);
     return out;
   }
+  if (gameMode == GameMode::TutorialChallenge && challenge.def) return challengeRoster();
   const data::TowerID& hero = selectedHeroID;
   std::vector<data::TowerID>& sources = unlockedTowerSourceScratch;
   sources.clear();

@@ -176,6 +176,7 @@ void Scene::recordDefeat() {
 void Scene::finishEncounter(bool victory) {
   state = victory ? GameState::Victory : GameState::Defeat;
   recordEvent(victory ? "victory" : "defeat", {});
+  if (victory) grantChallengeReward();
   if (saveManager != nullptr) saveManager->ClearActiveEndlessRun();
   if (match.achievements == nullptr || devConsolePerfTest) return;
   const bool report = victory ? gameMode != GameMode::Custom

@@ -25,6 +25,8 @@ base::Status Scene::Update() {
   advanceBuildTimers(dt);
   gridOffset += kGridDrift * dt * gameSpeed;
   if (gridOffset > kGridWrap) gridOffset -= kGridWrap;
+  const bool inputOpen = state == GameState::Playing || state == GameState::Paused;
+  if (inputOpen && !replayMode && !mcpFrozen) handleBuildInput();
   if (state == GameState::Playing) updatePlaying(dt);
   if (drawsFrames) {
     ensurePathCache();
