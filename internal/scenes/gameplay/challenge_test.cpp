@@ -36,12 +36,12 @@ TEST_F(Challenge, EntrySetsTheEconomyAndTheRoster) {
 }
 
 TEST_F(Challenge, PrePlacedTowersBesideTheRoute) {
-  // The fixture's route: (0, 100) to (1000, 100); its normal points to +y.
+  scene->paths = {{{0, 500}, {1000, 500}}};  // its normal points to +y
+  scene->corePositions = {{1800, 900}};
   data::PrePlacedTower mid{.TowerID = "pulse", .PathIndex = 0, .PathPercent = 0.5};
-  EXPECT_EQ(scene->challengeTowerPos(mid), (geom::Vec2{500, 180}));
-  Place("pulse", 500, 180);
-  // (500, 20) is above the game area, so the next candidate is 100 out.
-  EXPECT_EQ(scene->challengeTowerPos(mid), (geom::Vec2{500, 200}));
+  EXPECT_EQ(scene->challengeTowerPos(mid), (geom::Vec2{500, 580}));
+  Place("pulse", 500, 580);
+  EXPECT_EQ(scene->challengeTowerPos(mid), (geom::Vec2{500, 420})) << "80 out on the other side";
   data::PrePlacedTower lost{.TowerID = "pulse", .PathIndex = 3};
   EXPECT_EQ(scene->challengeTowerPos(lost), (geom::Vec2{1100, 540}));
   data::PrePlacedTower authored{.TowerID = "pulse", .X = 700, .Y = 900};

@@ -25,6 +25,7 @@ constexpr std::array<engine::Key, 8> kDigitKeys = {
 // A press that took a card is the picker's alone: the cards cover the
 // battlefield, and the digits double as tower hotkeys.
 void Scene::handleBuildInput() {
+  if (actions == nullptr) return;  // no input devices: a headless run takes no player input
   const BuildInputFrame in = readBuildInput();
   if (state == GameState::Playing && escalation.picking && updateEscalationPicker(in)) return;
   handleInput(in);
