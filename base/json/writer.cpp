@@ -18,7 +18,7 @@ constexpr bool IsSafe(unsigned char c) {
 
 }  // namespace
 
-Writer::Writer(std::size_t capacity) { Reserve(capacity); }
+Writer::Writer(std::size_t capacity, Layout layout) : layout_(layout) { Reserve(capacity); }
 
 void Writer::Reset() {
   size_ = 0;
@@ -71,6 +71,7 @@ void Writer::Append(char c) {
 }
 
 void Writer::Newline(int indent) {
+  if (layout_ == Layout::Compact) return;
   Append('\n');
   for (int i = 0; i < indent; ++i) Append(std::string_view("  "));
 }
@@ -123,7 +124,7 @@ void Writer::Key(std::string_view literal) {
   Newline(depth_);
   Append('"');
   Append(literal);
-  Append(std::string_view("\": "));
+  Append(layout_ == Layout::Compact ? std::string_view("\":") : std::string_view("\": "));
 }
 
 void Writer::MapKey(std::string_view text) {
@@ -133,7 +134,7 @@ void Writer::MapKey(std::string_view text) {
   }
   Newline(depth_);
   String(text);
-  Append(std::string_view(": "));
+  Append(layout_ == Layout::Compact ? std::string_view(":") : std::string_view(": "));
 }
 
 void Writer::Null() {

@@ -1,7 +1,8 @@
 // The game's one JSON writer: the exact bytes of the profile and settings
-// files, of the content hash and of tool answers. Objects and arrays are
-// indented by two spaces, each member on its own line, no line feed after the
-// last closing bracket; strings are escaped HTML-safe; numbers are the
+// files, of the content hash and of tool answers. Indented documents (the
+// files) put each member on its own line, two spaces a level, no line feed
+// after the last closing bracket; compact ones (tool answers) have no white
+// space at all; strings are escaped HTML-safe; numbers are the
 // shortest text that reads back as the same value. Once its buffer and key
 // lists have grown to the size of the documents it writes, it allocates
 // nothing.
@@ -35,12 +36,14 @@ struct TextKey {
   const void* entry;
 };
 
+enum class Layout { Indented, Compact };
+
 class Writer {
  public:
   // Nesting limit of one document; deeper values fail the write.
   static constexpr int kMaxDepth = 32;
 
-  explicit Writer(std::size_t capacity = 0);
+  explicit Writer(std::size_t capacity = 0, Layout layout = Layout::Indented);
   Writer(const Writer&) = delete;
   Writer& operator=(const Writer&) = delete;
 
@@ -102,6 +105,7 @@ class Writer {
   void Append(char c);
   void Grow(std::size_t extra);
 
+  Layout layout_;
   std::unique_ptr<char[]> data_;
   std::size_t size_ = 0;
   std::size_t capacity_ = 0;

@@ -145,6 +145,28 @@ TEST(WriterTest, ContainersAreIndentedByTwoSpaces) {
             "}");
 }
 
+TEST(WriterTest, CompactDocumentsHaveNoWhiteSpace) {
+  Writer w(0, Layout::Compact);
+  w.BeginObject();
+  w.Key("scene");
+  w.String("a b");
+  w.Key("counts");
+  w.BeginObject();
+  w.MapKey("basic");
+  w.Int(2);
+  w.MapKey("fast");
+  w.Int(1);
+  w.EndObject();
+  w.Key("rows");
+  w.BeginArray();
+  w.BeginArray();
+  w.EndArray();
+  w.Float(0.5);
+  w.EndArray();
+  w.EndObject();
+  EXPECT_EQ(w.Bytes(), R"({"scene":"a b","counts":{"basic":2,"fast":1},"rows":[[],0.5]})");
+}
+
 TEST(WriterTest, NestingBeyondTheLimitFails) {
   Writer w;
   for (int i = 0; i <= Writer::kMaxDepth; ++i) w.BeginArray();

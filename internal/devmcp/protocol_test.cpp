@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <thread>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "internal/devmcp/fake_bridge_test.h"
@@ -71,9 +74,13 @@ TEST_F(ProtocolTest, ToolsAreListedInRegistrationOrder) {
   auto body = json::parse(Post(R"({"jsonrpc":"2.0","id":2,"method":"tools/list"})", session).body);
   std::vector<std::string> names;
   for (auto& t : body["result"]["tools"]) names.push_back(t["name"]);
-  EXPECT_EQ(names, (std::vector<std::string>{"screenshot", "get_state", "capture_burst", "scroll", "mouse_down",
-                                              "mouse_up", "key_down", "key_up", "type_text", "gamepad_input", "get_ui",
-                                              "click", "move_cursor", "press_key"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"screenshot", "get_state", "set_clean_capture", "set_capture_mode",
+                                              "capture_burst", "scroll", "mouse_down", "mouse_up", "key_down",
+                                              "key_up", "type_text", "gamepad_input", "get_state_digest",
+                                              "get_state_digest_rows", "resolve_blocker", "get_ui", "start_wave",
+                                              "set_game_speed", "set_time_mode", "press_continue", "step_ticks",
+                                              "advance_until", "activate_aria", "aria_target", "activate_reprise",
+                                              "set_paused", "click", "move_cursor", "press_key"}));
 }
 
 TEST_F(ProtocolTest, RefusalsOfTheTransportAndTheProtocol) {
@@ -142,6 +149,36 @@ TEST_F(ProtocolTest, TextToolsForwardRecordsAndReportErrorsAsResults) {
   EXPECT_EQ(failed["result"]["isError"], true);
   EXPECT_EQ(failed["result"]["content"][0]["text"], "unknown key \"f13\"");
   EXPECT_EQ(bridge_.Calls().size(), 4u) << "refused calls never reach the bridge";
+}
+
+TEST_F(ProtocolTest, GameplayToolsForwardTheirRecords) {
+  auto session = Initialize();
+  auto text = [&](std::string tool, json args) {
+    return Call(session, std::move(tool), std::move(args))["result"]["content"][0]["text"].get<std::string>();
+  };
+  EXPECT_EQ(text("set_time_mode", {{"mode", "frozen"}}), "SetTimeMode(true)");
+  EXPECT_EQ(text("set_time_mode", {{"mode", "realtime"}}), "SetTimeMode(false)");
+  EXPECT_EQ(text("advance_until", {{"condition", "lives_lost"}}), "AdvanceUntil(lives_lost, 0)");
+  EXPECT_EQ(text("step_ticks", {{"ticks", 600}}), "advanced");
+  EXPECT_EQ(text("resolve_blocker", {{"id", "endscreen"}}), "ResolveBlocker(endscreen, )");
+  EXPECT_EQ(text("get_state_digest", json::object()), "StateDigest()");
+  const std::size_t reached = bridge_.Calls().size();
+
+  for (const char* mode : {"Frozen", ""}) {
+    auto refused = Call(session, "set_time_mode", {{"mode", mode}});
+    EXPECT_EQ(refused["result"]["isError"], true);
+    EXPECT_EQ(refused["result"]["content"][0]["text"],
+              fmt::format("mode must be 'frozen' or 'realtime', got \"{}\"", mode));
+  }
+  EXPECT_EQ(Call(session, "step_ticks", json::object())["result"]["isError"], true);
+  EXPECT_EQ(Call(session, "set_paused", {{"paused", "true"}})["result"]["isError"], true);
+  EXPECT_EQ(bridge_.Calls().size(), reached) << "refused calls never reach the bridge";
+
+  // Tools that share a record publish the same schema.
+  auto body = json::parse(Post(R"({"jsonrpc":"2.0","id":2,"method":"tools/list"})", session).body);
+  std::map<std::string, json> schema;
+  for (auto& t : body["result"]["tools"]) schema[t["name"]] = t["inputSchema"];
+  EXPECT_EQ(schema["set_capture_mode"], schema["set_clean_capture"]);
 }
 
 TEST_F(ProtocolTest, ScreenshotAnswersAnImageThenItsSize) {

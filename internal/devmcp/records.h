@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "internal/devmcp/args.h"
 
@@ -143,6 +144,96 @@ struct pressKeyArgs {
        "key name: a-z, 0-9, f1-f12, enter, escape, space, tab, backspace, delete, up/down/left/right, shift, ctrl, "
        "alt, meta, backquote, minus, equal, comma, period, slash, pageup, pagedown, home, end",
        &pressKeyArgs::key},
+  }};
+};
+
+struct gameSpeedArgs {
+  std::int64_t index = 0;
+  static constexpr std::array<Field<gameSpeedArgs>, 1> kFields{{
+      {"index", true,
+       "index into the game speed ladder [0.5, 1.0, 1.5, 2.0, 2.5, 5.0, 10.0, 25.0, 50.0, 100.0]; clamped to the "
+       "active mode's maximum",
+       &gameSpeedArgs::index},
+  }};
+};
+
+struct pausedArgs {
+  bool paused = false;
+  static constexpr std::array<Field<pausedArgs>, 1> kFields{{
+      {"paused", true, "true to pause (real game-state pause, no menu overlay), false to resume",
+       &pausedArgs::paused},
+  }};
+};
+
+struct ariaSlotArgs {
+  std::int64_t slot = 0;
+  static constexpr std::array<Field<ariaSlotArgs>, 1> kFields{{
+      {"slot", true, "ZAVO ability slot 0-3 (see get_state 'aria' for what's equipped and ready)",
+       &ariaSlotArgs::slot},
+  }};
+};
+
+struct ariaTargetArgs {
+  double x = 0, y = 0;
+  static constexpr std::array<Field<ariaTargetArgs>, 2> kFields{{
+      {"x", true, "world X coordinate for the cast (same space as tower positions)", &ariaTargetArgs::x},
+      {"y", true, "world Y coordinate", &ariaTargetArgs::y},
+  }};
+};
+
+struct timeModeArgs {
+  std::string mode;
+  static constexpr std::array<Field<timeModeArgs>, 1> kFields{{
+      {"mode", true,
+       "'frozen' halts the simulation while rendering continues (use step_ticks/advance_until to advance "
+       "deterministically); 'realtime' resumes normal wall-clock simulation",
+       &timeModeArgs::mode},
+  }};
+};
+
+struct stepArgs {
+  std::int64_t ticks = 0;
+  static constexpr std::array<Field<stepArgs>, 1> kFields{{
+      {"ticks", true,
+       "number of 1/60s simulation ticks to advance synchronously (1-10800); independent of wall-clock time",
+       &stepArgs::ticks},
+  }};
+};
+
+struct advanceArgs {
+  std::string condition;
+  std::int64_t max_ticks = 0;
+  static constexpr std::array<Field<advanceArgs>, 2> kFields{{
+      {"condition", true,
+       "stop condition: 'victory_or_defeat' (reliable match terminal), 'wave_number_change' (next wave began — the "
+       "per-wave loop primitive), 'overlay_blocking' (an ZAVO transmission froze the sim — press_continue to "
+       "proceed), 'enemies_cleared', 'wave_complete', or 'lives_lost'. NOTE: waves auto-advance and stragglers "
+       "overlap them, so enemies_cleared/wave_complete may never fire mid-match — prefer chunked step_ticks + "
+       "get_state for reactive play",
+       &advanceArgs::condition},
+      {"max_ticks", false, "safety cap on ticks to advance (default 3600 = 1 game-minute, max 36000)",
+       &advanceArgs::max_ticks},
+  }};
+};
+
+struct cleanCaptureArgs {
+  bool enabled = false;
+  static constexpr std::array<Field<cleanCaptureArgs>, 1> kFields{{
+      {"enabled", true,
+       "true suppresses ZAVO transmissions, tutorials, spotlights, and related capture-obscuring UI while "
+       "automatically advancing their gameplay gates; false restores normal presentation",
+       &cleanCaptureArgs::enabled},
+  }};
+};
+
+struct resolveBlockerArgs {
+  std::string id, choice;
+  static constexpr std::array<Field<resolveBlockerArgs>, 2> kFields{{
+      {"id", true, "blocker id from get_state's blockers list, e.g. 'synergy_badge', 'crescendo_choice', 'enemy_intro'",
+       &resolveBlockerArgs::id},
+      {"choice", false,
+       "choice from the blocker's choices list (or its 1-based number); omit for single-choice blockers",
+       &resolveBlockerArgs::choice},
   }};
 };
 

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "base/quote.h"
 #include "internal/devmcp/image.h"
 #include "internal/devmcp/records.h"
 
@@ -57,6 +58,67 @@ constexpr std::string_view kMoveCursorDescription =
 constexpr std::string_view kPressKeyDescription =
     "Press a keyboard key for one tick (e.g. 'escape' to back out of a menu, 'enter' to confirm, 'space' to start a "
     "wave, '1'-'8' to select towers).";
+
+constexpr std::string_view kCleanCaptureDescription =
+    "Enable or disable trailer-safe gameplay presentation. While enabled, blocking ZAVO transmissions and "
+    "tutorial/showcase spotlights are automatically acknowledged and hidden, while the real HUD, waveform, combat, "
+    "bosses, and VFX remain visible. Disable it for intentional narrative-overlay shots.";
+constexpr std::string_view kCaptureModeDescription =
+    "Mark an MCP-controlled recording session active or inactive. While active, single-player gameplay does not "
+    "pause just because the capture or controller application holds the window focus, and the transient alert "
+    "banners for flying, hive and support enemies are hidden. Pair it with set_clean_capture for combat shots, or "
+    "keep clean capture off for shots meant to show companion panels.";
+constexpr std::string_view kDigestDescription =
+    "Canonical SHA-256 over the core sim state (tick, currency, lives, score, wave, towers sorted by id, per-enemy "
+    "type/pos/HP/path rows, enemy HP sums; floats quantized). Two identical runs produce identical digests at the "
+    "same tick — the divergence probe for determinism and replay verification.";
+constexpr std::string_view kDigestRowsDescription =
+    "The pre-hash row table behind get_state_digest (one line per tower/enemy). When two runs' digests differ at a "
+    "tick, diffing their row tables localizes exactly which entity diverged and by how much.";
+constexpr std::string_view kResolveBlockerDescription =
+    "Resolve a modal/blocking state from get_state's blockers list (synergy discovery, crescendo choice, escalation "
+    "pick, enemy intro, Reprise intro prompt, endscreen, pause menu) through the same side-effect functions the "
+    "input handlers call. This is the way out of modals that would otherwise wait for live device input in a frozen "
+    "run; cinematics (boss_entrance, boss_death, reprise_rewind) resolve by themselves through step_ticks.";
+constexpr std::string_view kStartWaveDescription =
+    "Start the next enemy wave (same rules as the WAVE button, including early-send bonus credit).";
+constexpr std::string_view kGameSpeedDescription =
+    "Set the wall-clock game speed by ladder index (0=0.5x ... 9=100x, clamped per mode). Note: this scales dt per "
+    "tick; for tick-faithful fast-forward use set_time_mode('frozen') + step_ticks instead.";
+constexpr std::string_view kTimeModeDescription =
+    "Freeze or resume the simulation clock. While frozen the game keeps rendering (screenshots work) but sim time "
+    "only advances via step_ticks/advance_until — enabling deterministic, faster-than-realtime test runs.";
+constexpr std::string_view kPressContinueDescription =
+    "Acknowledge a blocking ZAVO transmission (the CLICK/ENTER/SPACE prompts that freeze the sim — get_state reports "
+    "overlay_blocking). One virtual confirm press per call, consumed on the next tick: the first press completes the "
+    "text reveal and the second dismisses the panel, so press, step ~30 ticks, and press again while the overlay is "
+    "still shown.";
+constexpr std::string_view kStepTicksDescription =
+    "Synchronously advance the simulation by N 1/60s ticks (batched inside one frame, wall-clock independent — a "
+    "game-minute resolves in well under a second). Use with set_time_mode('frozen') for deterministic stepping.";
+constexpr std::string_view kAdvanceUntilDescription =
+    "Advance the simulation until a condition is met or max_ticks elapse, then report what happened. Much faster "
+    "than polling get_state in realtime.";
+constexpr std::string_view kActivateAriaDescription =
+    "Activate the ZAVO ability in slot 0-3 (same path as the Q/W/E/R hotkeys). Instant abilities (Fermata EMP) cast "
+    "immediately; targeted ones arm targeting — follow with aria_target. Check readiness in get_state 'aria'.";
+constexpr std::string_view kAriaTargetDescription =
+    "Deliver the targeting click for an armed ZAVO ability at world coordinates. Dissonance firewalls take two calls "
+    "(start point, then end point). get_state 'aria_targeting_slot' shows what's armed.";
+constexpr std::string_view kActivateRepriseDescription =
+    "Fire the Reprise rewind (undo recent damage/breaches) through the same path as the hotkey. get_state 'reprise' "
+    "shows uses and cooldown.";
+constexpr std::string_view kSetPausedDescription =
+    "Pause or resume via the real game-state pause (StatePaused — sim logic knows about it, unlike set_time_mode's "
+    "MCP-only freeze). No pause-menu overlay is opened.";
+
+// set_time_mode's two words; anything else is refused before the game is asked.
+base::Result<std::string> SetTimeMode(Bridge& bridge, std::stop_token ctx, const timeModeArgs& a) {
+  if (a.mode != "frozen" && a.mode != "realtime") {
+    return base::Failf("mode must be 'frozen' or 'realtime', got {}", base::Quote(a.mode));
+  }
+  return bridge.SetTimeMode(ctx, a.mode == "frozen");
+}
 
 ContentItem ImageItem(std::vector<std::uint8_t> png) {
   return ContentItem{ContentItem::Kind::Image, {}, std::move(png)};
@@ -127,36 +189,66 @@ ToolResult CaptureBurst(Bridge& bridge, std::stop_token ctx, const burstArgs& a)
 
 void registerTools(ToolRegistry& registry, Bridge& bridge) {
   Bridge* b = &bridge;
+  using ctx_t = std::stop_token;
   imageTool(registry, "screenshot", kScreenshotDescription, screenshotArgs::kFields,
-            [b](std::stop_token ctx, const screenshotArgs& a) { return Screenshot(*b, ctx, a); });
-  stringTool(registry, "get_state", kStateDescription, stateArgs::kFields,
-             [b](std::stop_token ctx, const stateArgs& a) {
-               return b->StateJSON(ctx, a.include_enemies, a.max_enemies <= 0 ? 50 : a.max_enemies);
-             });
+            [b](ctx_t ctx, const screenshotArgs& a) { return Screenshot(*b, ctx, a); });
+  stringTool(registry, "get_state", kStateDescription, stateArgs::kFields, [b](ctx_t ctx, const stateArgs& a) {
+    return b->StateJSON(ctx, a.include_enemies, a.max_enemies <= 0 ? 50 : a.max_enemies);
+  });
+  stringTool(registry, "set_clean_capture", kCleanCaptureDescription, cleanCaptureArgs::kFields,
+             [b](ctx_t ctx, const cleanCaptureArgs& a) { return b->SetCleanCapture(ctx, a.enabled); });
+  stringTool(registry, "set_capture_mode", kCaptureModeDescription, cleanCaptureArgs::kFields,
+             [b](ctx_t ctx, const cleanCaptureArgs& a) { return b->SetCaptureMode(ctx, a.enabled); });
   imageTool(registry, "capture_burst", kBurstDescription, burstArgs::kFields,
-            [b](std::stop_token ctx, const burstArgs& a) { return CaptureBurst(*b, ctx, a); });
+            [b](ctx_t ctx, const burstArgs& a) { return CaptureBurst(*b, ctx, a); });
   stringTool(registry, "scroll", kScrollDescription, scrollArgs::kFields,
-             [b](std::stop_token ctx, const scrollArgs& a) { return b->Scroll(ctx, a.x, a.y, a.dx, a.dy); });
+             [b](ctx_t ctx, const scrollArgs& a) { return b->Scroll(ctx, a.x, a.y, a.dx, a.dy); });
   stringTool(registry, "mouse_down", kMouseDownDescription, mouseDownArgs::kFields,
-             [b](std::stop_token ctx, const mouseDownArgs& a) { return b->MouseDown(ctx, a.x, a.y, a.button); });
+             [b](ctx_t ctx, const mouseDownArgs& a) { return b->MouseDown(ctx, a.x, a.y, a.button); });
   stringTool(registry, "mouse_up", kMouseUpDescription, mouseUpArgs::kFields,
-             [b](std::stop_token ctx, const mouseUpArgs& a) { return b->MouseUp(ctx, a.button); });
+             [b](ctx_t ctx, const mouseUpArgs& a) { return b->MouseUp(ctx, a.button); });
   stringTool(registry, "key_down", kKeyDownDescription, keyHoldArgs::kFields,
-             [b](std::stop_token ctx, const keyHoldArgs& a) { return b->KeyDown(ctx, a.key); });
+             [b](ctx_t ctx, const keyHoldArgs& a) { return b->KeyDown(ctx, a.key); });
   stringTool(registry, "key_up", kKeyUpDescription, keyHoldArgs::kFields,
-             [b](std::stop_token ctx, const keyHoldArgs& a) { return b->KeyUp(ctx, a.key); });
+             [b](ctx_t ctx, const keyHoldArgs& a) { return b->KeyUp(ctx, a.key); });
   stringTool(registry, "type_text", kTypeTextDescription, typeTextArgs::kFields,
-             [b](std::stop_token ctx, const typeTextArgs& a) { return b->TypeText(ctx, a.text); });
+             [b](ctx_t ctx, const typeTextArgs& a) { return b->TypeText(ctx, a.text); });
   stringTool(registry, "gamepad_input", kGamepadDescription, gamepadArgs::kFields,
-             [b](std::stop_token ctx, const gamepadArgs& a) { return b->GamepadInput(ctx, a.control, a.value); });
+             [b](ctx_t ctx, const gamepadArgs& a) { return b->GamepadInput(ctx, a.control, a.value); });
+  stringTool(registry, "get_state_digest", kDigestDescription, emptyArgs::kFields,
+             [b](ctx_t ctx, const emptyArgs&) { return b->StateDigest(ctx); });
+  stringTool(registry, "get_state_digest_rows", kDigestRowsDescription, emptyArgs::kFields,
+             [b](ctx_t ctx, const emptyArgs&) { return b->StateDigestRows(ctx); });
+  stringTool(registry, "resolve_blocker", kResolveBlockerDescription, resolveBlockerArgs::kFields,
+             [b](ctx_t ctx, const resolveBlockerArgs& a) { return b->ResolveBlocker(ctx, a.id, a.choice); });
   stringTool(registry, "get_ui", kUIDescription, emptyArgs::kFields,
-             [b](std::stop_token ctx, const emptyArgs&) { return b->UIState(ctx); });
+             [b](ctx_t ctx, const emptyArgs&) { return b->UIState(ctx); });
+  stringTool(registry, "start_wave", kStartWaveDescription, emptyArgs::kFields,
+             [b](ctx_t ctx, const emptyArgs&) { return b->StartWave(ctx); });
+  stringTool(registry, "set_game_speed", kGameSpeedDescription, gameSpeedArgs::kFields,
+             [b](ctx_t ctx, const gameSpeedArgs& a) { return b->SetGameSpeed(ctx, a.index); });
+  stringTool(registry, "set_time_mode", kTimeModeDescription, timeModeArgs::kFields,
+             [b](ctx_t ctx, const timeModeArgs& a) { return SetTimeMode(*b, ctx, a); });
+  stringTool(registry, "press_continue", kPressContinueDescription, emptyArgs::kFields,
+             [b](ctx_t ctx, const emptyArgs&) { return b->PressContinue(ctx); });
+  stringTool(registry, "step_ticks", kStepTicksDescription, stepArgs::kFields,
+             [b](ctx_t ctx, const stepArgs& a) { return b->StepTicks(ctx, a.ticks); });
+  stringTool(registry, "advance_until", kAdvanceUntilDescription, advanceArgs::kFields,
+             [b](ctx_t ctx, const advanceArgs& a) { return b->AdvanceUntil(ctx, a.condition, a.max_ticks); });
+  stringTool(registry, "activate_aria", kActivateAriaDescription, ariaSlotArgs::kFields,
+             [b](ctx_t ctx, const ariaSlotArgs& a) { return b->ActivateARIA(ctx, a.slot); });
+  stringTool(registry, "aria_target", kAriaTargetDescription, ariaTargetArgs::kFields,
+             [b](ctx_t ctx, const ariaTargetArgs& a) { return b->AriaTarget(ctx, a.x, a.y); });
+  stringTool(registry, "activate_reprise", kActivateRepriseDescription, emptyArgs::kFields,
+             [b](ctx_t ctx, const emptyArgs&) { return b->ActivateReprise(ctx); });
+  stringTool(registry, "set_paused", kSetPausedDescription, pausedArgs::kFields,
+             [b](ctx_t ctx, const pausedArgs& a) { return b->SetPaused(ctx, a.paused); });
   stringTool(registry, "click", kClickDescription, clickArgs::kFields,
-             [b](std::stop_token ctx, const clickArgs& a) { return b->Click(ctx, a.x, a.y, a.button); });
+             [b](ctx_t ctx, const clickArgs& a) { return b->Click(ctx, a.x, a.y, a.button); });
   stringTool(registry, "move_cursor", kMoveCursorDescription, moveCursorArgs::kFields,
-             [b](std::stop_token ctx, const moveCursorArgs& a) { return b->MoveCursor(ctx, a.x, a.y, a.ticks); });
+             [b](ctx_t ctx, const moveCursorArgs& a) { return b->MoveCursor(ctx, a.x, a.y, a.ticks); });
   stringTool(registry, "press_key", kPressKeyDescription, pressKeyArgs::kFields,
-             [b](std::stop_token ctx, const pressKeyArgs& a) { return b->PressKey(ctx, a.key); });
+             [b](ctx_t ctx, const pressKeyArgs& a) { return b->PressKey(ctx, a.key); });
 }
 
 }  // namespace lq::devmcp

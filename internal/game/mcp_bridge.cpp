@@ -66,6 +66,10 @@ base::Result<mcpGameplayScene*> MCPBridge::activeGameplay() {
                        SceneName(current));
   }
   if (host_.SceneTransitioning()) return base::Fail("scene transition in progress — retry shortly");
+  return registeredGameplay();
+}
+
+base::Result<mcpGameplayScene*> MCPBridge::registeredGameplay() {
   Scene* scene = host_.RegisteredScene(SceneGameplay);
   if (scene == nullptr) return base::Fail("gameplay scene not registered");
   auto* surface = dynamic_cast<mcpGameplayScene*>(scene);
@@ -80,10 +84,6 @@ base::Result<std::string> MCPBridge::withActiveGameplay(
     if (!scene) return std::unexpected(scene.error());
     return fn(**scene);
   });
-}
-
-base::Result<std::string> MCPBridge::StepTicks(std::stop_token ctx, int64_t ticks) {
-  return withActiveGameplay(ctx, [ticks](mcpGameplayScene& s) { return s.MCPStep(ticks); });
 }
 
 }  // namespace lq::game

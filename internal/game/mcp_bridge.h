@@ -10,12 +10,14 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "base/channel.h"
 #include "base/error.h"
 #include "engine/image.h"
 #include "internal/devmcp/bridge.h"
+#include "internal/game/mcp_gameplay_scene.h"
 #include "internal/game/mcp_ui_state.h"
 #include "internal/game/scene.h"
 
@@ -33,14 +35,6 @@ class MCPHost {
   virtual std::pair<double, double> LogicalScreenSize() const = 0;
   // The size in pixels of the frame the player sees, as last drawn.
   virtual std::pair<int64_t, int64_t> FrameSize() const = 0;
-};
-
-// The gameplay scene's automation surface; the scene grows it with its tools.
-class mcpGameplayScene {
- public:
-  virtual ~mcpGameplayScene() = default;
-  virtual std::string MCPStateJSON(bool includeEnemies, int64_t maxEnemies) = 0;
-  virtual base::Result<std::string> MCPStep(int64_t ticks) = 0;
 };
 
 // A scene that lists its interactive items for get_ui.
@@ -72,7 +66,7 @@ class MCPBridge final : public devmcp::Bridge {
   // Posts a job and waits for it; see the error texts in the .cpp.
   base::Status runOnLoop(std::stop_token ctx, std::function<void()> job);
 
-  // devmcp::Bridge
+  // devmcp::Bridge: input, capture and state
   base::Result<std::string> Click(std::stop_token ctx, double x, double y, std::string_view button) override;
   base::Result<std::string> GamepadInput(std::stop_token ctx, std::string_view control, double value) override;
   base::Result<std::string> KeyDown(std::stop_token ctx, std::string_view key) override;
@@ -87,6 +81,21 @@ class MCPBridge final : public devmcp::Bridge {
   base::Result<std::string> StepTicks(std::stop_token ctx, int64_t ticks) override;
   base::Result<std::string> TypeText(std::stop_token ctx, std::string_view text) override;
   base::Result<std::string> UIState(std::stop_token ctx) override;
+  // devmcp::Bridge: the gameplay scene's operations (mcp_gameplay.cpp)
+  base::Result<std::string> ActivateARIA(std::stop_token ctx, int64_t slot) override;
+  base::Result<std::string> ActivateReprise(std::stop_token ctx) override;
+  base::Result<std::string> AdvanceUntil(std::stop_token ctx, std::string_view condition, int64_t maxTicks) override;
+  base::Result<std::string> AriaTarget(std::stop_token ctx, double x, double y) override;
+  base::Result<std::string> PressContinue(std::stop_token ctx) override;
+  base::Result<std::string> ResolveBlocker(std::stop_token ctx, std::string_view id, std::string_view choice) override;
+  base::Result<std::string> SetCaptureMode(std::stop_token ctx, bool enabled) override;
+  base::Result<std::string> SetCleanCapture(std::stop_token ctx, bool enabled) override;
+  base::Result<std::string> SetGameSpeed(std::stop_token ctx, int64_t index) override;
+  base::Result<std::string> SetPaused(std::stop_token ctx, bool paused) override;
+  base::Result<std::string> SetTimeMode(std::stop_token ctx, bool frozen) override;
+  base::Result<std::string> StartWave(std::stop_token ctx) override;
+  base::Result<std::string> StateDigest(std::stop_token ctx) override;
+  base::Result<std::string> StateDigestRows(std::stop_token ctx) override;
 
  private:
   struct Job {
@@ -98,6 +107,8 @@ class MCPBridge final : public devmcp::Bridge {
   // gave up, because the job may still run.
   base::Result<std::string> runText(std::stop_token ctx, std::function<base::Result<std::string>()> job);
   base::Result<mcpGameplayScene*> activeGameplay();
+  // The registered gameplay scene whether or not it is current.
+  base::Result<mcpGameplayScene*> registeredGameplay();
   base::Result<std::string> withActiveGameplay(std::stop_token ctx,
                                                std::function<base::Result<std::string>(mcpGameplayScene&)> fn);
   // The screen position of two fractions, or the refusal, on the game thread.

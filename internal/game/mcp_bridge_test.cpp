@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include <fmt/format.h>
+
 namespace lq::game {
 namespace {
 
@@ -47,8 +49,24 @@ class PlainScene : public Scene {
   base::Status Update() override { return {}; }
 };
 
+// Answers every operation with the call it received, so a test sees exactly
+// what the bridge handed over.
 class SteppableScene : public PlainScene, public mcpGameplayScene {
  public:
+  base::Result<std::string> MCPActivateARIA(int64_t slot) override { return fmt::format("MCPActivateARIA({})", slot); }
+  base::Result<std::string> MCPActivateReprise() override { return std::string("MCPActivateReprise()"); }
+  base::Result<std::string> MCPAdvanceUntil(std::string_view c, int64_t m) override { return fmt::format("MCPAdvanceUntil({}, {})", c, m); }
+  base::Result<std::string> MCPAriaTarget(double x, double y) override { return fmt::format("MCPAriaTarget({}, {})", x, y); }
+  base::Result<std::string> MCPPressContinue() override { return std::string("MCPPressContinue()"); }
+  base::Result<std::string> MCPResolveBlocker(std::string_view id, std::string_view c) override { return fmt::format("MCPResolveBlocker({}, {})", id, c); }
+  base::Result<std::string> MCPSetGameSpeed(int64_t i) override { return fmt::format("MCPSetGameSpeed({})", i); }
+  base::Result<std::string> MCPSetPaused(bool p) override { return fmt::format("MCPSetPaused({})", p); }
+  base::Result<std::string> MCPStartWave() override { return std::string("MCPStartWave()"); }
+  std::string MCPSetCaptureMode(bool e) override { return fmt::format("MCPSetCaptureMode({})", e); }
+  std::string MCPSetCleanCapture(bool e) override { return fmt::format("MCPSetCleanCapture({})", e); }
+  std::string MCPSetFrozen(bool f) override { return fmt::format("MCPSetFrozen({})", f); }
+  std::string MCPStateDigest() override { return "0123abcd"; }
+  std::string MCPStateDigestRows() override { return "t0 c0 l0 s0 w0 st0 e0 p0 tw0;\nE0:0;\n"; }
   std::string MCPStateJSON(bool, int64_t) override { return R"({"scene":"gameplay"})"; }
   base::Result<std::string> MCPStep(int64_t ticks) override { return "advanced " + std::to_string(ticks); }
 };
@@ -75,6 +93,41 @@ TEST(MCPBridge, SceneResolutionRefusesOutsideGameplay) {
   EXPECT_EQ(*bridge.StepTicks({}, 7), "advanced 7");
 }
 
+TEST(MCPBridge, GameplayOperationsReachTheSceneUnchanged) {
+  FakeHost host;
+  MCPBridge bridge(host);
+  GameThread loop(bridge);
+  SteppableScene scene;
+  host.gameplay = &scene;
+  host.current = SceneGameplay;
+  const std::pair<base::Result<std::string>, std::string> cases[] = {
+      {bridge.StartWave({}), "MCPStartWave()"},
+      {bridge.SetGameSpeed({}, 4), "MCPSetGameSpeed(4)"},
+      {bridge.SetPaused({}, true), "MCPSetPaused(true)"},
+      {bridge.PressContinue({}), "MCPPressContinue()"},
+      {bridge.ActivateARIA({}, 1), "MCPActivateARIA(1)"},
+      {bridge.AriaTarget({}, 480, 540), "MCPAriaTarget(480, 540)"},
+      {bridge.ActivateReprise({}), "MCPActivateReprise()"},
+      {bridge.SetTimeMode({}, true), "MCPSetFrozen(true)"},
+      {bridge.SetCleanCapture({}, false), "MCPSetCleanCapture(false)"},
+      {bridge.SetCaptureMode({}, true), "MCPSetCaptureMode(true)"},
+      {bridge.AdvanceUntil({}, "lives_lost", 0), "MCPAdvanceUntil(lives_lost, 0)"},
+      {bridge.ResolveBlocker({}, "endscreen", "1"), "MCPResolveBlocker(endscreen, 1)"},
+  };
+  for (const auto& [got, want] : cases) {
+    ASSERT_TRUE(got.has_value()) << want;
+    EXPECT_EQ(*got, want);
+  }
+  // The digest answers from the registered scene in any scene, for
+  // comparing runs; without one it says why in its own form.
+  host.current = SceneStageSelect;
+  EXPECT_EQ(*bridge.StateDigest({}), R"({"digest":"0123abcd","canonical_floats":true})");
+  EXPECT_EQ(*bridge.StateDigestRows({}), "t0 c0 l0 s0 w0 st0 e0 p0 tw0;\nE0:0;\n");
+  host.gameplay = nullptr;
+  EXPECT_EQ(*bridge.StateDigest({}), R"({"error":"gameplay scene not registered"})");
+  EXPECT_EQ(*bridge.StateDigestRows({}), "error: gameplay scene not registered");
+}
+
 TEST(MCPBridge, StateAndUIOutsideGameplay) {
   FakeHost host;
   MCPBridge bridge(host);
@@ -84,7 +137,7 @@ TEST(MCPBridge, StateAndUIOutsideGameplay) {
             R"((load_level / exec_console); menus are driven with click/press_key + screenshots"})");
   auto ui = bridge.UIState({});
   ASSERT_TRUE(ui.has_value());
-  EXPECT_NE(ui->find(R"("scene": "main_menu")"), std::string::npos) << *ui;
+  EXPECT_NE(ui->find(R"("scene":"main_menu")"), std::string::npos) << *ui;
   EXPECT_NE(ui->find("scene exposes no UI items yet; drive with screenshot + click/press_key"), std::string::npos);
 }
 

@@ -12,7 +12,7 @@ MCPUIItem NormalizedUIItem(std::string label, std::string kind, double x, double
 }
 
 std::string MCPUIStateJSON(const MCPUIState& s) {
-  base::json::Writer w;
+  base::json::Writer w(0, base::json::Layout::Compact);
   w.BeginObject();
   w.Key("scene");
   w.String(s.scene);

@@ -90,7 +90,7 @@ void Scene::OnEnter() {
   waveMgr.number = 0;
   waveMgr.cooldown = waveMgr.cooldownMax = 3.0;
 
-  workerSlots = WorkerSlotsFor(std::thread::hardware_concurrency());
+  workerSlots = forcedWorkerSlots > 0 ? forcedWorkerSlots : WorkerSlotsFor(std::thread::hardware_concurrency());
   if (audio != nullptr) startEncounterMusic();
   companion->BeginPortraitLoad();
   resetScoreSkill();

@@ -237,6 +237,14 @@ class MatchConnection {
 
 // ------------------------------------------------------------------- nulls
 
+// The application object as the scene sees it: the one call that leaves the
+// encounter for another scene (the switch happens after the fade).
+class SceneSetter {
+ public:
+  virtual ~SceneSetter() = default;
+  virtual void SetScene(std::int64_t sceneID) = 0;
+};
+
 class NullCompanion final : public Companion {
  public:
   void BeginPortraitLoad() override {}

@@ -28,6 +28,7 @@
 #include "internal/data/modifiers.h"
 #include "internal/data/sim_rng.h"
 #include "internal/data/waves.h"
+#include "internal/game/mcp_gameplay_scene.h"
 #include "internal/game/scene.h"
 #include "internal/geom/geom.h"
 #include "internal/save/endless.h"
@@ -48,6 +49,7 @@
 #include "internal/spatial/grid.h"
 #include "internal/scenes/gameplay/game_mode.h"
 #include "internal/scenes/gameplay/input_frame.h"
+#include "internal/scenes/gameplay/mcp_blockers.h"
 #include "internal/scenes/gameplay/music_reactive.h"
 #include "internal/scenes/gameplay/procedural_wave_capacity.h"
 #include "internal/scenes/gameplay/roles.h"
@@ -63,6 +65,10 @@
 #include "internal/render/rendertarget/buffer.h"
 #include "internal/render/shapes/shapes.h"
 
+namespace base::json {
+class Writer;
+}
+
 namespace lq::input {
 class Actions;
 class Gamepad;
@@ -71,7 +77,8 @@ class Gamepad;
 namespace lq::gameplay {
 
 // The encounter's state machine value: 0 playing, 5 briefing, others per tick.
-enum class GameState : std::int64_t { Playing = 0, Victory = 2, Defeat = 3, Paused = 4, Briefing = 5 };
+// Wave complete is an older name of playing and is handled as playing.
+enum class GameState : std::int64_t { Playing = 0, WaveComplete = 1, Victory = 2, Defeat = 3, Paused = 4, Briefing = 5 };
 
 // The selectable game speeds, by index.
 inline constexpr std::array<double, 10> kGameSpeeds = {0.5, 1, 1.5, 2, 2.5, 5, 10, 25, 50, 100};
@@ -147,7 +154,7 @@ struct coreBreach {
 
 // The encounter as the application object runs it: registered as the
 // gameplay scene, entered and left through the scene switch.
-class Scene final : public game::Scene, public game::CursorSelectableProvider {
+class Scene final : public game::Scene, public game::CursorSelectableProvider, public game::mcpGameplayScene {
  public:
   Scene();
   Scene(const Scene&) = delete;
@@ -717,6 +724,58 @@ class Scene final : public game::Scene, public game::CursorSelectableProvider {
   void drawLowLivesFrame(engine::Image* target);
   void drawBeatBonusEdges(engine::Image* target);
   void drawEndScreenVerdict(engine::Image* target);
+
+ public:
+  // ---- automation (h)
+  // The developer automation's clock and capture switches (mcpFrozen is with
+  // the encounter settings) and its one-shot inputs.
+  bool mcpStepping = false;             // a step_ticks / advance_until loop runs
+  bool mcpStartFrozenPending = false;   // the next entry starts frozen
+  bool mcpCleanCapture = false;         // survives entries
+  bool mcpCaptureMode = false;          // survives entries
+  bool mcpPressContinue = false;        // one confirm press for the transmission overlay
+  GameState prePauseState = GameState::Playing;
+  // Worker slots the next entries use instead of the machine's count; 0 for
+  // the machine's. Lets a harness compare one worker with several.
+  std::int64_t forcedWorkerSlots = 0;
+  SceneSetter* sceneSetter = nullptr;  // the application object; null in headless runs
+
+  base::Result<std::string> MCPActivateARIA(std::int64_t slot) override;
+  base::Result<std::string> MCPActivateReprise() override;
+  base::Result<std::string> MCPAdvanceUntil(std::string_view condition, std::int64_t maxTicks) override;
+  base::Result<std::string> MCPAriaTarget(double x, double y) override;
+  base::Result<std::string> MCPPressContinue() override;
+  base::Result<std::string> MCPResolveBlocker(std::string_view id, std::string_view choice) override;
+  std::string MCPSetCaptureMode(bool enabled) override;
+  std::string MCPSetCleanCapture(bool enabled) override;
+  std::string MCPSetFrozen(bool frozen) override;
+  base::Result<std::string> MCPSetGameSpeed(std::int64_t index) override;
+  base::Result<std::string> MCPSetPaused(bool paused) override;
+  base::Result<std::string> MCPStartWave() override;
+  std::string MCPStateDigest() override;
+  std::string MCPStateDigestRows() override;
+  std::string MCPStateJSON(bool includeEnemies, std::int64_t maxEnemies) override;
+  base::Result<std::string> MCPStep(std::int64_t ticks) override;
+
+  // The blocking states now open, in their fixed order.
+  std::vector<mcpBlocker> mcpBlockers() const;
+  // "state=... wave=a/b lives=... tick=... speed=1.0x", appended to step answers.
+  std::string mcpSummary() const;
+  // One simulation tick of the stepping tools, dt long, run synchronously.
+  void mcpAdvanceTick(double dt);
+  // The digest's row table (also kept for the digest itself).
+  const std::string& mcpDigestRows();
+
+ private:
+  // Refusal of every acting operation while a peer shares the simulation.
+  base::Status mcpNetworkGuard() const;
+  bool mcpOverlayBlocking() const;
+  bool mcpConditionHolds(std::string_view condition, std::int64_t startLives, std::int64_t startWave) const;
+  void writeMCPTower(base::json::Writer& w, const Tower& t) const;
+  void writeMCPMatchResult(base::json::Writer& w) const;
+  void writeMCPRunMods(base::json::Writer& w) const;
+  std::string digestRowsScratch;
+  std::vector<const Tower*> digestSortScratch;
 };
 
 // The mode's name in reports ("normal", "endless", ...).

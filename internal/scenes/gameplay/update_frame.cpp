@@ -20,6 +20,9 @@ base::Status Scene::Update() {
   snapshotInterpolationState();
   // Outside the roguelike nothing scales enemy damage encounter-wide.
   SetRogueDamageFactor(1.0);
+  // Frozen by the developer automation: the simulation advances only by its
+  // stepped ticks, while the frame keeps drawing.
+  if (mcpFrozen) return {};
   if (boss.active != nullptr) boss.healthBarAlpha = std::min(1.0, boss.healthBarAlpha + 2 * dt);
   time += dt;
   advanceBuildTimers(dt);

@@ -1,0 +1,37 @@
+// The gameplay scene's automation surface: what the developer tools may ask
+// of a running encounter. The bridge calls it on the game thread between
+// ticks; every answer is one line of text or one JSON document, and a
+// refusal is an error whose text tells the agent what to do next. Kept free
+// of the bridge's own headers so the scene can implement it cheaply.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/error.h"
+
+namespace lq::game {
+
+class mcpGameplayScene {
+ public:
+  virtual ~mcpGameplayScene() = default;
+
+  virtual base::Result<std::string> MCPActivateARIA(std::int64_t slot) = 0;
+  virtual base::Result<std::string> MCPActivateReprise() = 0;
+  virtual base::Result<std::string> MCPAdvanceUntil(std::string_view condition, std::int64_t maxTicks) = 0;
+  virtual base::Result<std::string> MCPAriaTarget(double x, double y) = 0;
+  virtual base::Result<std::string> MCPPressContinue() = 0;
+  virtual base::Result<std::string> MCPResolveBlocker(std::string_view id, std::string_view choice) = 0;
+  virtual std::string MCPSetCaptureMode(bool enabled) = 0;
+  virtual std::string MCPSetCleanCapture(bool enabled) = 0;
+  virtual std::string MCPSetFrozen(bool frozen) = 0;
+  virtual base::Result<std::string> MCPSetGameSpeed(std::int64_t index) = 0;
+  virtual base::Result<std::string> MCPSetPaused(bool paused) = 0;
+  virtual base::Result<std::string> MCPStartWave() = 0;
+  virtual std::string MCPStateDigest() = 0;
+  virtual std::string MCPStateDigestRows() = 0;
+  virtual std::string MCPStateJSON(bool includeEnemies, std::int64_t maxEnemies) = 0;
+  virtual base::Result<std::string> MCPStep(std::int64_t ticks) = 0;
+};
+
+}  // namespace lq::game

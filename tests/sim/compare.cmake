@@ -1,0 +1,22 @@
+# Runs one harness suite and compares its output, without the lines that
+# start with "timing", byte for byte with the suite's golden file.
+#
+#   cmake -DHARNESS=<program> -DSUITE=<name> [-DARGS=<list of arguments>] -DGOLDEN=<file> -DOUT=<file> -P compare.cmake
+
+execute_process(COMMAND ${HARNESS} ${SUITE} ${ARGS} OUTPUT_VARIABLE printed RESULT_VARIABLE status)
+string(REGEX REPLACE "(^|\n)timing [^\n]*" "" pinned "${printed}")
+file(WRITE ${OUT} "${pinned}")
+string(REGEX MATCHALL "(^|\n)timing [^\n]*" timing "${printed}")
+message("${timing}")
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "sim: ${HARNESS} ${SUITE} ${ARGS} failed (${status}); output in ${OUT}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT} ${GOLDEN} RESULT_VARIABLE differs)
+if(differs)
+  find_program(DIFF diff)
+  if(DIFF)
+    execute_process(COMMAND ${DIFF} ${GOLDEN} ${OUT} OUTPUT_VARIABLE changes)
+    string(SUBSTRING "${changes}" 0 4000 changes)
+  endif()
+  message(FATAL_ERROR "sim: ${OUT} differs from ${GOLDEN}\n${changes}")
+endif()

@@ -1,0 +1,17 @@
+// The harness's suites: which stages, which scripts.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+namespace lq::sim {
+
+struct SuiteOptions {
+  std::int64_t workers = 1;
+  bool forcePooled = false;
+};
+
+// Campaign levels 1 to 7 with no action at all: each ends in defeat.
+bool RunIdleSuite(std::FILE* out, const SuiteOptions& options);
+
+}  // namespace lq::sim
