@@ -1,8 +1,10 @@
-// The tower step and the projectile step of the armed encounter (512
-// towers, 2,000 enemies, about 4,000 shots), with 1 and 4 forced workers.
-// Each benchmark times only its own step; the rest of the tick runs
-// untimed in between.
+// The armed encounter (512 towers, 2,000 enemies, about 4,000 shots) with 1
+// and 4 forced workers: one whole armed tick, the pooled speed-up of that
+// tick, and the tower step and the projectile step alone (the rest of the
+// tick runs untimed in between).
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include "internal/scenes/gameplay/combattest/armed_encounter.h"
 
@@ -42,6 +44,40 @@ void BM_ProjectileStep(benchmark::State& state) {
   state.counters["shots"] = static_cast<double>(enc.combat().projectiles.size());
 }
 
+void BM_ArmedTick(benchmark::State& state) {
+  ArmedEncounter enc(state.range(0), true);
+  for (int i = 0; i < 30; ++i) enc.Tick();
+  for (auto _ : state) enc.Tick();
+  state.counters["shots"] = static_cast<double>(enc.combat().projectiles.size());
+}
+
+// Milliseconds per armed tick over a fixed run of ticks.
+double msPerTick(ArmedEncounter& enc, int ticks) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < ticks; ++i) enc.Tick();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / ticks;
+}
+
+// One worker against four on the same ticks, side by side.
+void BM_ArmedTickSpeedup(benchmark::State& state) {
+  ArmedEncounter one(1, true);
+  ArmedEncounter four(4, true);
+  for (int i = 0; i < 30; ++i) {
+    one.Tick();
+    four.Tick();
+  }
+  double single = 0, pooled = 0;
+  for (auto _ : state) {
+    single = msPerTick(one, 60);
+    pooled = msPerTick(four, 60);
+  }
+  state.counters["ms_per_tick_1_worker"] = single;
+  state.counters["ms_per_tick_4_workers"] = pooled;
+  state.counters["speedup"] = pooled > 0 ? single / pooled : 0;
+}
+
+BENCHMARK(BM_ArmedTick)->Arg(1)->Arg(4)->ArgName("workers")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArmedTickSpeedup)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TowerStep)->Arg(1)->Arg(4)->ArgName("workers")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProjectileStep)->Arg(1)->Arg(4)->ArgName("workers")->Unit(benchmark::kMillisecond);
 

@@ -81,18 +81,26 @@ class FakeBridge : public Bridge {
   // The gameplay operations answer with their own call.
   base::Result<std::string> ActivateARIA(std::stop_token, std::int64_t slot) override { return Record(fmt::format("ActivateARIA({})", slot)); }
   base::Result<std::string> ActivateReprise(std::stop_token) override { return Record("ActivateReprise()"); }
+  base::Result<std::string> ActivateUltimate(std::stop_token, std::uint32_t id) override { return Record(fmt::format("ActivateUltimate({})", id)); }
   base::Result<std::string> AdvanceUntil(std::stop_token, std::string_view c, std::int64_t m) override { return Record(fmt::format("AdvanceUntil({}, {})", c, m)); }
   base::Result<std::string> AriaTarget(std::stop_token, double x, double y) override { return Record(fmt::format("AriaTarget({}, {})", x, y)); }
+  base::Result<std::string> CycleTowerMode(std::stop_token, std::uint32_t id) override { return Record(fmt::format("CycleTowerMode({})", id)); }
+  base::Result<std::string> PlaceTower(std::stop_token, std::string_view id, double x, double y) override { return Record(fmt::format("PlaceTower({}, {}, {})", id, x, y)); }
   base::Result<std::string> PressContinue(std::stop_token) override { return Record("PressContinue()"); }
   base::Result<std::string> ResolveBlocker(std::stop_token, std::string_view id, std::string_view c) override { return Record(fmt::format("ResolveBlocker({}, {})", id, c)); }
+  base::Result<std::string> SellTower(std::stop_token, std::uint32_t id) override { return Record(fmt::format("SellTower({})", id)); }
   base::Result<std::string> SetCaptureMode(std::stop_token, bool e) override { return Record(fmt::format("SetCaptureMode({})", e)); }
   base::Result<std::string> SetCleanCapture(std::stop_token, bool e) override { return Record(fmt::format("SetCleanCapture({})", e)); }
   base::Result<std::string> SetGameSpeed(std::stop_token, std::int64_t i) override { return Record(fmt::format("SetGameSpeed({})", i)); }
   base::Result<std::string> SetPaused(std::stop_token, bool p) override { return Record(fmt::format("SetPaused({})", p)); }
+  base::Result<std::string> SetTargeting(std::stop_token, std::uint32_t id, std::string_view m, std::int64_t f) override { return Record(fmt::format("SetTargeting({}, {}, {})", id, m, f)); }
   base::Result<std::string> SetTimeMode(std::stop_token, bool f) override { return Record(fmt::format("SetTimeMode({})", f)); }
+  base::Result<std::string> ShowTransmission(std::stop_token, std::string_view id, std::string_view t) override { return Record(fmt::format("ShowTransmission({}, {})", id, t)); }
   base::Result<std::string> StartWave(std::stop_token) override { return Record("StartWave()"); }
   base::Result<std::string> StateDigest(std::stop_token) override { return Record("StateDigest()"); }
   base::Result<std::string> StateDigestRows(std::stop_token) override { return Record("StateDigestRows()"); }
+  base::Result<std::string> UndoTower(std::stop_token) override { return Record("UndoTower()"); }
+  base::Result<std::string> UpgradeTower(std::stop_token, std::uint32_t id) override { return Record(fmt::format("UpgradeTower({})", id)); }
 
  private:
   base::Result<std::string> Record(std::string call) {

@@ -75,12 +75,15 @@ TEST_F(ProtocolTest, ToolsAreListedInRegistrationOrder) {
   std::vector<std::string> names;
   for (auto& t : body["result"]["tools"]) names.push_back(t["name"]);
   EXPECT_EQ(names, (std::vector<std::string>{"screenshot", "get_state", "set_clean_capture", "set_capture_mode",
-                                              "capture_burst", "scroll", "mouse_down", "mouse_up", "key_down",
-                                              "key_up", "type_text", "gamepad_input", "get_state_digest",
-                                              "get_state_digest_rows", "resolve_blocker", "get_ui", "start_wave",
-                                              "set_game_speed", "set_time_mode", "press_continue", "step_ticks",
-                                              "advance_until", "activate_aria", "aria_target", "activate_reprise",
-                                              "set_paused", "click", "move_cursor", "press_key"}));
+                                              "show_transmission", "capture_burst", "scroll", "mouse_down",
+                                              "mouse_up", "key_down", "key_up", "type_text", "gamepad_input",
+                                              "get_state_digest", "get_state_digest_rows", "resolve_blocker",
+                                              "get_ui", "place_tower", "upgrade_tower", "activate_ultimate",
+                                              "undo_tower", "sell_tower", "start_wave", "set_game_speed",
+                                              "set_time_mode", "press_continue", "step_ticks", "advance_until",
+                                              "activate_aria", "aria_target", "activate_reprise", "cycle_tower_mode",
+                                              "set_targeting_mode", "set_paused", "click", "move_cursor",
+                                              "press_key"}));
 }
 
 TEST_F(ProtocolTest, RefusalsOfTheTransportAndTheProtocol) {
@@ -158,6 +161,8 @@ TEST_F(ProtocolTest, GameplayToolsForwardTheirRecords) {
   };
   EXPECT_EQ(text("set_time_mode", {{"mode", "frozen"}}), "SetTimeMode(true)");
   EXPECT_EQ(text("set_time_mode", {{"mode", "realtime"}}), "SetTimeMode(false)");
+  EXPECT_EQ(text("set_targeting_mode", {{"tower_id", 3}, {"mode", "Closest"}}), "SetTargeting(3, Closest, 0)");
+  EXPECT_EQ(text("sell_tower", {{"tower_id", 0}}), "SellTower(0)");
   EXPECT_EQ(text("advance_until", {{"condition", "lives_lost"}}), "AdvanceUntil(lives_lost, 0)");
   EXPECT_EQ(text("step_ticks", {{"ticks", 600}}), "advanced");
   EXPECT_EQ(text("resolve_blocker", {{"id", "endscreen"}}), "ResolveBlocker(endscreen, )");
@@ -170,6 +175,9 @@ TEST_F(ProtocolTest, GameplayToolsForwardTheirRecords) {
     EXPECT_EQ(refused["result"]["content"][0]["text"],
               fmt::format("mode must be 'frozen' or 'realtime', got \"{}\"", mode));
   }
+  for (json id : {json(-1), json(4294967296)}) {
+    EXPECT_EQ(Call(session, "sell_tower", {{"tower_id", id}})["result"]["isError"], true) << id;
+  }
   EXPECT_EQ(Call(session, "step_ticks", json::object())["result"]["isError"], true);
   EXPECT_EQ(Call(session, "set_paused", {{"paused", "true"}})["result"]["isError"], true);
   EXPECT_EQ(bridge_.Calls().size(), reached) << "refused calls never reach the bridge";
@@ -178,7 +186,13 @@ TEST_F(ProtocolTest, GameplayToolsForwardTheirRecords) {
   auto body = json::parse(Post(R"({"jsonrpc":"2.0","id":2,"method":"tools/list"})", session).body);
   std::map<std::string, json> schema;
   for (auto& t : body["result"]["tools"]) schema[t["name"]] = t["inputSchema"];
+  EXPECT_EQ(schema["upgrade_tower"], schema["sell_tower"]);
+  EXPECT_EQ(schema["activate_ultimate"], schema["sell_tower"]);
+  EXPECT_EQ(schema["cycle_tower_mode"], schema["sell_tower"]);
   EXPECT_EQ(schema["set_capture_mode"], schema["set_clean_capture"]);
+  EXPECT_EQ(schema["sell_tower"]["properties"]["tower_id"],
+            json::parse(R"({"type":"integer","minimum":0,"maximum":4294967295,)"
+                        R"("description":"numeric tower instance ID from get_state"})"));
 }
 
 TEST_F(ProtocolTest, ScreenshotAnswersAnImageThenItsSize) {

@@ -147,6 +147,62 @@ struct pressKeyArgs {
   }};
 };
 
+struct placeTowerArgs {
+  std::string tower_id;
+  double x = 0, y = 0;
+  static constexpr std::array<Field<placeTowerArgs>, 3> kFields{{
+      {"tower_id", true, "tower definition ID, e.g. 'pulse' (see get_state or the codex for valid IDs)",
+       &placeTowerArgs::tower_id},
+      {"x", true,
+       "world X coordinate (same space as tower positions in get_state); values in 0-1 are treated as screen "
+       "fractions like click. Use get_placement_map for valid spots",
+       &placeTowerArgs::x},
+      {"y", true, "world Y coordinate (0-1 treated as a screen fraction)", &placeTowerArgs::y},
+  }};
+};
+
+inline constexpr std::string_view kTowerInstanceDescription = "numeric tower instance ID from get_state";
+
+struct sellTowerArgs {
+  std::uint32_t tower_id = 0;
+  static constexpr std::array<Field<sellTowerArgs>, 1> kFields{{
+      {"tower_id", true, kTowerInstanceDescription, &sellTowerArgs::tower_id},
+  }};
+};
+
+struct towerModeArgs {
+  std::uint32_t tower_id = 0;
+  static constexpr std::array<Field<towerModeArgs>, 1> kFields{{
+      {"tower_id", true, kTowerInstanceDescription, &towerModeArgs::tower_id},
+  }};
+};
+
+struct targetingArgs {
+  std::uint32_t tower_id = 0;
+  std::string mode;
+  std::int64_t filter = 0;
+  static constexpr std::array<Field<targetingArgs>, 3> kFields{{
+      {"tower_id", true, kTowerInstanceDescription, &targetingArgs::tower_id},
+      {"mode", true,
+       "targeting priority: default, first, last, strongest, closest, weakest, fastest, farthest, armored, shielded",
+       &targetingArgs::mode},
+      {"filter", false, "air/ground filter: 0 any (default), 1 ground first, 2 air first, 3 air only (rogue)",
+       &targetingArgs::filter},
+  }};
+};
+
+struct transmissionArgs {
+  std::string id, text_override;
+  static constexpr std::array<Field<transmissionArgs>, 2> kFields{{
+      {"id", true, "authored transmission id, e.g. 'reprise_brace', 'reprise_warning', or an overlay transmission id",
+       &transmissionArgs::id},
+      {"text_override", false,
+       "optional shorter capture-specific body copy; empty uses the authored transmission text while retaining its "
+       "label/emotion",
+       &transmissionArgs::text_override},
+  }};
+};
+
 struct gameSpeedArgs {
   std::int64_t index = 0;
   static constexpr std::array<Field<gameSpeedArgs>, 1> kFields{{

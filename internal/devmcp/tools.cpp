@@ -68,6 +68,10 @@ constexpr std::string_view kCaptureModeDescription =
     "pause just because the capture or controller application holds the window focus, and the transient alert "
     "banners for flying, hive and support enemies are hidden. Pair it with set_clean_capture for combat shots, or "
     "keep clean capture off for shots meant to show companion panels.";
+constexpr std::string_view kShowTransmissionDescription =
+    "Stage a fully revealed authored ZAVO/Reprise transmission over the current gameplay. The id supplies the "
+    "portrait's emotion and identity; text_override may shorten the body for a recording. Disable clean capture "
+    "first; the panel is visible at once, even while gameplay is paused or frozen.";
 constexpr std::string_view kDigestDescription =
     "Canonical SHA-256 over the core sim state (tick, currency, lives, score, wave, towers sorted by id, per-enemy "
     "type/pos/HP/path rows, enemy HP sums; floats quantized). Two identical runs produce identical digests at the "
@@ -80,6 +84,21 @@ constexpr std::string_view kResolveBlockerDescription =
     "pick, enemy intro, Reprise intro prompt, endscreen, pause menu) through the same side-effect functions the "
     "input handlers call. This is the way out of modals that would otherwise wait for live device input in a frozen "
     "run; cinematics (boss_entrance, boss_death, reprise_rewind) resolve by themselves through step_ticks.";
+constexpr std::string_view kPlaceTowerDescription =
+    "Place a tower at a world position through the same validation as a real player click: placement collision, "
+    "cost check, and — on real (record_stats) runs — roster legality (save unlocks, mode/challenge restrictions, "
+    "hero selection) plus tutorial/showcase placement gates. Test runs (loaded without record_stats) skip only the "
+    "roster and gate checks. Answers with the new tower's instance id, or the reason it was refused.";
+constexpr std::string_view kUpgradeTowerDescription =
+    "Upgrade a placed tower one level (0-3) by its numeric instance ID, with the same cost rules and validation as "
+    "the upgrade button.";
+constexpr std::string_view kUltimateDescription =
+    "Fire a tower's charged ultimate by instance ID through the exact hotkey path — requires the tier-5 skill "
+    "unlocked (get_skills) and a full charge.";
+constexpr std::string_view kUndoTowerDescription =
+    "Undo the most recent tower placement for a full refund, within the same short window as the player's undo "
+    "hotkey.";
+constexpr std::string_view kSellTowerDescription = "Sell a placed tower by its numeric instance ID (from get_state).";
 constexpr std::string_view kStartWaveDescription =
     "Start the next enemy wave (same rules as the WAVE button, including early-send bonus credit).";
 constexpr std::string_view kGameSpeedDescription =
@@ -108,6 +127,11 @@ constexpr std::string_view kAriaTargetDescription =
 constexpr std::string_view kActivateRepriseDescription =
     "Fire the Reprise rewind (undo recent damage/breaches) through the same path as the hotkey. get_state 'reprise' "
     "shows uses and cooldown.";
+constexpr std::string_view kCycleTowerModeDescription =
+    "Cycle a tower to its next unlocked mode (deferred through the standard 1.5s reconfigure). Fails if the tower has "
+    "no alternate modes unlocked.";
+constexpr std::string_view kTargetingDescription =
+    "Set a tower's targeting priority and air/ground filter (requires the tower's manual-targeting unlock).";
 constexpr std::string_view kSetPausedDescription =
     "Pause or resume via the real game-state pause (StatePaused — sim logic knows about it, unlike set_time_mode's "
     "MCP-only freeze). No pause-menu overlay is opened.";
@@ -199,6 +223,8 @@ void registerTools(ToolRegistry& registry, Bridge& bridge) {
              [b](ctx_t ctx, const cleanCaptureArgs& a) { return b->SetCleanCapture(ctx, a.enabled); });
   stringTool(registry, "set_capture_mode", kCaptureModeDescription, cleanCaptureArgs::kFields,
              [b](ctx_t ctx, const cleanCaptureArgs& a) { return b->SetCaptureMode(ctx, a.enabled); });
+  stringTool(registry, "show_transmission", kShowTransmissionDescription, transmissionArgs::kFields,
+             [b](ctx_t ctx, const transmissionArgs& a) { return b->ShowTransmission(ctx, a.id, a.text_override); });
   imageTool(registry, "capture_burst", kBurstDescription, burstArgs::kFields,
             [b](ctx_t ctx, const burstArgs& a) { return CaptureBurst(*b, ctx, a); });
   stringTool(registry, "scroll", kScrollDescription, scrollArgs::kFields,
@@ -223,6 +249,16 @@ void registerTools(ToolRegistry& registry, Bridge& bridge) {
              [b](ctx_t ctx, const resolveBlockerArgs& a) { return b->ResolveBlocker(ctx, a.id, a.choice); });
   stringTool(registry, "get_ui", kUIDescription, emptyArgs::kFields,
              [b](ctx_t ctx, const emptyArgs&) { return b->UIState(ctx); });
+  stringTool(registry, "place_tower", kPlaceTowerDescription, placeTowerArgs::kFields,
+             [b](ctx_t ctx, const placeTowerArgs& a) { return b->PlaceTower(ctx, a.tower_id, a.x, a.y); });
+  stringTool(registry, "upgrade_tower", kUpgradeTowerDescription, sellTowerArgs::kFields,
+             [b](ctx_t ctx, const sellTowerArgs& a) { return b->UpgradeTower(ctx, a.tower_id); });
+  stringTool(registry, "activate_ultimate", kUltimateDescription, sellTowerArgs::kFields,
+             [b](ctx_t ctx, const sellTowerArgs& a) { return b->ActivateUltimate(ctx, a.tower_id); });
+  stringTool(registry, "undo_tower", kUndoTowerDescription, emptyArgs::kFields,
+             [b](ctx_t ctx, const emptyArgs&) { return b->UndoTower(ctx); });
+  stringTool(registry, "sell_tower", kSellTowerDescription, sellTowerArgs::kFields,
+             [b](ctx_t ctx, const sellTowerArgs& a) { return b->SellTower(ctx, a.tower_id); });
   stringTool(registry, "start_wave", kStartWaveDescription, emptyArgs::kFields,
              [b](ctx_t ctx, const emptyArgs&) { return b->StartWave(ctx); });
   stringTool(registry, "set_game_speed", kGameSpeedDescription, gameSpeedArgs::kFields,
@@ -241,6 +277,10 @@ void registerTools(ToolRegistry& registry, Bridge& bridge) {
              [b](ctx_t ctx, const ariaTargetArgs& a) { return b->AriaTarget(ctx, a.x, a.y); });
   stringTool(registry, "activate_reprise", kActivateRepriseDescription, emptyArgs::kFields,
              [b](ctx_t ctx, const emptyArgs&) { return b->ActivateReprise(ctx); });
+  stringTool(registry, "cycle_tower_mode", kCycleTowerModeDescription, towerModeArgs::kFields,
+             [b](ctx_t ctx, const towerModeArgs& a) { return b->CycleTowerMode(ctx, a.tower_id); });
+  stringTool(registry, "set_targeting_mode", kTargetingDescription, targetingArgs::kFields,
+             [b](ctx_t ctx, const targetingArgs& a) { return b->SetTargeting(ctx, a.tower_id, a.mode, a.filter); });
   stringTool(registry, "set_paused", kSetPausedDescription, pausedArgs::kFields,
              [b](ctx_t ctx, const pausedArgs& a) { return b->SetPaused(ctx, a.paused); });
   stringTool(registry, "click", kClickDescription, clickArgs::kFields,

@@ -84,18 +84,28 @@ class MCPBridge final : public devmcp::Bridge {
   // devmcp::Bridge: the gameplay scene's operations (mcp_gameplay.cpp)
   base::Result<std::string> ActivateARIA(std::stop_token ctx, int64_t slot) override;
   base::Result<std::string> ActivateReprise(std::stop_token ctx) override;
+  base::Result<std::string> ActivateUltimate(std::stop_token ctx, uint32_t towerID) override;
   base::Result<std::string> AdvanceUntil(std::stop_token ctx, std::string_view condition, int64_t maxTicks) override;
   base::Result<std::string> AriaTarget(std::stop_token ctx, double x, double y) override;
+  base::Result<std::string> CycleTowerMode(std::stop_token ctx, uint32_t towerID) override;
+  base::Result<std::string> PlaceTower(std::stop_token ctx, std::string_view towerID, double x, double y) override;
   base::Result<std::string> PressContinue(std::stop_token ctx) override;
   base::Result<std::string> ResolveBlocker(std::stop_token ctx, std::string_view id, std::string_view choice) override;
+  base::Result<std::string> SellTower(std::stop_token ctx, uint32_t towerID) override;
   base::Result<std::string> SetCaptureMode(std::stop_token ctx, bool enabled) override;
   base::Result<std::string> SetCleanCapture(std::stop_token ctx, bool enabled) override;
   base::Result<std::string> SetGameSpeed(std::stop_token ctx, int64_t index) override;
   base::Result<std::string> SetPaused(std::stop_token ctx, bool paused) override;
+  base::Result<std::string> SetTargeting(std::stop_token ctx, uint32_t towerID, std::string_view mode,
+                                         int64_t filter) override;
   base::Result<std::string> SetTimeMode(std::stop_token ctx, bool frozen) override;
+  base::Result<std::string> ShowTransmission(std::stop_token ctx, std::string_view id,
+                                             std::string_view textOverride) override;
   base::Result<std::string> StartWave(std::stop_token ctx) override;
   base::Result<std::string> StateDigest(std::stop_token ctx) override;
   base::Result<std::string> StateDigestRows(std::stop_token ctx) override;
+  base::Result<std::string> UndoTower(std::stop_token ctx) override;
+  base::Result<std::string> UpgradeTower(std::stop_token ctx, uint32_t towerID) override;
 
  private:
   struct Job {

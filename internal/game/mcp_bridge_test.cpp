@@ -55,13 +55,21 @@ class SteppableScene : public PlainScene, public mcpGameplayScene {
  public:
   base::Result<std::string> MCPActivateARIA(int64_t slot) override { return fmt::format("MCPActivateARIA({})", slot); }
   base::Result<std::string> MCPActivateReprise() override { return std::string("MCPActivateReprise()"); }
+  base::Result<std::string> MCPActivateUltimate(uint32_t id) override { return fmt::format("MCPActivateUltimate({})", id); }
   base::Result<std::string> MCPAdvanceUntil(std::string_view c, int64_t m) override { return fmt::format("MCPAdvanceUntil({}, {})", c, m); }
   base::Result<std::string> MCPAriaTarget(double x, double y) override { return fmt::format("MCPAriaTarget({}, {})", x, y); }
+  base::Result<std::string> MCPCycleTowerMode(uint32_t id) override { return fmt::format("MCPCycleTowerMode({})", id); }
+  base::Result<std::string> MCPPlaceTower(std::string_view id, double x, double y) override { return fmt::format("MCPPlaceTower({}, {}, {})", id, x, y); }
   base::Result<std::string> MCPPressContinue() override { return std::string("MCPPressContinue()"); }
   base::Result<std::string> MCPResolveBlocker(std::string_view id, std::string_view c) override { return fmt::format("MCPResolveBlocker({}, {})", id, c); }
+  base::Result<std::string> MCPSellTower(uint32_t id) override { return fmt::format("MCPSellTower({})", id); }
   base::Result<std::string> MCPSetGameSpeed(int64_t i) override { return fmt::format("MCPSetGameSpeed({})", i); }
   base::Result<std::string> MCPSetPaused(bool p) override { return fmt::format("MCPSetPaused({})", p); }
+  base::Result<std::string> MCPSetTargeting(uint32_t id, std::string_view m, int64_t f) override { return fmt::format("MCPSetTargeting({}, {}, {})", id, m, f); }
+  base::Result<std::string> MCPShowTransmission(std::string_view id, std::string_view t) override { return fmt::format("MCPShowTransmission({}, {})", id, t); }
   base::Result<std::string> MCPStartWave() override { return std::string("MCPStartWave()"); }
+  base::Result<std::string> MCPUndoTower() override { return std::string("MCPUndoTower()"); }
+  base::Result<std::string> MCPUpgradeTower(uint32_t id) override { return fmt::format("MCPUpgradeTower({})", id); }
   std::string MCPSetCaptureMode(bool e) override { return fmt::format("MCPSetCaptureMode({})", e); }
   std::string MCPSetCleanCapture(bool e) override { return fmt::format("MCPSetCleanCapture({})", e); }
   std::string MCPSetFrozen(bool f) override { return fmt::format("MCPSetFrozen({})", f); }
@@ -101,6 +109,13 @@ TEST(MCPBridge, GameplayOperationsReachTheSceneUnchanged) {
   host.gameplay = &scene;
   host.current = SceneGameplay;
   const std::pair<base::Result<std::string>, std::string> cases[] = {
+      {bridge.PlaceTower({}, "pulse", 0.5, 612), "MCPPlaceTower(pulse, 0.5, 612)"},
+      {bridge.UpgradeTower({}, 4), "MCPUpgradeTower(4)"},
+      {bridge.SellTower({}, 4294967295u), "MCPSellTower(4294967295)"},
+      {bridge.UndoTower({}), "MCPUndoTower()"},
+      {bridge.CycleTowerMode({}, 2), "MCPCycleTowerMode(2)"},
+      {bridge.SetTargeting({}, 3, "Closest", 2), "MCPSetTargeting(3, Closest, 2)"},
+      {bridge.ActivateUltimate({}, 9), "MCPActivateUltimate(9)"},
       {bridge.StartWave({}), "MCPStartWave()"},
       {bridge.SetGameSpeed({}, 4), "MCPSetGameSpeed(4)"},
       {bridge.SetPaused({}, true), "MCPSetPaused(true)"},
@@ -108,6 +123,7 @@ TEST(MCPBridge, GameplayOperationsReachTheSceneUnchanged) {
       {bridge.ActivateARIA({}, 1), "MCPActivateARIA(1)"},
       {bridge.AriaTarget({}, 480, 540), "MCPAriaTarget(480, 540)"},
       {bridge.ActivateReprise({}), "MCPActivateReprise()"},
+      {bridge.ShowTransmission({}, "reprise_brace", ""), "MCPShowTransmission(reprise_brace, )"},
       {bridge.SetTimeMode({}, true), "MCPSetFrozen(true)"},
       {bridge.SetCleanCapture({}, false), "MCPSetCleanCapture(false)"},
       {bridge.SetCaptureMode({}, true), "MCPSetCaptureMode(true)"},
@@ -123,6 +139,8 @@ TEST(MCPBridge, GameplayOperationsReachTheSceneUnchanged) {
   host.current = SceneStageSelect;
   EXPECT_EQ(*bridge.StateDigest({}), R"({"digest":"0123abcd","canonical_floats":true})");
   EXPECT_EQ(*bridge.StateDigestRows({}), "t0 c0 l0 s0 w0 st0 e0 p0 tw0;\nE0:0;\n");
+  EXPECT_EQ(bridge.SellTower({}, 1).error().Text(),
+            "not in the gameplay scene (current: stage_select) — use load_level or exec_console to enter one");
   host.gameplay = nullptr;
   EXPECT_EQ(*bridge.StateDigest({}), R"({"error":"gameplay scene not registered"})");
   EXPECT_EQ(*bridge.StateDigestRows({}), "error: gameplay scene not registered");

@@ -30,6 +30,10 @@ Text MCPBridge::ActivateReprise(std::stop_token ctx) {
   return withActiveGameplay(ctx, [](mcpGameplayScene& s) { return s.MCPActivateReprise(); });
 }
 
+Text MCPBridge::ActivateUltimate(std::stop_token ctx, uint32_t towerID) {
+  return withActiveGameplay(ctx, [=](mcpGameplayScene& s) { return s.MCPActivateUltimate(towerID); });
+}
+
 Text MCPBridge::AdvanceUntil(std::stop_token ctx, std::string_view condition, int64_t maxTicks) {
   return withActiveGameplay(ctx, [condition = std::string(condition), maxTicks](mcpGameplayScene& s) {
     return s.MCPAdvanceUntil(condition, maxTicks);
@@ -40,6 +44,16 @@ Text MCPBridge::AriaTarget(std::stop_token ctx, double x, double y) {
   return withActiveGameplay(ctx, [=](mcpGameplayScene& s) { return s.MCPAriaTarget(x, y); });
 }
 
+Text MCPBridge::CycleTowerMode(std::stop_token ctx, uint32_t towerID) {
+  return withActiveGameplay(ctx, [=](mcpGameplayScene& s) { return s.MCPCycleTowerMode(towerID); });
+}
+
+Text MCPBridge::PlaceTower(std::stop_token ctx, std::string_view towerID, double x, double y) {
+  return withActiveGameplay(ctx, [id = std::string(towerID), x, y](mcpGameplayScene& s) {
+    return s.MCPPlaceTower(id, x, y);
+  });
+}
+
 Text MCPBridge::PressContinue(std::stop_token ctx) {
   return withActiveGameplay(ctx, [](mcpGameplayScene& s) { return s.MCPPressContinue(); });
 }
@@ -48,6 +62,10 @@ Text MCPBridge::ResolveBlocker(std::stop_token ctx, std::string_view id, std::st
   return withActiveGameplay(ctx, [id = std::string(id), choice = std::string(choice)](mcpGameplayScene& s) {
     return s.MCPResolveBlocker(id, choice);
   });
+}
+
+Text MCPBridge::SellTower(std::stop_token ctx, uint32_t towerID) {
+  return withActiveGameplay(ctx, [=](mcpGameplayScene& s) { return s.MCPSellTower(towerID); });
 }
 
 Text MCPBridge::SetCaptureMode(std::stop_token ctx, bool enabled) {
@@ -66,8 +84,20 @@ Text MCPBridge::SetPaused(std::stop_token ctx, bool paused) {
   return withActiveGameplay(ctx, [=](mcpGameplayScene& s) { return s.MCPSetPaused(paused); });
 }
 
+Text MCPBridge::SetTargeting(std::stop_token ctx, uint32_t towerID, std::string_view mode, int64_t filter) {
+  return withActiveGameplay(ctx, [towerID, mode = std::string(mode), filter](mcpGameplayScene& s) {
+    return s.MCPSetTargeting(towerID, mode, filter);
+  });
+}
+
 Text MCPBridge::SetTimeMode(std::stop_token ctx, bool frozen) {
   return withActiveGameplay(ctx, [=](mcpGameplayScene& s) -> Text { return s.MCPSetFrozen(frozen); });
+}
+
+Text MCPBridge::ShowTransmission(std::stop_token ctx, std::string_view id, std::string_view textOverride) {
+  return withActiveGameplay(ctx, [id = std::string(id), text = std::string(textOverride)](mcpGameplayScene& s) {
+    return s.MCPShowTransmission(id, text);
+  });
 }
 
 Text MCPBridge::StartWave(std::stop_token ctx) {
@@ -76,6 +106,14 @@ Text MCPBridge::StartWave(std::stop_token ctx) {
 
 Text MCPBridge::StepTicks(std::stop_token ctx, int64_t ticks) {
   return withActiveGameplay(ctx, [ticks](mcpGameplayScene& s) { return s.MCPStep(ticks); });
+}
+
+Text MCPBridge::UndoTower(std::stop_token ctx) {
+  return withActiveGameplay(ctx, [](mcpGameplayScene& s) { return s.MCPUndoTower(); });
+}
+
+Text MCPBridge::UpgradeTower(std::stop_token ctx, uint32_t towerID) {
+  return withActiveGameplay(ctx, [=](mcpGameplayScene& s) { return s.MCPUpgradeTower(towerID); });
 }
 
 Text MCPBridge::StateDigest(std::stop_token ctx) {

@@ -18,20 +18,29 @@ class mcpGameplayScene {
 
   virtual base::Result<std::string> MCPActivateARIA(std::int64_t slot) = 0;
   virtual base::Result<std::string> MCPActivateReprise() = 0;
+  virtual base::Result<std::string> MCPActivateUltimate(std::uint32_t towerID) = 0;
   virtual base::Result<std::string> MCPAdvanceUntil(std::string_view condition, std::int64_t maxTicks) = 0;
   virtual base::Result<std::string> MCPAriaTarget(double x, double y) = 0;
+  virtual base::Result<std::string> MCPCycleTowerMode(std::uint32_t towerID) = 0;
+  virtual base::Result<std::string> MCPPlaceTower(std::string_view towerID, double x, double y) = 0;
   virtual base::Result<std::string> MCPPressContinue() = 0;
   virtual base::Result<std::string> MCPResolveBlocker(std::string_view id, std::string_view choice) = 0;
+  virtual base::Result<std::string> MCPSellTower(std::uint32_t towerID) = 0;
   virtual std::string MCPSetCaptureMode(bool enabled) = 0;
   virtual std::string MCPSetCleanCapture(bool enabled) = 0;
   virtual std::string MCPSetFrozen(bool frozen) = 0;
   virtual base::Result<std::string> MCPSetGameSpeed(std::int64_t index) = 0;
   virtual base::Result<std::string> MCPSetPaused(bool paused) = 0;
+  virtual base::Result<std::string> MCPSetTargeting(std::uint32_t towerID, std::string_view mode,
+                                                    std::int64_t filter) = 0;
+  virtual base::Result<std::string> MCPShowTransmission(std::string_view id, std::string_view textOverride) = 0;
   virtual base::Result<std::string> MCPStartWave() = 0;
   virtual std::string MCPStateDigest() = 0;
   virtual std::string MCPStateDigestRows() = 0;
   virtual std::string MCPStateJSON(bool includeEnemies, std::int64_t maxEnemies) = 0;
   virtual base::Result<std::string> MCPStep(std::int64_t ticks) = 0;
+  virtual base::Result<std::string> MCPUndoTower() = 0;
+  virtual base::Result<std::string> MCPUpgradeTower(std::uint32_t towerID) = 0;
 };
 
 }  // namespace lq::game

@@ -59,11 +59,13 @@ try {
   const { tools } = await client.listTools();
   const names = tools.map((t) => t.name).join(',');
   check(names === [
-    'screenshot,get_state,set_clean_capture,set_capture_mode,capture_burst,scroll',
-    'mouse_down,mouse_up,key_down,key_up,type_text,gamepad_input',
-    'get_state_digest,get_state_digest_rows,resolve_blocker,get_ui,start_wave,set_game_speed',
+    'screenshot,get_state,set_clean_capture,set_capture_mode,show_transmission,capture_burst',
+    'scroll,mouse_down,mouse_up,key_down,key_up,type_text',
+    'gamepad_input,get_state_digest,get_state_digest_rows,resolve_blocker,get_ui,place_tower',
+    'upgrade_tower,activate_ultimate,undo_tower,sell_tower,start_wave,set_game_speed',
     'set_time_mode,press_continue,step_ticks,advance_until,activate_aria,aria_target',
-    'activate_reprise,set_paused,click,move_cursor,press_key',
+    'activate_reprise,cycle_tower_mode,set_targeting_mode,set_paused,click,move_cursor',
+    'press_key',
   ].join(','), 'tool list', names);
   const typeText = tools.find((t) => t.name === 'type_text');
   check(JSON.stringify(typeText.inputSchema) === JSON.stringify({

@@ -1,7 +1,8 @@
 // Runs the headless encounters of one suite and prints them; the golden file
 // of the suite pins everything but the lines that start with "timing".
 //   simharness <suite> [--workers N] [--pooled]
-// Suites: idle (campaign levels 1-7 without a tower).
+// Suites: idle (campaign levels 1-7 without a tower), pulse (level 2 won by a
+// pulse build), busy (level 14 with a full build for 10,000 ticks).
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -11,7 +12,7 @@
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: simharness idle [--workers N] [--pooled]\n");
+    std::fprintf(stderr, "usage: simharness idle|pulse|busy [--workers N] [--pooled]\n");
     return 2;
   }
   lq::sim::SuiteOptions options;
@@ -31,6 +32,10 @@ int main(int argc, char** argv) {
   bool ok = false;
   if (suite == "idle") {
     ok = lq::sim::RunIdleSuite(stdout, options);
+  } else if (suite == "pulse") {
+    ok = lq::sim::RunPulseSuite(stdout, options);
+  } else if (suite == "busy") {
+    ok = lq::sim::RunBusySuite(stdout, options);
   } else {
     std::fprintf(stderr, "simharness: unknown suite %s\n", argv[1]);
     return 2;

@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include "base/quote.h"
+#include "base/strings.h"
+#include "internal/data/narrative.h"
 #include "internal/scenes/gameplay/mcp_names.h"
 #include "internal/scenes/gameplay/scene.h"
 
@@ -25,6 +27,7 @@ base::Result<std::string> Scene::MCPStartWave() {
   }
   if (!canSpawnNextWave()) return base::Fail("wave slots full — let an active wave finish first");
   const std::int64_t bonus = callNextWave();
+  sendAction({.Type = ActionType::StartWave});
   std::string reply = fmt::format("wave {}/{} started", waveMgr.number, waves.size());
   if (bonus > 0) reply += fmt::format(" (early-send bonus +{} credits)", bonus);
   return reply;
@@ -37,6 +40,7 @@ base::Result<std::string> Scene::MCPSetGameSpeed(std::int64_t index) {
     return base::Failf("speed index must be 0-{} (0.5x-{:.0f}x)", top, kGameSpeeds[static_cast<std::size_t>(top)]);
   }
   if (!setGameSpeedIndex(index)) return base::Failf("speed index {} is unavailable in the current session", index);
+  sendAction({.Type = ActionType::GameSpeed, .SpeedIndex = index});
   return fmt::format("game speed set to {:.1f}x (index {})", gameSpeed, index);
 }
 
@@ -47,11 +51,13 @@ base::Result<std::string> Scene::MCPSetPaused(bool paused) {
     if (!playingState(state)) return base::Failf("cannot pause in state {}", base::Quote(mcpStateName(state)));
     prePauseState = state;
     state = GameState::Paused;
+    sendAction({.Type = ActionType::Pause});
     return std::string("paused (game state) — unpause with set_paused(false)");
   }
   if (playingState(state)) return fmt::format("already resumed in {}", base::Quote(mcpStateName(state)));
   if (state != GameState::Paused) return base::Failf("not paused (state {})", base::Quote(mcpStateName(state)));
   state = prePauseState;
+  sendAction({.Type = ActionType::ResumeReady});
   return fmt::format("resumed to {}", base::Quote(mcpStateName(state)));
 }
 
@@ -79,6 +85,19 @@ base::Result<std::string> Scene::MCPAriaTarget(double /*x*/, double /*y*/) {
 base::Result<std::string> Scene::MCPActivateReprise() {
   if (auto guard = mcpNetworkGuard(); !guard) return std::unexpected(guard.error());
   return base::Fail("Reprise is not available in this mode");
+}
+
+// The authored transmission is looked up as the player's screens would find
+// it; the overlay that shows it is not part of the encounter yet, so a known
+// transmission is refused with the reason instead of pretending to stage it.
+base::Result<std::string> Scene::MCPShowTransmission(std::string_view id, std::string_view /*textOverride*/) {
+  if (auto guard = mcpNetworkGuard(); !guard) return std::unexpected(guard.error());
+  const std::string_view trimmed = base::TrimSpace(id);
+  const data::Transmission* found = data::GetRepriseTransmission(trimmed);
+  if (found == nullptr) found = data::GetOverlayTransmission(trimmed);
+  if (found == nullptr) return base::Failf("unknown ZAVO/Reprise transmission {}", base::Quote(trimmed));
+  return base::Failf("transmission {} cannot be staged: the transmission overlay is not available in this build yet",
+                     base::Quote(found->ID));
 }
 
 }  // namespace lq::gameplay

@@ -72,6 +72,10 @@ void Scene::writeMCPTower(base::json::Writer& w, const Tower& t) const {
   w.Int(t.Level);
   w.Key("xp_level");
   w.Int(t.XPLevel);
+  if (const std::int64_t cost = mcpReportedUpgradeCost(t); cost != 0) {
+    w.Key("upgrade_cost");
+    w.Int(cost);
+  }
   w.Key("damage");
   w.Float(t.TotalDamage);
   w.Key("kills");

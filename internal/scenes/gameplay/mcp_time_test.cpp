@@ -94,6 +94,7 @@ TEST_F(AutomationClock, APausedEncounterOnlyAdvancesItsClock) {
 TEST_F(AutomationClock, ANetworkedMatchRefusesEveryActingOperation) {
   struct openConnection : MatchConnection {
     void Close() override {}
+    void SendAction(const Action&) override {}
   } conn;
   scene->mp.conn = &conn;
   const std::string guard =

@@ -742,20 +742,29 @@ class Scene final : public game::Scene, public game::CursorSelectableProvider, p
 
   base::Result<std::string> MCPActivateARIA(std::int64_t slot) override;
   base::Result<std::string> MCPActivateReprise() override;
+  base::Result<std::string> MCPActivateUltimate(std::uint32_t towerID) override;
   base::Result<std::string> MCPAdvanceUntil(std::string_view condition, std::int64_t maxTicks) override;
   base::Result<std::string> MCPAriaTarget(double x, double y) override;
+  base::Result<std::string> MCPCycleTowerMode(std::uint32_t towerID) override;
+  base::Result<std::string> MCPPlaceTower(std::string_view towerID, double x, double y) override;
   base::Result<std::string> MCPPressContinue() override;
   base::Result<std::string> MCPResolveBlocker(std::string_view id, std::string_view choice) override;
+  base::Result<std::string> MCPSellTower(std::uint32_t towerID) override;
   std::string MCPSetCaptureMode(bool enabled) override;
   std::string MCPSetCleanCapture(bool enabled) override;
   std::string MCPSetFrozen(bool frozen) override;
   base::Result<std::string> MCPSetGameSpeed(std::int64_t index) override;
   base::Result<std::string> MCPSetPaused(bool paused) override;
+  base::Result<std::string> MCPSetTargeting(std::uint32_t towerID, std::string_view mode,
+                                            std::int64_t filter) override;
+  base::Result<std::string> MCPShowTransmission(std::string_view id, std::string_view textOverride) override;
   base::Result<std::string> MCPStartWave() override;
   std::string MCPStateDigest() override;
   std::string MCPStateDigestRows() override;
   std::string MCPStateJSON(bool includeEnemies, std::int64_t maxEnemies) override;
   base::Result<std::string> MCPStep(std::int64_t ticks) override;
+  base::Result<std::string> MCPUndoTower() override;
+  base::Result<std::string> MCPUpgradeTower(std::uint32_t towerID) override;
 
   // The blocking states now open, in their fixed order.
   std::vector<mcpBlocker> mcpBlockers() const;
@@ -774,6 +783,8 @@ class Scene final : public game::Scene, public game::CursorSelectableProvider, p
   void writeMCPTower(base::json::Writer& w, const Tower& t) const;
   void writeMCPMatchResult(base::json::Writer& w) const;
   void writeMCPRunMods(base::json::Writer& w) const;
+  // The next upgrade's price as the report shows it; 0 when none is possible.
+  std::int64_t mcpReportedUpgradeCost(const Tower& t) const;
   std::string digestRowsScratch;
   std::vector<const Tower*> digestSortScratch;
 };

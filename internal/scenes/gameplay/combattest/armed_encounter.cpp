@@ -8,6 +8,7 @@
 #include "internal/data/enemies.h"
 #include "internal/data/init.h"
 #include "internal/data/skills.h"
+#include "internal/scenes/gameplay/state_digest.h"
 
 namespace lq::combattest {
 namespace {
@@ -207,6 +208,15 @@ void ArmedEncounter::Tick() {
   combat_.updateTowers(kDt);
   combat_.updateProjectiles(kDt);
   combat_.updatePoisonClouds(kDt);
+}
+
+std::string ArmedEncounter::StateDigest() {
+  const gameplay::digestHeader header{.tick = tick_,
+                                      .currency = currency_,
+                                      .score = score_,
+                                      .projectiles = static_cast<std::int64_t>(combat_.projectiles.size())};
+  gameplay::writeDigestRows(digestRows_, digestSort_, header, combat_.towers, enemies_);
+  return gameplay::sha256Hex(digestRows_);
 }
 
 std::uint64_t ArmedEncounter::Digest() const {

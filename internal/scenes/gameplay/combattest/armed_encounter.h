@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "internal/data/sim_rng.h"
@@ -39,6 +40,9 @@ class ArmedEncounter {
   // A hash of every tower, enemy with its statuses, shot and cloud, and the
   // currency and score.
   std::uint64_t Digest() const;
+  // The encounter's state digest as the developer tools give it (tick,
+  // currency, score, towers by id, every enemy, health totals).
+  std::string StateDigest();
 
   gameplay::Combat& combat() { return combat_; }
   std::int64_t currency() const { return currency_; }
@@ -63,6 +67,8 @@ class ArmedEncounter {
   std::int64_t currency_ = 0;
   std::int64_t score_ = 0;
   std::uint32_t tick_ = 0;
+  std::string digestRows_;
+  std::vector<const gameplay::Tower*> digestSort_;
 };
 
 }  // namespace lq::combattest
