@@ -45,7 +45,7 @@ void SetPixel(RGBImage& image, std::int64_t x, std::int64_t y, OpaqueColour c) {
 
 }  // namespace
 
-OpaqueColour specHeat(double intensity) {
+OpaqueColour spectrogramHeat(double intensity) {
   double v = std::clamp(intensity, 0.0, 1.0);
   std::size_t upper = 1;
   while (upper + 1 < kHeatStops.size() && kHeatStops[upper].at < v) ++upper;
@@ -80,7 +80,7 @@ base::Result<EncodedPNG> renderSpectrogramPNG(std::span<const float> spectrum, s
   for (std::int64_t x = 0; x < columns; ++x) {
     for (int b = 0; b < kSpectrumBins; ++b) {
       // The square root lifts quiet bands into view.
-      OpaqueColour heat = specHeat(std::sqrt(Unit(spectrum[x * kSpectrumBins + b])));
+      OpaqueColour heat = spectrogramHeat(std::sqrt(Unit(spectrum[x * kSpectrumBins + b])));
       std::int64_t top = (kSpectrumBins - 1 - b) * kBinRows;
       fillRect(image, x, top, x + 1, top + kBinRows, heat);
     }

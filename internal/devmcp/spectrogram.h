@@ -28,7 +28,7 @@ inline constexpr int kSpectrumBins = 32;
 inline constexpr int kStripValues = 4;
 
 // Intensity in [0, 1] (clamped) through the five-stop heat map.
-OpaqueColour specHeat(double intensity);
+OpaqueColour spectrogramHeat(double intensity);
 
 // Fills [x0, x1) x [y0, y1), skipping whatever lies outside the image.
 void fillRect(RGBImage& image, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,

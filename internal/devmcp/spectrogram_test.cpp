@@ -8,7 +8,7 @@
 namespace lq::devmcp {
 namespace {
 
-TEST(SpecHeat, StopsAndBlendsBetweenThem) {
+TEST(SpectrogramHeat, StopsAndBlendsBetweenThem) {
   struct Case {
     double intensity;
     OpaqueColour want;
@@ -17,7 +17,7 @@ TEST(SpecHeat, StopsAndBlendsBetweenThem) {
       {0, {0, 0, 0}},          {0.125, {10, 20, 80}},      {0.25, {20, 40, 160}},    {0.5, {0, 200, 220}},
       {0.875, {252, 237, 157}}, {1, {255, 255, 255}},      {-3, {0, 0, 0}},          {7, {255, 255, 255}},
   };
-  for (const auto& c : cases) EXPECT_EQ(specHeat(c.intensity), c.want) << c.intensity;
+  for (const auto& c : cases) EXPECT_EQ(spectrogramHeat(c.intensity), c.want) << c.intensity;
 }
 
 TEST(FillRect, SkipsWhatLiesOutside) {
