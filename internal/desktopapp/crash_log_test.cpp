@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "base/testing/file_bytes.h"
 #include "internal/desktopapp/env_test_util.h"
 #include "internal/diagnostics/logsink/logsink.h"
 
@@ -14,12 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 size_t Count(const std::string& s, const std::string& what) {
   size_t n = 0;
@@ -41,12 +34,12 @@ class CrashLogTest : public ::testing::Test {
 fs::path CrashLogTest::dir;
 
 TEST_F(CrashLogTest, RefusedEnvironmentTargetIsNotedInTheCrashLogOnly) {
-  EXPECT_EQ(Count(ReadAll(dir / "crash.log"), "[LOG] remote log disabled: remote log: not available yet\n"), 1u);
+  EXPECT_EQ(Count(base::testing::ReadFileBytes(dir / "crash.log"), "[LOG] remote log disabled: remote log: not available yet\n"), 1u);
 }
 
 TEST_F(CrashLogTest, FatalFailureIsWrittenTwiceWithItsStack) {
   LogPanic("the lantern went out");
-  const std::string text = ReadAll(dir / "crash.log");
+  const std::string text = base::testing::ReadFileBytes(dir / "crash.log");
   EXPECT_EQ(Count(text, "FATAL PANIC: the lantern went out\n"), 2u) << text;
   EXPECT_NE(text.find("desktopapp_test"), std::string::npos) << "no stack frames";
 }

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "base/testing/file_bytes.h"
 #include "internal/input/bindings.h"
 #include "internal/save/manager_test_util.h"
 
@@ -208,13 +207,6 @@ TEST(BindingsTest, KeyNamesAreExactAndButtonSixteenHasNone) {
   EXPECT_EQ(KeyDisplayName(KeyPeriod), "Period");
 }
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 TEST(BindingsTest, SavedBytesListEveryActionInNameOrder) {
   save::testing::TempFolder dir;
   auto m = save::testing::ManagerIn(dir);
@@ -224,7 +216,7 @@ TEST(BindingsTest, SavedBytesListEveryActionInNameOrder) {
   a.SetBinding(ActionPause, k, StandardGamepadButtonRightBottom, false);
   m->SetInputBindings(a.GetBindingData());
   m->FlushNow();
-  const std::string text = readFile(m->ProfilePath(0));
+  const std::string text = base::testing::ReadFileBytes(m->ProfilePath(0));
   const size_t at = text.find("\"input_bindings\": {");
   ASSERT_NE(at, std::string::npos);
   // The file's own layout: two-space indents, members one per line.

@@ -9,12 +9,12 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/log.h"
+#include "base/testing/file_bytes.h"
 #include "internal/save/file_ops.h"
 
 namespace lq::save::testing {
@@ -58,12 +58,7 @@ class TempFolder {
   std::string path_;
 };
 
-inline std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return buffer.str();
-}
+inline std::string ReadAll(const std::string& path) { return base::testing::ReadFileBytes(path); }
 
 inline void WriteAll(const std::string& path, std::string_view data) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -4,21 +4,15 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "base/log.h"
+#include "base/testing/file_bytes.h"
 
 namespace lq::logsink {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 class LogSinkTest : public ::testing::Test {
  protected:
@@ -40,7 +34,7 @@ TEST_F(LogSinkTest, RefusesTargetsBeforeInit) {
 TEST_F(LogSinkTest, BannerThenEveryLine) {
   ASSERT_TRUE(Init(dir_.string()));
   LQ_LOG("[TEST] hello {}", 1);
-  const std::string text = ReadAll(dir_ / "crash.log");
+  const std::string text = base::testing::ReadFileBytes(dir_ / "crash.log");
   EXPECT_EQ(text.rfind("\n========================================\nLanternquill started: ", 0), 0u) << text;
   EXPECT_NE(text.find("[TEST] hello 1\n"), std::string::npos);
   EXPECT_EQ(fs::status(dir_ / "crash.log").permissions() & fs::perms::all, fs::perms(0644));
@@ -55,7 +49,7 @@ TEST_F(LogSinkTest, OversizedLogStartsAfreshExactLimitIsKept) {
     fs::create_directories(dir_);
     { std::ofstream(dir_ / "crash.log") << std::string(c.size, 'x'); }
     ASSERT_TRUE(Init(dir_.string()));
-    const std::string text = ReadAll(dir_ / "crash.log");
+    const std::string text = base::testing::ReadFileBytes(dir_ / "crash.log");
     EXPECT_EQ(text.size() > c.size, c.kept) << c.size;
     EXPECT_EQ(text[0] == 'x', c.kept) << c.size;
   }
