@@ -30,6 +30,7 @@ class hubSaves final : public stageselect::SaveManager, public stageselect::Pres
   bool AnySynergySeen() override;
   int64_t GetEndlessGateHighestUnlocked() override;
   void MarkMusicHeard(int64_t track) override;
+  std::optional<bindings::BindingData> GetInputBindings() override { return manager_.GetInputBindings(); }
   uint64_t PresentationRevision() override { return manager_.PresentationRevision(); }
 
  private:

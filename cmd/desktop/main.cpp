@@ -8,7 +8,6 @@
 #include "internal/scenes/gameplay/profile_saves.h"
 #include "internal/scenes/gameplay/scene.h"
 #include "internal/scenes/mainmenu/mainmenu.h"
-#include "internal/scenes/menuservices/menu_services.h"
 #include "internal/scenes/profileselect/profileselect.h"
 #include "internal/scenes/stageselect/stageselect.h"
 
@@ -19,10 +18,17 @@ using namespace lq;
 // The views the scenes are given, alive as long as the program runs.
 struct programViews {
   programViews(game::Game& app, gameplay::Scene& encounter)
-      : scenes(app), settings(*app.Save()), saves(*app.Save()), hub(*app.Save()), launcher(encounter) {}
+      : scenes(app),
+        settings(*app.Save()),
+        actions(app.Input() != nullptr ? app.Input()->Actions() : nullptr),
+        gamepad(app.Input() != nullptr ? app.Input()->Gamepad() : nullptr),
+        saves(*app.Save()),
+        hub(*app.Save()),
+        launcher(encounter) {}
   desktop::sceneSwitch scenes;
   desktop::settingsView settings;
-  menuservices::KeyboardActions actions;
+  input::Actions* actions;  // absent without controller support
+  input::Gamepad* gamepad;
   gameplay::ProfileSaves saves;
   desktop::hubSaves hub;
   desktop::gameplayLauncher launcher;
@@ -40,8 +46,8 @@ std::shared_ptr<game::Scene> makeTitle(programViews& v) {
   std::shared_ptr<mainmenu::Scene> title = mainmenu::Scene::New(&v.scenes);
   title->SetAudioManager(nullptr);
   title->SetSaveManager(&v.settings);
-  title->SetGamepad(nullptr);
-  title->SetActions(&v.actions);
+  title->SetGamepad(v.gamepad);
+  title->SetActions(v.actions);
   return title;
 }
 
@@ -49,8 +55,8 @@ std::shared_ptr<game::Scene> makeProfileSelect(game::Game& app, programViews& v)
   auto profiles = std::make_shared<profileselect::Scene>(&v.scenes);
   profiles->SetAudioManager(nullptr);
   profiles->SetGameplayScene(&v.launcher);
-  profiles->SetGamepad(nullptr);
-  profiles->SetActions(&v.actions);
+  profiles->SetGamepad(v.gamepad);
+  profiles->SetActions(v.actions);
   profiles->SetAchievements(nullptr);
   profiles->SetSaveManager(app.Save());
   return profiles;
@@ -60,8 +66,8 @@ std::shared_ptr<game::Scene> makeHub(programViews& v) {
   auto hub = std::make_shared<stageselect::Scene>(&v.scenes, &v.launcher);
   hub->SetSaveManager(&v.hub);
   hub->SetAudioManager(nullptr);
-  hub->SetGamepad(nullptr);
-  hub->SetActions(&v.actions);
+  hub->SetGamepad(v.gamepad);
+  hub->SetActions(v.actions);
   return hub;
 }
 
@@ -71,7 +77,7 @@ desktopapp::SceneList gameScenes(game::Game& app) {
   auto encounter = std::make_shared<gameplay::Scene>();
   programViews& v = views(app, *encounter);
   encounter->SetSaveManager(&v.saves);
-  if (game::InputDevices* in = app.Input(); in != nullptr) encounter->SetInput(in->Actions(), in->Gamepad());
+  encounter->SetInput(v.actions, v.gamepad);
   desktopapp::SceneList scenes;
   scenes.emplace_back(game::SceneMainMenu, makeTitle(v));
   scenes.emplace_back(game::SceneProfileSelect, makeProfileSelect(app, v));

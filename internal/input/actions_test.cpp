@@ -8,6 +8,7 @@
 
 #include "base/testing/file_bytes.h"
 #include "internal/input/bindings.h"
+#include "internal/input/tick_test_util.h"
 #include "internal/save/manager_test_util.h"
 
 namespace lq::input {
@@ -15,23 +16,7 @@ namespace {
 
 using namespace engine;
 
-// One tick of keyboard and pad, as sets of what went down and what is down.
-struct fakeTick final : tickInput {
-  std::set<Key> keysDown, keysJust;
-  std::set<int64_t> buttonsDown, buttonsJust;
-  bool keyJustPressed(Key k) const override { return keysJust.contains(k); }
-  bool keyPressed(Key k) const override { return keysDown.contains(k); }
-  bool buttonJustPressed(Button b) const override { return buttonsJust.contains(b); }
-  bool buttonPressed(Button b) const override { return buttonsDown.contains(b); }
-  // Holds and releases, remembering what was down the tick before.
-  void next(std::set<int64_t> down) {
-    buttonsJust.clear();
-    for (int64_t b : down) {
-      if (!buttonsDown.contains(b)) buttonsJust.insert(b);
-    }
-    buttonsDown = std::move(down);
-  }
-};
+using testing::fakeTick;
 
 std::vector<std::string_view> justPressed(const Actions& a) {
   std::vector<std::string_view> out;

@@ -91,13 +91,12 @@ void Scene::drawMenuPanel(engine::Image* screen) {
   const double panelW = game::IsPhone() ? 380 : 480;
   ui::DrawNeonPanel(screen, W() / 2 - panelW / 2, top, panelW, panelH, kCyan, time_);
 
-  const menuservices::GamepadState pad = gamepad_ != nullptr ? gamepad_->State() : menuservices::GamepadState{};
   const startButtonLayout start = computeStartButtonLayout();
   const bool hovered = ui::IsHovered(start.x, start.y, start.w, start.h);
   ui::SurfaceState state = ui::SurfaceNormal;
-  if ((hovered && engine::IsMouseButtonPressed(engine::MouseButtonLeft)) || (gamepad_ != nullptr && pad.Confirm)) {
+  if ((hovered && engine::IsMouseButtonPressed(engine::MouseButtonLeft)) || (gamepad_ != nullptr && gamepad_->Confirm)) {
     state = ui::SurfacePressed;
-  } else if (gamepad_ != nullptr && pad.CursorActive) {
+  } else if (gamepad_ != nullptr && gamepad_->CursorActive) {
     state = ui::SurfaceFocused;
   } else if (hovered) {
     state = ui::SurfaceHover;

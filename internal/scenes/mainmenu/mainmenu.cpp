@@ -148,7 +148,7 @@ base::Status Scene::Update() {
   request.mouseJustReleased = engine::inpututil::IsMouseButtonJustReleased(engine::MouseButtonLeft);
   request.mouseState = down && !primaryMouseDown_;
   primaryMouseDown_ = down;
-  request.confirm = actions_ != nullptr && actions_->JustPressed(menuservices::GameAction::Confirm);
+  request.confirm = actions_ != nullptr && actions_->JustPressed(input::ActionConfirm);
   if (requestStart(request)) {
     const auto [cx, cy] = engine::CursorPosition();
     const double scale = gscale::LayoutScale();
@@ -159,7 +159,7 @@ base::Status Scene::Update() {
            request.source(), cx, cy, rx, ry, game::PhysWidth, game::PhysHeight, game::RefWidth, game::RefHeight,
            scale);
   }
-  if (actions_ != nullptr && actions_->JustPressed(menuservices::GameAction::Cancel)) {
+  if (actions_ != nullptr && actions_->JustPressed(input::ActionCancel)) {
     if (audio_ != nullptr) audio_->PlaySound(menuservices::kSoundCancel);
     return std::unexpected(engine::Termination());
   }

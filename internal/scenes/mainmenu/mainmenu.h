@@ -9,6 +9,8 @@
 
 #include "internal/game/mcp_bridge.h"
 #include "internal/game/scene.h"
+#include "internal/input/actions.h"
+#include "internal/input/gamepad.h"
 #include "internal/scenes/menuservices/menu_services.h"
 
 namespace lq::mainmenu {
@@ -66,8 +68,8 @@ class Scene final : public game::Scene, public game::CursorSelectableProvider, p
 
   void SetAudioManager(menuservices::Audio* audio) { audio_ = audio; }
   void SetSaveManager(SaveManager* save);
-  void SetGamepad(menuservices::Gamepad* gamepad) { gamepad_ = gamepad; }
-  void SetActions(menuservices::Actions* actions) { actions_ = actions; }
+  void SetGamepad(input::Gamepad* gamepad) { gamepad_ = gamepad; }
+  void SetActions(input::Actions* actions) { actions_ = actions; }
 
   void OnEnter() override;
   void OnExit() override;
@@ -97,8 +99,8 @@ class Scene final : public game::Scene, public game::CursorSelectableProvider, p
   SceneSetter* game_ = nullptr;
   menuservices::Audio* audio_ = nullptr;
   SaveManager* saveManager_ = nullptr;
-  menuservices::Gamepad* gamepad_ = nullptr;
-  menuservices::Actions* actions_ = nullptr;
+  input::Gamepad* gamepad_ = nullptr;
+  input::Actions* actions_ = nullptr;
 
   double titlePulse_ = 0;
   double time_ = 0;

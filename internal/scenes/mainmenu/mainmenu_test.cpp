@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "base/testing/alloc_counter.h"
+#include "internal/input/tick_test_util.h"
 #include "internal/ui/text_accessibility.h"
 
 namespace lq::mainmenu {
@@ -60,6 +61,28 @@ TEST(TitleIdle, TicksAllocateNothing) {
   base::testing::AllocationProbe probe;
   for (int i = 0; i < 100; ++i) ASSERT_TRUE(title->Update());
   EXPECT_EQ(probe.Count(), 0u);
+}
+
+TEST(TitleStart, ThePadsAButtonStartsAndEscapeQuits) {
+  recordingGame game;
+  auto title = Scene::New(&game);
+  input::Gamepad pad(1920, 1080);
+  input::Actions actions(&pad);
+  title->SetActions(&actions);
+  title->SetGamepad(&pad);
+  title->OnEnter();
+  input::testing::fakeTick a;
+  a.next({engine::StandardGamepadButtonRightBottom});
+  actions.updateFrom(a, false);  // a pad that is not in charge starts nothing
+  ASSERT_TRUE(title->Update());
+  EXPECT_TRUE(game.scenes.empty());
+  actions.updateFrom(a, true);
+  ASSERT_TRUE(title->Update());
+  EXPECT_EQ(game.scenes, std::vector<game::SceneID>{game::SceneProfileSelect});
+  input::testing::fakeTick esc;
+  esc.tap(engine::KeyEscape);
+  actions.updateFrom(esc, false);
+  EXPECT_FALSE(title->Update());
 }
 
 }  // namespace

@@ -96,17 +96,16 @@ void Scene::retryCloudSync() {
 
 void Scene::updateDeleteConfirm() {
   using engine::inpututil::IsKeyJustPressed;
-  using menuservices::GameAction;
   if (IsKeyJustPressed(engine::KeyY)) {
     playSound(menuservices::kSoundConfirm);
     doDelete();
-  } else if (IsKeyJustPressed(engine::KeyN) || justPressed(GameAction::Cancel)) {
+  } else if (IsKeyJustPressed(engine::KeyN) || justPressed(input::ActionCancel)) {
     playSound(menuservices::kSoundCancel);
     showDeleteConfirm_ = false;
   } else if (IsKeyJustPressed(engine::KeyArrowLeft) || IsKeyJustPressed(engine::KeyArrowRight) ||
-             justPressed(GameAction::NavLeft) || justPressed(GameAction::NavRight)) {
+             justPressed(input::ActionNavLeft) || justPressed(input::ActionNavRight)) {
     deleteChoice_ = 1 - deleteChoice_;
-  } else if (IsKeyJustPressed(engine::KeyEnter) || justPressed(GameAction::Confirm)) {
+  } else if (IsKeyJustPressed(engine::KeyEnter) || justPressed(input::ActionConfirm)) {
     if (deleteChoice_ == 1) {
       playSound(menuservices::kSoundConfirm);
       doDelete();
@@ -185,16 +184,15 @@ void Scene::openCloudConflict(int slot) {
 
 void Scene::updateCloudConflict() {
   using engine::inpututil::IsKeyJustPressed;
-  using menuservices::GameAction;
-  if (justPressed(GameAction::Cancel) || IsKeyJustPressed(engine::KeyEscape)) {
+  if (justPressed(input::ActionCancel) || IsKeyJustPressed(engine::KeyEscape)) {
     // Decided later: the conflict stays pending, so choosing the slot again
     // opens the dialog again.
     playSound(menuservices::kSoundCancel);
     showCloudConflict_ = false;
   } else if (IsKeyJustPressed(engine::KeyArrowLeft) || IsKeyJustPressed(engine::KeyArrowRight) ||
-             justPressed(GameAction::NavLeft) || justPressed(GameAction::NavRight)) {
+             justPressed(input::ActionNavLeft) || justPressed(input::ActionNavRight)) {
     cloudConflictChoice_ = 1 - cloudConflictChoice_;
-  } else if (IsKeyJustPressed(engine::KeyEnter) || justPressed(GameAction::Confirm)) {
+  } else if (IsKeyJustPressed(engine::KeyEnter) || justPressed(input::ActionConfirm)) {
     resolveCloudConflict(cloudConflictChoice_ == 1);
   } else if (engine::inpututil::IsMouseButtonJustPressed(engine::MouseButtonLeft)) {
     const auto [x, y] = game::CursorPosRef();

@@ -79,7 +79,7 @@ void Scene::refreshProfiles() {
   for (int i = 0; i < kSlots; ++i) profiles_[i] = save_->PeekProfile(i);
 }
 
-bool Scene::justPressed(menuservices::GameAction action) { return actions_ != nullptr && actions_->JustPressed(action); }
+bool Scene::justPressed(input::GameAction action) { return actions_ != nullptr && actions_->JustPressed(action); }
 
 void Scene::playSound(int sound) {
   if (audio_ != nullptr) audio_->PlaySound(sound);
@@ -92,7 +92,6 @@ void Scene::openDeleteConfirm(int slot) {
 }
 
 base::Status Scene::Update() {
-  using menuservices::GameAction;
   using engine::inpututil::IsKeyJustPressed;
   time_ += 1.0 / 60;
   if (showCloudConflict_) {
@@ -107,12 +106,12 @@ base::Status Scene::Update() {
     retryCloudSync();
     return {};
   }
-  if (justPressed(GameAction::NavLeft)) selectedSlot_ = (selectedSlot_ + 2) % kSlots;
-  if (justPressed(GameAction::NavRight)) selectedSlot_ = (selectedSlot_ + 1) % kSlots;
+  if (justPressed(input::ActionNavLeft)) selectedSlot_ = (selectedSlot_ + 2) % kSlots;
+  if (justPressed(input::ActionNavRight)) selectedSlot_ = (selectedSlot_ + 1) % kSlots;
   if (IsKeyJustPressed(engine::KeyDigit1)) selectedSlot_ = 0;
   if (IsKeyJustPressed(engine::KeyDigit2)) selectedSlot_ = 1;
   if (IsKeyJustPressed(engine::KeyDigit3)) selectedSlot_ = 2;
-  if (justPressed(GameAction::Confirm)) {
+  if (justPressed(input::ActionConfirm)) {
     playSound(menuservices::kSoundConfirm);
     activateSlot(selectedSlot_);
   }
@@ -122,7 +121,7 @@ base::Status Scene::Update() {
       openDeleteConfirm(selectedSlot_);
     }
   }
-  if (justPressed(GameAction::Cancel)) {
+  if (justPressed(input::ActionCancel)) {
     playSound(menuservices::kSoundCancel);
     if (game_ != nullptr) game_->SetScene(game::SceneMainMenu);
   }
@@ -133,10 +132,7 @@ base::Status Scene::Update() {
 // The controller's virtual cursor stands in for the mouse while it is active.
 void Scene::handleClick() {
   auto [x, y] = game::CursorPosRef();
-  if (gamepad_ != nullptr) {
-    const menuservices::GamepadState pad = gamepad_->State();
-    if (pad.Connected && pad.CursorActive) x = pad.CursorX, y = pad.CursorY;
-  }
+  if (gamepad_ != nullptr && gamepad_->Connected && gamepad_->CursorActive) x = gamepad_->CursorX, y = gamepad_->CursorY;
   handleProfilePointer(x, y);
 }
 
@@ -195,6 +191,8 @@ void Scene::finishProfileActivation() {
     achievements_->CheckRetroactive();
     achievements_->SyncOffline();
   }
+  // The profile's own keys and buttons apply from here on.
+  if (actions_ != nullptr) actions_->LoadBindings(save_->GetInputBindings());
   if (save_->GetSelectedHero().empty()) save_->SetSelectedHero("hero_overture");
   if (!save_->IsTutorialCompleted() && !save_->GetTrainingLessonProgress("basics").Deferred) {
     startTutorial();

@@ -13,6 +13,8 @@
 #include "internal/game/mcp_bridge.h"
 #include "internal/game/scene.h"
 #include "internal/save/manager.h"
+#include "internal/input/actions.h"
+#include "internal/input/gamepad.h"
 #include "internal/scenes/menuservices/menu_services.h"
 
 namespace lq::profileselect {
@@ -70,8 +72,8 @@ class Scene final : public game::Scene, public game::mcpUIProvider {
 
   void SetAudioManager(menuservices::Audio* audio) { audio_ = audio; }
   void SetGameplayScene(GameplayStarter* gameplay) { gameplay_ = gameplay; }
-  void SetGamepad(menuservices::Gamepad* gamepad) { gamepad_ = gamepad; }
-  void SetActions(menuservices::Actions* actions) { actions_ = actions; }
+  void SetGamepad(input::Gamepad* gamepad) { gamepad_ = gamepad; }
+  void SetActions(input::Actions* actions) { actions_ = actions; }
   void SetAchievements(AchievementSyncer* achievements) { achievements_ = achievements; }
   void SetSaveManager(save::Manager* save);
 
@@ -93,7 +95,7 @@ class Scene final : public game::Scene, public game::mcpUIProvider {
   const save::ProfileSummary& profile(int slot) const { return profiles_[slot]; }
 
  private:
-  bool justPressed(menuservices::GameAction action);
+  bool justPressed(input::GameAction action);
   void playSound(int sound);
   void openDeleteConfirm(int slot);
   void finishProfileActivation();
@@ -133,8 +135,8 @@ class Scene final : public game::Scene, public game::mcpUIProvider {
   menuservices::Audio* audio_ = nullptr;
   save::Manager* save_ = nullptr;
   GameplayStarter* gameplay_ = nullptr;
-  menuservices::Gamepad* gamepad_ = nullptr;
-  menuservices::Actions* actions_ = nullptr;
+  input::Gamepad* gamepad_ = nullptr;
+  input::Actions* actions_ = nullptr;
   AchievementSyncer* achievements_ = nullptr;
 
   double time_ = 0;

@@ -7,6 +7,7 @@
 
 #include "base/testing/alloc_counter.h"
 #include "internal/game/log_capture_test_util.h"
+#include "internal/input/tick_test_util.h"
 #include "internal/save/manager_test_util.h"
 
 namespace lq::profileselect {
@@ -153,6 +154,49 @@ TEST_F(ProfileSelectTest, IdleTicksAllocateNothing) {
   base::testing::AllocationProbe probe;
   for (int i = 0; i < 100; ++i) ASSERT_TRUE(scene->Update());
   EXPECT_EQ(probe.Count(), 0u);
+}
+
+TEST_F(ProfileSelectTest, ActivationAppliesTheProfilesSavedBindings) {
+  ASSERT_TRUE(manager->LoadProfile(1));
+  manager->UpdateProfile([](save::PlayerData& d) {
+    d.TutorialCompleted = true;
+    d.InputBindings = bindings::BindingData{{"pause", bindings::BindingEntry{.Keys = std::vector<std::string>{"K"}}},
+                                            {"cancel", std::nullopt}};
+    return true;
+  });
+  manager->FlushNow();
+  input::Actions actions(nullptr);
+  scene->SetActions(&actions);
+  scene->OnEnter();
+  EXPECT_EQ(actions.GetResolvedBinding(input::ActionPause).Keys, std::vector<engine::Key>{engine::KeyP});
+  scene->activateSlot(1);
+  const input::ResolvedBinding& pause = actions.GetResolvedBinding(input::ActionPause);
+  EXPECT_EQ(pause.Keys, std::vector<engine::Key>{engine::KeyK});
+  EXPECT_FALSE(pause.ButtonValid);
+  // A null entry reads as missing: the default comes back.
+  EXPECT_EQ(actions.GetResolvedBinding(input::ActionCancel).Keys, std::vector<engine::Key>{engine::KeyEscape});
+  EXPECT_EQ(actions.GetBindingData().size(), 37u);
+}
+
+TEST_F(ProfileSelectTest, ThePadStepsThroughTheSlotsAndItsAButtonActivates) {
+  input::Gamepad pad(1920, 1080);
+  input::Actions actions(&pad);
+  scene->SetActions(&actions);
+  scene->SetGamepad(&pad);
+  scene->OnEnter();
+  ASSERT_EQ(scene->selectedSlot(), 0);
+  const auto press = [&](std::set<int64_t> buttons) {
+    input::testing::fakeTick t;
+    t.next(std::move(buttons));
+    actions.updateFrom(t, true);
+    ASSERT_TRUE(scene->Update());
+  };
+  press({engine::StandardGamepadButtonLeftRight});  // D-pad right
+  press({});
+  EXPECT_EQ(scene->selectedSlot(), 1);
+  press({engine::StandardGamepadButtonRightBottom});  // A
+  EXPECT_EQ(game.scenes, std::vector<game::SceneID>{game::SceneGameplay});
+  EXPECT_EQ(manager->GetSelectedHero(), "hero_overture");  // the new profile is the active one
 }
 
 }  // namespace

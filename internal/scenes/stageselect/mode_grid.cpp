@@ -75,9 +75,8 @@ double Scene::computeGridLayoutInto(std::span<const gridCardDef> cards, int colu
 
 int64_t Scene::updateModeGrid(std::span<const gridCardDef> cards, int64_t& hover) {
   const auto n = static_cast<int64_t>(modeGridRects_.size());
-  const menuservices::GamepadState pad = gamepad_ != nullptr ? gamepad_->State() : menuservices::GamepadState{};
   auto [px, py] = game::CursorPosRef();
-  if (pad.Connected && pad.CursorActive) px = pad.CursorX, py = pad.CursorY;
+  if (gamepad_ != nullptr && gamepad_->Connected && gamepad_->CursorActive) px = gamepad_->CursorX, py = gamepad_->CursorY;
   hover = -1;
   for (int64_t i = 0; i < n; ++i) {
     const gridCardRect& r = modeGridRects_[static_cast<std::size_t>(i)];
@@ -103,9 +102,8 @@ int64_t Scene::updateModeGrid(std::span<const gridCardDef> cards, int64_t& hover
     }
   }
   const int64_t cols = std::min<int64_t>(cards.size() <= 4 ? 2 : 3, n);
-  using menuservices::GameAction;
-  const bool right = justPressed(GameAction::NavRight), left = justPressed(GameAction::NavLeft);
-  const bool down = justPressed(GameAction::NavDown), up = justPressed(GameAction::NavUp);
+  const bool right = justPressed(input::ActionNavRight), left = justPressed(input::ActionNavLeft);
+  const bool down = justPressed(input::ActionNavDown), up = justPressed(input::ActionNavUp);
   if ((right || left || down || up) && n > 0) {
     if (hover < 0) {
       hover = 0;
@@ -116,7 +114,7 @@ int64_t Scene::updateModeGrid(std::span<const gridCardDef> cards, int64_t& hover
       if (up && hover - cols >= 0) hover -= cols;
     }
   }
-  if (justPressed(GameAction::Confirm) && hover >= 0 && hover < n &&
+  if (justPressed(input::ActionConfirm) && hover >= 0 && hover < n &&
       isModeUnlocked(cards[static_cast<std::size_t>(hover)].tab, cards[static_cast<std::size_t>(hover)].subIndex)) {
     return hover;
   }

@@ -152,9 +152,8 @@ void Scene::drawSidebarItem(engine::Image* screen, double y, double width, TabGr
     style.Depth = 2;
   }
   const ui::SurfaceRect c = ui::DrawSurface(screen, x, y, w, kEntryH, style);
-  if (selected && gamepad_ != nullptr) {
-    const menuservices::GamepadState pad = gamepad_->State();
-    if (pad.Connected && pad.CursorActive) ui::DrawFocusFrame(screen, c.X, c.Y, c.W, c.H, colour, time_);
+  if (selected && gamepad_ != nullptr && gamepad_->Connected && gamepad_->CursorActive) {
+    ui::DrawFocusFrame(screen, c.X, c.Y, c.W, c.H, colour, time_);
   }
   shapes::DrawRect(screen, c.X + 18, c.Y + (c.H - 8) / 2, 8, 8, selected || hovered ? colour : halved(colour));
   const double lh = ui::MeasureText(label, 18).second;

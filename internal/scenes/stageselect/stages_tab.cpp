@@ -128,13 +128,12 @@ void Scene::updateStagesTab() {
   }
   scrollStageList(py);
 
-  using menuservices::GameAction;
   if (n > 0) {
-    if (justPressed(GameAction::NavUp)) {
+    if (justPressed(input::ActionNavUp)) {
       selectedLevel_ = selectedLevel_ - 1 < 0 ? n - 1 : selectedLevel_ - 1;
       ensureSelectedVisible();
     }
-    if (justPressed(GameAction::NavDown)) {
+    if (justPressed(input::ActionNavDown)) {
       selectedLevel_ = selectedLevel_ + 1 >= n ? 0 : selectedLevel_ + 1;
       ensureSelectedVisible();
     }
@@ -148,7 +147,7 @@ void Scene::updateStagesTab() {
     }
     if (selectedLevel_ >= 0 && selectedLevel_ < n) {
       const LevelInfo& info = levels_[static_cast<std::size_t>(selectedLevel_)];
-      if (justPressed(GameAction::Confirm) && info.Unlocked) startLevel(info.ID, 0);
+      if (justPressed(input::ActionConfirm) && info.Unlocked) startLevel(info.ID, 0);
       if (engine::inpututil::IsKeyJustPressed(engine::KeyE) && info.Unlocked && info.Completed) startLevel(info.ID, 1);
     }
   }

@@ -49,7 +49,7 @@ void Scene::SetSaveManager(SaveManager* save) {
   ui::SetReducedMotion(save->IsPhotosensitiveMode());
 }
 
-bool Scene::justPressed(menuservices::GameAction action) const {
+bool Scene::justPressed(input::GameAction action) const {
   return actions_ != nullptr && actions_->JustPressed(action);
 }
 
@@ -58,11 +58,8 @@ void Scene::playSound(int sound) {
 }
 
 std::pair<std::pair<int64_t, int64_t>, bool> Scene::justTapped() const {
-  if (gamepad_ != nullptr) {
-    const menuservices::GamepadState pad = gamepad_->State();
-    if (pad.Connected && pad.CursorActive) {
-      return {{static_cast<int64_t>(pad.CursorX), static_cast<int64_t>(pad.CursorY)}, pad.Confirm};
-    }
+  if (gamepad_ != nullptr && gamepad_->Connected && gamepad_->CursorActive) {
+    return {{static_cast<int64_t>(gamepad_->CursorX), static_cast<int64_t>(gamepad_->CursorY)}, gamepad_->Confirm};
   }
   const auto [x, y] = game::CursorPosRef();
   return {{static_cast<int64_t>(x), static_cast<int64_t>(y)},
@@ -128,6 +125,7 @@ void Scene::OnEnter() {
     selectedLevel_ = 0;
     scrollOffset_ = 0;
   }
+  if (actions_ != nullptr && save_ != nullptr) actions_->LoadBindings(save_->GetInputBindings());
   cachedFooterTab_ = -1;
   rebuildLevels();
   const auto n = static_cast<int64_t>(levels_.size());
@@ -165,9 +163,10 @@ base::Status Scene::Update() {
     }
     return {};
   }
+  updateGroupKeys();
   hubListTop = hubHeaderHeight + groupSubTabBarHeight(currentGroup());
   updateCurrentView();
-  if (!cancelClaimedThisFrame_ && justPressed(menuservices::GameAction::Cancel)) handleBack();
+  if (!cancelClaimedThisFrame_ && justPressed(input::ActionCancel)) handleBack();
   return {};
 }
 

@@ -19,6 +19,9 @@
 #include "internal/game/mcp_bridge.h"
 #include "internal/game/scene.h"
 #include "internal/geom/geom.h"
+#include "internal/input/actions.h"
+#include "internal/input/bindings/bindings.h"
+#include "internal/input/gamepad.h"
 #include "internal/scenes/menuservices/menu_services.h"
 #include "internal/scenes/stageselect/tabs.h"
 
@@ -65,6 +68,8 @@ class SaveManager {
   virtual bool AnySynergySeen() = 0;
   virtual int64_t GetEndlessGateHighestUnlocked() = 0;
   virtual void MarkMusicHeard(int64_t track) = 0;
+  // The profile's saved key and button bindings; none when it has none.
+  virtual std::optional<bindings::BindingData> GetInputBindings() = 0;
 };
 // Optional capabilities of the save view.
 class PresentationRevisionReader {
@@ -170,8 +175,8 @@ class Scene final : public game::Scene, public game::rogueReturner, public game:
 
   void SetSaveManager(SaveManager* save);
   void SetAudioManager(menuservices::Audio* audio) { audio_ = audio; }
-  void SetGamepad(menuservices::Gamepad* gamepad) { gamepad_ = gamepad; }
-  void SetActions(menuservices::Actions* actions) { actions_ = actions; }
+  void SetGamepad(input::Gamepad* gamepad) { gamepad_ = gamepad; }
+  void SetActions(input::Actions* actions) { actions_ = actions; }
 
   void OnEnter() override;
   void OnExit() override;
@@ -197,6 +202,8 @@ class Scene final : public game::Scene, public game::rogueReturner, public game:
   bool& gridMode(TabGroup group);
   int64_t& gridHover(TabGroup group);
   std::string buildFooterText() const;
+  // The group and sub-tab keys of one tick (group_keys.cpp).
+  void updateGroupKeys();
 
   // ---- gates (mode_gates.cpp)
   bool isModeUnlocked(Tab tab, int64_t subIndex);
@@ -256,7 +263,7 @@ class Scene final : public game::Scene, public game::rogueReturner, public game:
 
  private:
   friend struct hubAccess;
-  bool justPressed(menuservices::GameAction action) const;
+  bool justPressed(input::GameAction action) const;
   void playSound(int sound);
   void prepareModeRevisionReader();
   void rebuildLevels();
@@ -292,8 +299,8 @@ class Scene final : public game::Scene, public game::rogueReturner, public game:
   uint64_t modeSkillCountRevision_ = 0;
   bool modeSkillCountValid_ = false;
   menuservices::Audio* audio_ = nullptr;
-  menuservices::Gamepad* gamepad_ = nullptr;
-  menuservices::Actions* actions_ = nullptr;
+  input::Gamepad* gamepad_ = nullptr;
+  input::Actions* actions_ = nullptr;
 
   // Navigation.
   Tab activeTab_ = TabStages;

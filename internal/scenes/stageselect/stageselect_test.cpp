@@ -9,6 +9,7 @@
 #include "base/testing/alloc_counter.h"
 #include "internal/data/init.h"
 #include "internal/data/levels.h"
+#include "internal/input/tick_test_util.h"
 #include "internal/scenes/stageselect/mode_gates.h"
 #include "internal/ui/text_accessibility.h"
 #include "internal/ui/tron_text.h"
@@ -37,7 +38,9 @@ class fakeSaves final : public SaveManager {
   bool AnySynergySeen() override { return false; }
   int64_t GetEndlessGateHighestUnlocked() override { return 0; }
   void MarkMusicHeard(int64_t) override {}
+  std::optional<bindings::BindingData> GetInputBindings() override { return savedBindings; }
   int64_t completedUpTo = 0;
+  std::optional<bindings::BindingData> savedBindings;
 };
 
 class recorder final : public SceneSetter, public LevelSetter {
@@ -193,6 +196,95 @@ TEST_F(HubTest, IdleTicksOnTheGridAndTheCampaignPageAllocateNothing) {
   base::testing::AllocationProbe probe;
   tick(100);
   EXPECT_EQ(probe.Count(), 0u) << "campaign page";
+}
+
+// The hub reads the program's action state and pad: a scripted tick feeds
+// the real action layer, as the application's update would.
+class HubInputTest : public HubTest {
+ protected:
+  void SetUp() override {
+    hub.SetActions(&actions);
+    hub.SetGamepad(&pad);
+    HubTest::SetUp();
+  }
+  // One tick in which the keys or the pad's buttons in `down` are pressed.
+  void press(input::testing::fakeTick& t, bool padInCharge) {
+    actions.updateFrom(t, padInCharge);
+    tick();
+    actions.updateFrom(input::testing::fakeTick{}, padInCharge);
+  }
+  input::Gamepad pad{1920, 1080};
+  input::Actions actions{&pad};
+};
+
+TEST_F(HubInputTest, ThePadsAButtonLaunchesTheSelectedStage) {
+  hub.gridDrillIn(GroupPlay, 0);
+  tick(13);
+  ASSERT_FALSE(hub.topLevelGridVisible());
+  pad.Connected = pad.CursorActive = true;
+  pad.Confirm = true;  // the virtual cursor rests in the middle, off every button
+  input::testing::fakeTick a;
+  a.next({engine::StandardGamepadButtonRightBottom});
+  press(a, true);
+  EXPECT_EQ(game.scenes, std::vector<game::SceneID>{game::SceneGameplay});
+  EXPECT_EQ(game.level, 1);
+  EXPECT_EQ(game.mode, 0);
+}
+
+TEST_F(HubInputTest, AnIdlePadLaunchesNothingAndEnterStillDoes) {
+  hub.gridDrillIn(GroupPlay, 0);
+  tick(13);
+  input::testing::fakeTick a;
+  a.next({engine::StandardGamepadButtonRightBottom});
+  press(a, false);  // the mouse moved last: the pad is not in charge
+  EXPECT_TRUE(game.scenes.empty());
+  input::testing::fakeTick enter;
+  enter.tap(engine::KeyEnter);
+  press(enter, false);
+  EXPECT_EQ(game.scenes, std::vector<game::SceneID>{game::SceneGameplay});
+}
+
+TEST_F(HubInputTest, GroupKeysOpenTheNextGroupOnItsGridAndSubTabKeysLeaveIt) {
+  input::testing::fakeTick tab;
+  tab.tap(engine::KeyTab);
+  press(tab, false);
+  EXPECT_EQ(hub.currentGroup(), GroupArsenal);
+  EXPECT_TRUE(hub.topLevelGridVisible());
+  input::testing::fakeTick lb;  // tab_prev has no key: the left bumper
+  lb.next({engine::StandardGamepadButtonFrontTopLeft});
+  pad.Connected = pad.CursorActive = true;
+  press(lb, true);
+  EXPECT_EQ(hub.currentGroup(), GroupPlay);
+  EXPECT_TRUE(hub.topLevelGridVisible());
+  EXPECT_EQ(hub.activeTab(), TabStages);
+  input::testing::fakeTick period;
+  period.tap(engine::KeyPeriod);
+  press(period, false);
+  EXPECT_FALSE(hub.topLevelGridVisible());
+  EXPECT_EQ(hub.currentSubTabIndex(), 1);
+  input::testing::fakeTick comma;
+  comma.tap(engine::KeyComma);
+  press(comma, false);
+  EXPECT_EQ(hub.currentSubTabIndex(), 0);
+}
+
+TEST_F(HubInputTest, EnteringLoadsTheProfilesBindings) {
+  saves.savedBindings = bindings::BindingData{{"confirm", bindings::BindingEntry{.Keys = std::vector<std::string>{"K"}}}};
+  hub.OnExit();
+  hub.OnEnter();
+  EXPECT_EQ(actions.GetResolvedBinding(input::ActionConfirm).Keys, std::vector<engine::Key>{engine::KeyK});
+  EXPECT_FALSE(actions.GetResolvedBinding(input::ActionConfirm).ButtonValid);
+  EXPECT_EQ(actions.GetResolvedBinding(input::ActionCancel).Keys, std::vector<engine::Key>{engine::KeyEscape});
+  hub.gridDrillIn(GroupPlay, 0);
+  tick(13);
+  input::testing::fakeTick enter;
+  enter.tap(engine::KeyEnter);
+  press(enter, false);
+  EXPECT_TRUE(game.scenes.empty());
+  input::testing::fakeTick k;
+  k.tap(engine::KeyK);
+  press(k, false);
+  EXPECT_EQ(game.scenes, std::vector<game::SceneID>{game::SceneGameplay});
 }
 
 }  // namespace
