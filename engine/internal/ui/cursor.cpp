@@ -102,23 +102,17 @@ CursorMode UserInterface::GetCursorMode() {
 
 void UserInterface::SetCursorMode(CursorMode mode) {
   int glfwMode = glfwCursorMode(mode);
-  if (isTerminated()) return;
-  if (!isRunning()) {
-    setInitCursorMode(mode);
-    return;
-  }
-  if (mode == getInitCursorMode()) return;
-  onMainThreadWhileRunning([&] {
-    if (mode == getInitCursorMode()) return;
+  // A mode already applied costs no trip to the main thread.
+  if (isRunning() && mode == getInitCursorMode()) return;
+  changeWindow([&] { setInitCursorMode(mode); }, [&]() -> base::Status {
+    if (mode == getInitCursorMode()) return {};
     auto apply = [&] {
       glfwSetInputMode(window_, GLFW_CURSOR, glfwMode);
       if (mode == CursorModeVisible) glfwSetCursor(window_, platformCursor());
     };
-    if (base::Status s = glfwCall(apply); !s) {
-      setError(s.error());
-      return;
-    }
+    if (base::Status s = glfwCall(apply); !s) return s;
     setInitCursorMode(mode);
+    return {};
   });
 }
 
@@ -127,10 +121,11 @@ CursorShape UserInterface::GetCursorShape() { return getCursorShape(); }
 void UserInterface::SetCursorShape(CursorShape shape) {
   if (isTerminated()) return;
   CursorShape old = setCursorShape(shape);
-  if (old == shape || !isRunning()) return;
-  onMainThreadWhileRunning([&] {
-    if (customCursor_ != nullptr) return;
-    if (base::Status s = glfwCall([&] { glfwSetCursor(window_, standardCursors_[shape]); }); !s) setError(s.error());
+  if (old == shape) return;
+  changeWindow([] {}, [&]() -> base::Status {
+    // A custom image stays until it is cleared.
+    if (customCursor_ != nullptr) return {};
+    return glfwCall([&] { glfwSetCursor(window_, standardCursors_[shape]); });
   });
 }
 

@@ -9,49 +9,16 @@ namespace engine::ui {
 // --- Public operations ---
 
 bool UserInterface::IsFullscreen() {
-  if (isTerminated()) return false;
-  if (!isRunning()) return isInitFullscreen();
-  bool fullscreen = false;
-  onMainThreadWhileRunning([&] {
-    base::Result<bool> r = isFullscreen();
-    if (!r) {
-      setError(r.error());
-      return;
-    }
-    fullscreen = *r;
-  });
-  return fullscreen;
+  return readWindow(false, [&] { return isInitFullscreen(); }, [&] { return isFullscreen(); });
 }
 
 void UserInterface::SetFullscreen(bool fullscreen) {
-  if (isTerminated()) return;
-  if (!isRunning()) {
-    setInitFullscreen(fullscreen);
-    return;
-  }
-  onMainThreadWhileRunning([&] {
-    base::Result<bool> current = isFullscreen();
-    if (!current) {
-      setError(current.error());
-      return;
-    }
-    if (*current == fullscreen) return;
-    if (base::Status s = setFullscreen(fullscreen); !s) setError(s.error());
-  });
+  // setFullscreen leaves a window already in the asked state alone.
+  changeWindow([&] { setInitFullscreen(fullscreen); }, [&] { return setFullscreen(fullscreen); });
 }
 
 bool UserInterface::IsFocused() {
-  if (!isRunning()) return false;
-  bool focused = false;
-  onMainThreadWhileRunning([&] {
-    int v = glfwGetWindowAttrib(window_, GLFW_FOCUSED);
-    if (base::Status s = takeGLFWError(); !s) {
-      setError(s.error());
-      return;
-    }
-    focused = v == GLFW_TRUE;
-  });
-  return focused;
+  return readWindow(false, [] { return false; }, [&] { return windowAttribute(window_, GLFW_FOCUSED); });
 }
 
 bool UserInterface::IsRunnableOnUnfocused() {
@@ -70,19 +37,17 @@ FPSModeType UserInterface::FPSMode() {
 }
 
 void UserInterface::SetFPSMode(FPSModeType mode) {
-  if (isTerminated()) return;
-  if (!isRunning()) {
+  auto record = [&] {
     std::unique_lock lock(m_);
     fpsMode_ = mode;
-    return;
-  }
-  onMainThreadWhileRunning([&] {
+  };
+  changeWindow(record, [&]() -> base::Status {
+    // Until the loop applies its first mode, the mode is only recorded.
     if (!fpsModeInited_) {
-      std::unique_lock lock(m_);
-      fpsMode_ = mode;
-      return;
+      record();
+      return {};
     }
-    if (base::Status s = setFPSMode(mode); !s) setError(s.error());
+    return setFPSMode(mode);
   });
 }
 

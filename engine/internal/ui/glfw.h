@@ -2,6 +2,8 @@
 // user interface.
 #pragma once
 
+#include <GLFW/glfw3.h>
+
 #include "base/error.h"
 #include "engine/internal/glfwerr/glfwerr.h"
 
@@ -14,6 +16,13 @@ template <typename F>
 base::Status glfwCall(F&& call) {
   call();
   return takeGLFWError();
+}
+
+// A boolean attribute of the window, read on the main thread.
+inline base::Result<bool> windowAttribute(GLFWwindow* window, int attrib) {
+  int v = glfwGetWindowAttrib(window, attrib);
+  if (base::Status s = takeGLFWError(); !s) return std::unexpected(s.error());
+  return v == GLFW_TRUE;
 }
 
 }  // namespace engine::ui

@@ -141,19 +141,13 @@ void UserInterface::saveCursorPosition() {
 }
 
 std::string UserInterface::KeyName(Key key) {
-  if (!isRunning()) return {};
   std::optional<int> code = glfwKeyCode(key);
   if (!code) return {};
-  std::string name;
-  onMainThreadWhileRunning([&] {
+  return readWindow(std::string{}, [] { return std::string{}; }, [&]() -> base::Result<std::string> {
     const char* n = glfwGetKeyName(*code, 0);
-    if (base::Status s = takeGLFWError(); !s) {
-      setError(s.error());
-      return;
-    }
-    if (n != nullptr) name = n;
+    if (base::Status s = takeGLFWError(); !s) return std::unexpected(s.error());
+    return n != nullptr ? std::string(n) : std::string{};
   });
-  return name;
 }
 
 void UserInterface::readInputStateForTick(InputState& snapshot) { readInputState(snapshot); }

@@ -297,6 +297,38 @@ class UserInterface {
   // unless the run has ended; false when it did not run.
   bool onMainThreadWhileRunning(const std::function<void()>& f);
 
+  // The window accessors' three lives in one place. After the run a read
+  // answers `afterRun` and a change does nothing; before the window exists
+  // `beforeWindow` reads or records the initial setting; while running
+  // `whileRunning` runs on the main thread, where a failure is recorded (and
+  // ends the run) and a read then answers `afterRun`.
+  template <class T, class BeforeWindow, class WhileRunning>
+  T readWindow(T afterRun, BeforeWindow&& beforeWindow, WhileRunning&& whileRunning) {
+    if (isTerminated()) return afterRun;
+    if (!isRunning()) return beforeWindow();
+    T value = afterRun;
+    onMainThreadWhileRunning([&] {
+      base::Result<T> r = whileRunning();
+      if (!r) {
+        setError(r.error());
+        return;
+      }
+      value = *r;
+    });
+    return value;
+  }
+  template <class BeforeWindow, class WhileRunning>
+  void changeWindow(BeforeWindow&& beforeWindow, WhileRunning&& whileRunning) {
+    if (isTerminated()) return;
+    if (!isRunning()) {
+      beforeWindow();
+      return;
+    }
+    onMainThreadWhileRunning([&] {
+      if (base::Status s = whileRunning(); !s) setError(s.error());
+    });
+  }
+
   // --- Core state ---
   std::mutex errM_;
   std::optional<base::Error> err_;

@@ -144,10 +144,7 @@ void UserInterface::setWindowClosingHandled(bool handled) {
     std::unique_lock lock(m_);
     windowClosingHandled_ = handled;
   }
-  if (!isRunning()) return;
-  onMainThreadWhileRunning([&] {
-    if (base::Status s = setDocumentEdited(handled); !s) setError(s.error());
-  });
+  changeWindow([] {}, [&] { return setDocumentEdited(handled); });
 }
 
 UserInterface::sizeLimits UserInterface::getWindowSizeLimitsInDIP() {
