@@ -110,8 +110,13 @@ bool Harness::Run(const Script& script) {
 
 void Harness::printResult() {
   gameplay::Scene& s = *scene_;
-  fmt::print(out_, "result {} at tick {}; victory events {}, defeat events {}\n", gameplay::mcpStateName(s.state),
-             endTick_, countEvents(s, "victory"), countEvents(s, "defeat"));
+  if (endTick_ >= 0) {
+    fmt::print(out_, "result {} at tick {}; victory events {}, defeat events {}\n", gameplay::mcpStateName(s.state),
+               endTick_, countEvents(s, "victory"), countEvents(s, "defeat"));
+  } else {
+    fmt::print(out_, "no result by the tick limit: state {}; victory events {}, defeat events {}\n",
+               gameplay::mcpStateName(s.state), countEvents(s, "victory"), countEvents(s, "defeat"));
+  }
   if (victoryTick_ >= 0) {
     fmt::print(out_, "victory recorded at tick {}; end state {} {:.1f} s later; stars {}\n", victoryTick_,
                gameplay::mcpStateName(s.state), static_cast<double>(endTick_ - victoryTick_) * kTick,
