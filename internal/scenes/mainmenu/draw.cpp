@@ -8,8 +8,8 @@
 #include "internal/render/gridbg/grid.h"
 #include "internal/render/shapes/shape.h"
 #include "internal/scenes/mainmenu/mainmenu.h"
-#include "internal/scenes/menuservices/key_prompt.h"
 #include "internal/ui/colors.h"
+#include "internal/ui/prompts/prompts.h"
 #include "internal/ui/hover.h"
 #include "internal/ui/neon.h"
 #include "internal/ui/surface.h"
@@ -105,14 +105,16 @@ void Scene::drawMenuPanel(engine::Image* screen) {
 
   const double labelW = ui::MeasureTronText("START", 14);
   const double glyphX = content.X + (content.W - (labelW + 42)) / 2;
-  menuservices::DrawPrompt(screen, menuservices::PromptKey::Confirm, glyphX, content.Y + (content.H - 28) / 2, 28);
+  const prompts::SourceAndFamily device = prompts::SourceFamily(gamepad_);
+  prompts::DrawPrompt(screen, prompts::ActionConfirm, device.source, device.family, glyphX,
+                      content.Y + (content.H - 28) / 2, 28);
   const auto alpha = static_cast<std::uint8_t>(180 + 75 * ui::GlowPulse(time_, 2.5));
   ui::DrawTronText(screen, "START", glyphX + 28 + 14, ui::VerticalCenterTronY(content.Y, content.H, 14), 14,
                    {255, 255, 255, alpha}, 1.5);
 
   const double q = quitHintWidth();
-  menuservices::DrawPromptInline(screen, menuservices::PromptKey::Cancel, "QUIT", W() / 2 - q / 2,
-                                 start.y + start.h + 24, 22, {255, 255, 255, 255});
+  prompts::DrawInline(screen, prompts::ActionCancel, "QUIT", device.source, device.family, W() / 2 - q / 2,
+                      start.y + start.h + 24, 22, {255, 255, 255, 255});
 }
 
 void Scene::drawShapeShowcase(engine::Image* screen) {

@@ -11,7 +11,7 @@
 #include "internal/game/safe_area.h"
 #include "internal/game/screen.h"
 #include "internal/gscale/gscale.h"
-#include "internal/scenes/menuservices/key_prompt.h"
+#include "internal/ui/prompts/prompts.h"
 #include "internal/ui/prepared_text.h"
 #include "internal/ui/text_accessibility.h"
 #include "internal/ui/text_measure.h"
@@ -170,7 +170,8 @@ base::Status Scene::Update() {
 bool Scene::CursorSelectableAt(double x, double y) { return computeStartButtonLayout().contains(x, y); }
 
 double Scene::quitHintWidth() const {
-  return menuservices::PromptInlineWidth(menuservices::PromptKey::Cancel, "QUIT", 22);
+  const prompts::SourceAndFamily device = prompts::SourceFamily(gamepad_);
+  return prompts::InlineWidth(prompts::ActionCancel, "QUIT", device.source, device.family, 22);
 }
 
 game::MCPUIState Scene::MCPUIState() {

@@ -12,9 +12,9 @@
 #include "internal/game/screen.h"
 #include "internal/render/gridbg/grid.h"
 #include "internal/render/shapes/shapes.h"
-#include "internal/scenes/menuservices/key_prompt.h"
 #include "internal/scenes/profileselect/profileselect.h"
 #include "internal/ui/colors.h"
+#include "internal/ui/prompts/prompts.h"
 #include "internal/ui/crisp_text.h"
 #include "internal/ui/hover.h"
 #include "internal/ui/neon.h"
@@ -176,10 +176,11 @@ void Scene::drawPopulatedCard(engine::Image* screen, int slot, const rect& r, do
 
   if (selectedSlot_ != slot) return;
   const double k = 0.6 + 0.4 * ui::GlowPulse(time_, 3);
-  const double w = menuservices::PromptInlineWidth(menuservices::PromptKey::Confirm, "CONTINUE", 26);
-  menuservices::DrawPromptInline(screen, menuservices::PromptKey::Confirm, "CONTINUE",
-                                 static_cast<double>(static_cast<int>(mx)) - w / 2,
-                                 static_cast<double>(static_cast<int>(promptY)) - 13, 26, {0, 255, 255, alphaOf(200 * k)});
+  const prompts::SourceAndFamily device = prompts::SourceFamily(gamepad_);
+  const double w = prompts::InlineWidth(prompts::ActionContinue, "CONTINUE", device.source, device.family, 26);
+  prompts::DrawInline(screen, prompts::ActionContinue, "CONTINUE", device.source, device.family,
+                      static_cast<double>(static_cast<int>(mx)) - w / 2,
+                      static_cast<double>(static_cast<int>(promptY)) - 13, 26, {0, 255, 255, alphaOf(200 * k)});
 }
 
 void Scene::drawFooter(engine::Image* screen) {
@@ -236,16 +237,15 @@ void Scene::drawDeleteConfirm(engine::Image* screen) {
     ui::DrawUITextCentered(screen, ui::TruncateUIText(textBuf_, l.w - 32, 18), cx, static_cast<int>(l.summaryY), kWhite);
   }
   const auto [px, py] = game::CursorPosRef();
-  const auto button = [&](double x, double y, std::string_view label, Color face, Color accent, Color text,
+  const prompts::SourceAndFamily device = prompts::SourceFamily(gamepad_);
+  const auto button = [&](double x, double y, prompts::ConfirmationChoice choice, Color face, Color accent, Color text,
                           bool focused) {
     const bool hovered = px >= x && px <= x + l.buttonW && py >= y && py <= y + l.buttonH;
-    const ui::SurfaceRect b = surface(screen, {x, y, l.buttonW, l.buttonH}, accent, face,
-                                      hovered ? ui::SurfaceHover : ui::SurfaceNormal, ui::SurfaceEdgeBottom, 4, time_);
-    if (focused) ui::DrawFocusFrame(screen, b.X, b.Y, b.W, b.H, accent, time_);
-    ui::DrawUITextInBox(screen, label, b.X, b.Y, b.W, b.H, text);
+    prompts::DrawConfirmationButton(screen, choice, device.source, device.family, x, y, l.buttonW, l.buttonH, face,
+                                    hovered ? ui::SurfaceHover : ui::SurfaceNormal, accent, text, focused);
   };
-  button(l.yesX, l.yesY, "YES", ui::DimColorAlpha(kRed, 4, 200), kRed, kRed, deleteChoice_ == 1);
-  button(l.noX, l.noY, "NO", {0, 63, 63, 200}, kCyan, kWhite, deleteChoice_ == 0);
+  button(l.yesX, l.yesY, prompts::ChoiceYes, ui::DimColorAlpha(kRed, 4, 200), kRed, kRed, deleteChoice_ == 1);
+  button(l.noX, l.noY, prompts::ChoiceNo, {0, 63, 63, 200}, kCyan, kWhite, deleteChoice_ == 0);
 }
 
 void Scene::drawCloudConflict(engine::Image* screen) {
