@@ -11,7 +11,6 @@ FrameNeighbours& NullFrameNeighbours() {
 }
 
 void Scene::drawBattlefieldDepth(engine::Image*) {}
-void Scene::drawUI(engine::Image*) {}
 void Scene::drawEndScreen(engine::Image*, std::string_view, shapes::Color, double) {}
 void Scene::drawPauseOverlay(engine::Image*) {}
 

@@ -102,6 +102,7 @@ void Scene::OnEnter() {
   if (mcpCurrencyOverride) currency = *std::exchange(mcpCurrencyOverride, std::nullopt);
   if (mcpLivesOverride) lives = *std::exchange(mcpLivesOverride, std::nullopt);
   enterBuildActions();
+  enterCombatHUD();
 
   preparePresentationReader();
   if (drawsFrames) ensurePathCache();

@@ -40,6 +40,8 @@ struct Scene::pointerEdges {
 };
 
 void Scene::handleInput(const BuildInputFrame& in) {
+  cursorRefX = in.cursor.X;
+  cursorRefY = in.cursor.Y;
   pointerEdges e;
   e.p = in.cursor;
   e.onField = onBattlefield(e.p);
@@ -56,6 +58,9 @@ void Scene::handleInput(const BuildInputFrame& in) {
     for (GameAction a : dismissers) dismiss = dismiss || in.Pressed(a);
     if (dismiss) uiAnim.showKeybindHelp = false;
   }
+
+  // The HUD's buttons and sidebar cells take a press before the field does.
+  if (in.leftPressed && handleHUDClick(in.cursor.X, in.cursor.Y)) return;
 
   if (!e.onField) {
     if (e.primaryRelease || e.secondaryRelease) {

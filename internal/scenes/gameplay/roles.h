@@ -76,6 +76,14 @@ class SaveManager {
   virtual bool UpdateEndlessHighScore(std::int64_t, std::int64_t) { return false; }
   virtual void ClearActiveEndlessRun() {}
   virtual void RecordMatchStats(save::MatchStatsReport) {}
+
+  // ---- rows of the combat HUD: settings it shows or keeps, and the tower
+  // skills its stat lines fold in. A manager without them shows the defaults.
+  virtual bool IsShowFPS() { return false; }
+  virtual bool AreHUDBarsGrouped() { return false; }
+  virtual void SetAutoSendWaves(bool) {}
+  virtual std::vector<std::string> GetUnlockedSkillsForTower(std::string_view) { return {}; }
+  virtual std::string GetActiveMode(std::string_view) { return {}; }
 };
 
 // Optional capabilities of the save manager.

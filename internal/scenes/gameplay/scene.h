@@ -48,6 +48,10 @@
 #include "internal/scenes/gameplay/waves_preview.h"
 #include "internal/spatial/grid.h"
 #include "internal/scenes/gameplay/game_mode.h"
+#include "internal/scenes/gameplay/draw_ui_layout.h"
+#include "internal/scenes/gameplay/hud_state.h"
+#include "internal/scenes/gameplay/tower_grid_layout.h"
+#include "internal/ui/text_accessibility.h"
 #include "internal/scenes/gameplay/input_frame.h"
 #include "internal/scenes/gameplay/mcp_blockers.h"
 #include "internal/scenes/gameplay/music_reactive.h"
@@ -114,6 +118,8 @@ struct mazeState {
 // One seat of a co-op or versus match; the match session fills it.
 struct PlayerState {
   bool ownsReprise = false;  // the seat has a rewind of its own
+  std::int64_t Currency = 0;
+  engine::RGBA Color{255, 255, 255, 255};
 };
 
 // The match connection and what the network set-up stages with it.
@@ -509,7 +515,7 @@ class Scene final : public game::Scene, public game::CursorSelectableProvider, p
   waveManagement waveMgr;
   bossState boss;
   alertState alerts;
-  waveNotice tc;
+  textCache tc;  // the wave notices and the HUD's text cache
   WavePreview preview;
   endScreenState endScreen;
   EventRing mcpEvents;
@@ -787,6 +793,124 @@ class Scene final : public game::Scene, public game::CursorSelectableProvider, p
   std::int64_t mcpReportedUpgradeCost(const Tower& t) const;
   std::string digestRowsScratch;
   std::vector<const Tower*> digestSortScratch;
+
+ public:
+  // ---- combat HUD
+  incomeTracker incomeRate;
+  pauseMenuState pause;
+  ariaHUDState aria;
+  tutorialHUDState tutorial;
+  missileTutorialState missileTutorial;
+  std::int64_t rogueWaveShieldsLeft = 0;
+  std::int64_t perfLastEnemyCount = 0;
+  std::int64_t perfRenderLevel = 0, perfQualityLevel = 0;
+  hudFrameRateMeter hudFrameRate;
+  // The pointer of this tick in reference pixels, as the HUD hit-tests it.
+  double cursorRefX = -1, cursorRefY = -1;
+
+  towerGridLayout currentTowerGridLayout() const { return computeTowerGridLayout(sel.cachedUnlocked); }
+  void clampTowerPanelScroll();
+  desktopFooterLayoutValues desktopFooterLayout() const;
+  hudRectResult desktopFooterHelpButtonRect() const;
+  bool hitDesktopFooterHelpButton(double x, double y) const;
+
+  // Per-frame texts, valid until the next frame begins.
+  std::string_view frameIntText(std::string_view prefix, std::int64_t value, std::string_view suffix);
+  std::string_view frameFloatText(std::string_view prefix, double value, char format, int precision,
+                                  std::string_view suffix);
+  std::string_view frameDesktopWaveText(std::int64_t totalWaves, bool endless);
+  std::string_view framePhoneWaveText(bool longForm, std::int64_t totalWaves);
+  std::string_view frameGauntletHUDName();
+
+  // The frame, its zones and controls.
+  void drawDesktopHUDZones(engine::Image* target, double H, double X, double W, bool moreWaves);
+  void drawCombatFloatingPanel(engine::Image* target, double x, double y, double w, double h, std::uint8_t r,
+                               std::uint8_t g, std::uint8_t b, std::uint8_t a);
+  void drawDesktopControlButtonMaterial(engine::Image* target, double x, double y, double w, double h,
+                                        std::string_view label, std::string_view hint, bool enabled, bool active,
+                                        bool topBarMaterial, ui::Color accent);
+  void drawDesktopControlButton(engine::Image* target, double x, double y, double w, double h, std::string_view label,
+                                std::string_view hint, bool enabled, ui::Color accent);
+  bool drawDesktopSpeedControls(engine::Image* target, double x, double y, double w, double h);
+  double drawWaveQueuePips(engine::Image* target, double x, double y, double cell, double gap, bool moreWaves);
+  void drawDesktopHUDTooltips(engine::Image* target, double H, double X0, double W0);
+  void drawEconomyHUDTooltip(engine::Image* target, double x, double y);
+  void drawHealthHUDTooltip(engine::Image* target, double x, double y);
+  std::size_t economyHUDTooltipRows(std::span<hudTooltipRow> rows);
+  std::size_t healthHUDTooltipRows(std::span<hudTooltipRow> rows);
+  void drawDesktopFooter(engine::Image* target);
+  footerLines desktopFooterContextLines();
+  footerLines desktopFooterStatusLines();
+  void drawFooterLeftText(engine::Image* target, std::string_view first, std::string_view second, ui::Color c,
+                          double x, double y, double w);
+  void drawFooterRightText(engine::Image* target, std::string_view first, std::string_view second, ui::Color c,
+                           double x, double y, double w);
+  void drawDesktopFooterSection(engine::Image* target, double x, double y, double w, double h, ui::Color accent,
+                                bool paused, bool grouped);
+  void drawDesktopFooterStatus(engine::Image* target, double x, double y, double w, double h);
+  void drawDesktopFooterHelpButton(engine::Image* target, const desktopHUDControlRect& r, bool grouped);
+  bool desktopSpeedControlsVisible() const;
+  desktopSpeedControls currentSpeedControlsLayout() const;
+
+  // The sidebar.
+  void drawTowerPanel(engine::Image* target);
+  void drawTowerGridCell(engine::Image* clipped, std::int64_t index, double x, double y, double w, double h,
+                         bool heroCell);
+  void drawTowerHoverTooltip(engine::Image* target);
+  void syncTowerSidebarCache(std::span<const data::TowerID> list);
+  void prepareTowerSidebarTexts();
+  // Valid until the next text of the HUD's buffer.
+  std::string_view towerStatLine(std::string_view id, const data::TowerDef& def);
+  double gameplayFooterTop() const;
+
+  // Clicks on the HUD, in the order they are offered; true when consumed.
+  bool handleHUDClick(double x, double y);
+  bool handleAutoSendClick(double x, double y);
+  bool handleDesktopWaveButtonInput(double x, double y);
+  bool handleDesktopSpeedControlsInput(double x, double y);
+  bool handleTowerPanelClick(double x, double y);
+  void setAutoSendWaves(bool on);
+
+  // Gates and predicates.
+  bool hasMoreWavesToSpawn() const;
+  bool waveButtonEnabled(std::uint32_t pips) const;
+  bool tutorialObserving() const;
+  bool isTutorialBlockingEarlyWave() const;
+  bool isTutorialBlockingSpeedChange() const;
+  bool isAutoSendBlocked() const;
+  bool isClientOnly() const;
+  bool touchTutorialHints() const;
+  bool hudBarsGrouped() const;
+  bool showFPS() const;
+  std::pair<double, double> cursorPosRef() const;
+  // The pointer over the rectangle, edges included, while hover is allowed.
+  bool pointerHovered(double x, double y, double w, double h) const;
+
+  // Between frames.
+  void advanceHUDPresentation(double dt);
+  void snapHUDDisplayValues();
+  void enterCombatHUD();
+
+ private:
+  std::string_view flyingAlertSubtitle() const;
+  void drawFlyingAlert(engine::Image* target);
+  void drawPerformanceReadout(engine::Image* target, double T, double R);
+  void drawWaveTelemetry(engine::Image* target, double T, double X0, std::uint32_t pips, bool moreWaves);
+  void drawAutoSendButton(engine::Image* target);
+  void drawLivesIcon(engine::Image* target, double iconX, double T);
+  void drawEconomyReadouts(engine::Image* target, double L, double T, double iconX);
+  void drawGauntletModule(engine::Image* target, double T, double H, double R, double iconX);
+  void drawHUDDetailTooltip(engine::Image* target, double x, double y, std::string_view title, ui::Color accent,
+                            std::span<const hudTooltipRow> rows, std::string_view note);
+  void drawFooterTextLines(engine::Image* target, const footerLines& lines, double x, double y, double w,
+                           bool rightAligned);
+  void drawPausedBox(engine::Image* target, double x, double y, double b, double h, std::uint8_t faceAlphaBase,
+                     double faceAlphaPulse);
+  // The target narrowed to the rectangle, drawn in the same coordinates;
+  // null when nothing of it is visible.
+  engine::Image* clippedView(engine::Image* target, const phoneControlRect& r);
+
+ public:
 };
 
 // The mode's name in reports ("normal", "endless", ...).

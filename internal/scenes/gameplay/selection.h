@@ -28,6 +28,8 @@ struct selectionState {
   bool showingUpgradeUI = false;
   std::vector<data::TowerID> cachedUnlocked;  // the build roster, sidebar order
   double panelScroll = 0;
+  data::TowerID hoveredPanelTower;  // the sidebar cell under the pointer this frame
+  double hoveredPanelY = 0;         // that cell's top
   geom::Vec2 preview;
   bool previewActive = false;
   bool isDragging = false;
@@ -59,6 +61,16 @@ struct uiAnimState {
   double targetingSlide = 0;  // 0..1 slide-in of the targeting dialog
   double upgradePanelSlide = 0;
   double enemyInfoSlide = 0;
+  // The HUD's eased credits and lives, their change flashes, the sidebar's
+  // rebuild flag and the pause overlay's fade.
+  double displayedCurrency = 0;
+  double displayedLives = 0;
+  std::int64_t lastCurrency = 0;
+  std::int64_t lastLives = 0;
+  double currencyFlashTimer = 0;
+  double livesFlashTimer = 0;
+  bool towerSidebarDirty = true;
+  double pauseFadeAlpha = 0;
 };
 
 }  // namespace lq::gameplay

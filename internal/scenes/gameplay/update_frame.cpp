@@ -30,6 +30,7 @@ base::Status Scene::Update() {
   if (gridOffset > kGridWrap) gridOffset -= kGridWrap;
   const bool inputOpen = state == GameState::Playing || state == GameState::Paused;
   if (inputOpen && !replayMode && !mcpFrozen) handleBuildInput();
+  advanceHUDPresentation(dt);
   if (state == GameState::Playing) updatePlaying(dt);
   if (drawsFrames) {
     ensurePathCache();

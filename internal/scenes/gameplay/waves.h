@@ -33,6 +33,8 @@ struct waveManagement {
   std::int64_t earlyBonus = 0;
   WavePipSlots pips;
   bool autoSend = false;
+  // The AUTO button's rectangle as the HUD last drew it; width 0 when hidden.
+  double autoSendBtnX = 0, autoSendBtnY = 0, autoSendBtnW = 0, autoSendBtnH = 0;
   bool pendingWaveClear = false;
 
   std::span<wavegen::ActiveWave> Running() { return {active.data(), activeLen}; }

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "internal/data/gauntlet.h"
+#include "internal/scenes/gameplay/scene.h"
+#include "internal/ui/text_cache_arena.h"
+
+namespace lq::gameplay {
+namespace {
+
+TEST(HUDTextTest, IntegersWithAndWithoutAffixes) {
+  Scene s;
+  EXPECT_EQ(s.frameIntText("", 0, ""), "0");
+  EXPECT_EQ(s.frameIntText("", -42, ""), "-42");
+  EXPECT_EQ(s.frameIntText("SCORE: ", 1234567, ""), "SCORE: 1234567");
+  EXPECT_EQ(s.frameIntText("+", 7, "/sec"), "+7/sec");
+}
+
+TEST(HUDTextTest, FixedPointRoundsTheExactValueTiesToEven) {
+  Scene s;
+  EXPECT_EQ(s.frameFloatText("", 1.25, 'f', 2, "x"), "1.25x");
+  EXPECT_EQ(s.frameFloatText("R:", 1.25, 'f', 1, ""), "R:1.2");
+  EXPECT_EQ(s.frameFloatText("", 0.35, 'f', 1, ""), "0.3");  // 0.35 is a little below a half
+  EXPECT_EQ(s.frameFloatText("", 2.5, 'f', 0, ""), "2");
+  EXPECT_EQ(s.frameFloatText("", 3.5, 'f', 0, ""), "4");
+}
+
+TEST(HUDTextTest, WaveLabelsByMode) {
+  Scene s;
+  s.waveMgr.number = 12;
+  s.gameMode = GameMode::Endless;
+  EXPECT_EQ(s.frameDesktopWaveText(20, false), "ENDLESS - WAVE 12");
+  EXPECT_EQ(s.framePhoneWaveText(true, 20), "WAVE 12");
+  s.gameMode = GameMode::Daily;
+  s.waveMgr.number = 3;
+  EXPECT_EQ(s.frameDesktopWaveText(20, false), "DAILY - WAVE 3/20");
+  s.gameMode = GameMode::Maze;
+  EXPECT_EQ(s.frameDesktopWaveText(20, true), "ENDLESS - WAVE 3");
+  s.gameMode = GameMode::Normal;
+  EXPECT_EQ(s.frameDesktopWaveText(10, false), "WAVE 3/10");
+  EXPECT_EQ(s.framePhoneWaveText(false, 10), "W3/10");
+}
+
+TEST(HUDTextTest, GauntletTitle) {
+  Scene s;
+  EXPECT_EQ(s.frameGauntletHUDName(), "");
+  data::GauntletDef g;
+  g.Name = "IRON CIRCUIT";
+  g.Levels = {1, 2, 3};
+  s.gauntletDef = &g;
+  s.gauntletLevelIndex = 1;
+  EXPECT_EQ(s.frameGauntletHUDName(), "IRON CIRCUIT  (2/3)");
+}
+
+TEST(HUDTextTest, ConsecutiveTextsOfOneFrameStayApart) {
+  Scene s;
+  ui::beginFrameArena();
+  std::string_view a = s.frameIntText("A", 1, "");
+  std::string_view b = s.frameIntText("B", 2, "");
+  EXPECT_TRUE(ui::isFrameString(a));
+  EXPECT_EQ(a, "A1");
+  EXPECT_EQ(b, "B2");
+  ui::endFrameArena();
+}
+
+}  // namespace
+}  // namespace lq::gameplay

@@ -1,0 +1,99 @@
+// What the encounter keeps for its HUD between frames: the income rate, the
+// HUD's text cache with its scratch buffer, and the neighbouring states the
+// HUD reads (pause menu, companion, tutorial gates).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "absl/container/flat_hash_map.h"
+
+#include "engine/color.h"
+
+#include "internal/data/types.h"
+#include "internal/scenes/gameplay/waves.h"
+
+namespace engine {
+class Image;
+}
+
+namespace lq::gameplay {
+
+// Credits per second over the last five seconds.
+struct incomeTracker {
+  std::int64_t buckets[5] = {};
+  std::int64_t current = 0;
+  double timer = 0;
+  std::int64_t lastCurr = 0;
+  std::int64_t ratePerSec = 0;
+};
+
+// The HUD's text cache: one reused byte buffer for every per-frame number,
+// the sidebar's cost and stat texts, and the wave runtime's notices.
+struct textCache : waveNotice {
+  std::string buf;
+  std::vector<data::TowerID> towerSidebarIDs;
+  std::vector<std::string> towerSidebarCosts;
+  std::vector<std::string> towerSidebarStats;
+  // Prepared at encounter entry for every tower of the catalogue.
+  absl::flat_hash_map<data::TowerID, std::string> towerSidebarCostByID;
+  absl::flat_hash_map<data::TowerID, std::string> towerSidebarStatByID;
+};
+
+// The pause menu as the HUD sees it.
+struct pauseMenuState {
+  bool open = false;
+  bool controlsOpen = false;   // the menu shows its controls page
+  bool keyboardHints = false;  // keyboard hints shown on a touch screen
+};
+
+// The companion's abilities as the HUD sees them.
+struct ariaHUDState {
+  std::int64_t targetingSlot = -1;  // a slot 0-3 waiting for a target, -1 none
+  bool hudVisible = false;
+};
+
+// The first-run tutorial's gates on the wave and speed controls.
+struct tutorialHUDState {
+  std::int64_t pendingStep = 0;  // a step waiting to be shown; 0 none
+  bool autoSendObserving = false;
+  bool waveSummoned = false;
+  bool speedChanged = false;
+};
+
+struct missileTutorialState {
+  bool active = false;
+};
+
+// One line of a zone's detail card.
+struct hudTooltipRow {
+  std::string_view label;
+  std::string_view value;
+  engine::RGBA col;
+};
+
+// Two footer lines and the first one's colour.
+struct footerLines {
+  std::string_view first;
+  std::string_view second;
+  engine::RGBA color;
+};
+
+struct towerSelectionOutline {
+  double x = 0, y = 0, w = 0, h = 0;
+  double stroke = 0;
+  std::uint8_t alpha = 0;
+  bool draw = false;
+};
+
+// Frames drawn per second, measured over one-second windows.
+struct hudFrameRateMeter {
+  double windowStart = 0;
+  std::int64_t frames = 0;
+  double rate = 0;
+  void frame();
+};
+
+}  // namespace lq::gameplay

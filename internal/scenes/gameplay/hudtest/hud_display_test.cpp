@@ -1,0 +1,325 @@
+// The encounter's HUD in the game's own run loop on a real display: campaign
+// stage 1 entered without a save manager, the HUD drawn every frame over a
+// flat background inside a crisp frame, and the player's clicks and pointer
+// fed in through the engine's virtual input. Each check runs at its tick;
+// the run is one game in a child process that exits 0 when all passed.
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "base/testing/alloc_counter.h"
+#include "engine/game.h"
+#include "engine/image.h"
+#include "engine/input.h"
+#include "engine/internal/ui/ui.h"
+#include "engine/internal/ui/uitest/uitest.h"
+#include "engine/internal/ui/virtual_input.h"
+#include "engine/run.h"
+#include "engine/window.h"
+#include "internal/data/init.h"
+#include "internal/data/towers.h"
+#include "internal/gscale/gscale.h"
+#include "internal/scenes/gameplay/scene.h"
+#include "internal/ui/crisp_text.h"
+
+namespace lq::gameplay {
+namespace {
+
+using Pixels = std::vector<std::uint8_t>;
+constexpr engine::Color kBackground{2570, 5140, 10280, 65535};  // (10, 20, 40)
+
+
+class HUDGame final : public engine::Game {
+ public:
+  Scene scene;
+  std::vector<std::string> failures;
+  // Steps run one after another, each once the input of the one before has
+  // been merged and at least two frames were drawn after it, so a check
+  // always sees the HUD drawn with the pointer and clicks already applied.
+  std::vector<std::function<void()>> script;
+  std::function<void(const Pixels&)> pixelCheck;  // run on the next frame's pixels, then cleared
+  std::string pictureName;                        // written with the next frame
+  std::uint64_t steadyAllocations = 0;
+  std::int64_t steadyFrames = 0;
+  bool measureAllocations = false;
+  std::int64_t holdFrames = 0;  // extra frames the current step waits for
+
+  void expect(bool ok, const std::string& what) {
+    if (!ok) failures.push_back(fmt::format("step {}: {}", next_, what));
+  }
+
+  base::Status Update() override {
+    auto [cx, cy] = engine::CursorPosition();
+    // The layout scale is 1: window pixels are reference pixels.
+    scene.cursorRefX = static_cast<double>(cx);
+    scene.cursorRefY = static_cast<double>(cy);
+    bool down = engine::IsMouseButtonPressed(engine::MouseButtonLeft);
+    if (down && !wasDown_) scene.handleHUDClick(scene.cursorRefX, scene.cursorRefY);
+    wasDown_ = down;
+    scene.advanceHUDPresentation(1.0 / 60);
+    ++ticks_;
+    if (next_ < script.size() && ticks_ >= stepTick_ + 3 && frames_ >= stepFrame_ + 2 + holdFrames) {
+      holdFrames = 0;
+      script[next_++]();
+      stepTick_ = ticks_;
+      stepFrame_ = frames_;
+    }
+    if (next_ >= script.size() && frames_ >= stepFrame_ + 2) return std::unexpected(engine::Termination());
+    if (ticks_ > 20000) {
+      failures.push_back(fmt::format("stuck at step {}", next_));
+      return std::unexpected(engine::Termination());
+    }
+    return {};
+  }
+
+  void Draw(engine::Image* screen) override {
+    if (hud_ == nullptr) {
+      hud_ = engine::NewImage(1920, 1080);
+      layer_ = engine::NewImage(1920, 1080);
+      ui::PrepareCrispUIResources(layer_.get());
+    }
+    hud_->Fill(kBackground);
+    base::testing::AllocationProbe probe;
+    ui::BeginCrispUIFrame(hud_.get(), layer_.get());
+    scene.drawUI(hud_.get());
+    // A panel over queued text turns the frame layered; either ending puts
+    // the text on the image.
+    auto [regions, direct] = ui::FinishCrispUIFrameForDirectReplay(true);
+    if (direct) ui::ReplayCrispUICommands(hud_.get());
+    ui::CompositeCrispUIRegions(hud_.get(), layer_.get(), regions, nullptr);
+    if (measureAllocations) {
+      steadyAllocations += probe.Count();
+      ++steadyFrames;
+    }
+    if (pixelCheck || !pictureName.empty()) {
+      Pixels px(4u * 1920u * 1080u);
+      hud_->ReadPixels(px);
+      if (pixelCheck) pixelCheck(px);
+      if (!pictureName.empty()) {
+        stbi_write_png((engine::uitest::PictureFolder() / pictureName).c_str(), 1920, 1080, 4, px.data(), 4 * 1920);
+      }
+      pixelCheck = nullptr;
+      pictureName.clear();
+    }
+    engine::DrawImageOptions o;
+    screen->DrawImage(hud_.get(), &o);
+    ++frames_;
+  }
+
+  std::pair<int64_t, int64_t> Layout(int64_t, int64_t) override { return {1920, 1080}; }
+
+  void then(std::function<void()> act) { script.push_back(std::move(act)); }
+  std::int64_t frames() const { return frames_; }
+
+ private:
+  std::int64_t ticks_ = 0;
+  std::int64_t frames_ = 0;
+  std::size_t next_ = 0;
+  std::int64_t stepTick_ = 0;
+  std::int64_t stepFrame_ = 0;
+  bool wasDown_ = false;
+  std::unique_ptr<engine::Image> hud_, layer_;
+};
+
+// (r, g, b) at a reference pixel.
+std::array<int, 3> rgbAt(const Pixels& px, int x, int y) {
+  std::size_t i = 4u * (static_cast<std::size_t>(y) * 1920u + static_cast<std::size_t>(x));
+  return {px[i], px[i + 1], px[i + 2]};
+}
+
+bool isBackground(const Pixels& px, int x, int y) {
+  auto c = rgbAt(px, x, y);
+  return c[0] == 10 && c[1] == 20 && c[2] == 40;
+}
+
+void enterStageOne(Scene& s) {
+  gscale::SetLayoutScale(1);
+  s.SetLevel(1);
+  s.mcpForcedSeed = 0x5eed;
+  s.OnEnter();
+  s.snapHUDDisplayValues();
+}
+
+void runGame(HUDGame& game, std::string_view name) {
+  const std::filesystem::path folder = engine::uitest::MakeRunFolder(name);
+  engine::SetWindowTitle("hud test");
+  base::Status run = engine::RunGame(game);
+  if (!run && run.error().Is(engine::ui::kRegularTermination)) run = {};
+  engine::uitest::ExitChild(run, game.failures, folder);
+}
+
+void clickAt(double x, double y) { engine::ui::VirtualInput().EnqueueVirtualClick(x, y, engine::MouseButtonLeft); }
+void pointAt(double x, double y) { engine::ui::VirtualInput().SetVirtualCursor(x, y, 1000); }
+
+void runClicks() {
+  data::Init();
+  HUDGame g;
+  Scene& s = g.scene;
+  enterStageOne(s);
+  s.sel.cachedUnlocked = {"pulse", "splash", "beam", "rapid"};
+  s.sel.tower.clear();
+  g.then([&] {
+    g.expect(s.waveMgr.number == 0, "a wave before the first click");
+    clickAt(599, 30);  // the gap between WAVE and AUTO
+  });
+  g.then([&] {
+    g.expect(s.waveMgr.number == 0 && !s.waveMgr.autoSend, "the gap did something");
+    clickAt(595, 57);  // WAVE's bottom-right corner
+  });
+  g.then([&] {
+    g.expect(s.waveMgr.number == 1, fmt::format("WAVE started wave {}", s.waveMgr.number));
+    clickAt(603, 3);  // AUTO's top-left corner
+  });
+  g.then([&] {
+    g.expect(s.waveMgr.autoSend, "AUTO did not toggle");
+    g.expect(s.gameSpeedIndex == 1, "speed index before the click");
+    clickAt(1621, 1071);  // "+"'s bottom-right corner
+  });
+  g.then([&] {
+    g.expect(s.gameSpeedIndex == 2, fmt::format("speed index {} after +", s.gameSpeedIndex));
+    g.expect(s.desktopFooterStatusLines().first == "SPEED 1.5x",
+             fmt::format("footer reads {}", s.desktopFooterStatusLines().first));
+    clickAt(1545, 1040);  // between "-" and "+"
+  });
+  g.then([&] {
+    g.expect(s.gameSpeedIndex == 2, "the gap changed the speed");
+    s.setGameSpeedIndex(4);
+    clickAt(1600, 1040);
+  });
+  g.then([&] {
+    g.expect(s.gameSpeedIndex == 4, fmt::format("speed index {} at the top", s.gameSpeedIndex));
+  });
+  for (std::int64_t i = 0; i < 4; ++i) {
+    g.then([&, i] {
+      if (i > 0) {
+        g.expect(s.sel.tower == s.sel.cachedUnlocked[static_cast<std::size_t>(i - 1)],
+                 fmt::format("cell {} chose '{}'", i - 1, s.sel.tower));
+      }
+      towerGridCell c = s.currentTowerGridLayout().cell(i, s.sel.panelScroll);
+      clickAt(c.rect.x + c.rect.w / 2, c.rect.y + c.rect.h / 2);
+    });
+  }
+  g.then([&] {
+    g.expect(s.sel.tower == "rapid", fmt::format("last cell chose '{}'", s.sel.tower));
+    g.pictureName = "hud_clicks.png";
+  });
+  runGame(g, "hud_clicks");
+}
+
+TEST(HUDDisplayDeathTest, ClicksStartWavesToggleAutoChangeSpeedAndChooseTowers) {
+  EXPECT_EXIT(runClicks(), ::testing::ExitedWithCode(0), "");
+}
+
+void runHover() {
+  data::Init();
+  HUDGame g;
+  Scene& s = g.scene;
+  enterStageOne(s);
+  s.sel.cachedUnlocked = {"pulse", "splash", "beam", "rapid", "missile"};
+  g.then([&] { pointAt(100, 60); });
+  g.then([&] {
+    g.pixelCheck = [&](const Pixels& px) {
+      // The economy card's top-left corner sits at (10, 64).
+      g.expect(!isBackground(px, 14, 68), "no economy card under (100, 60)");
+      g.expect(isBackground(px, 8, 68), "something left of the card");
+    };
+    g.pictureName = "hud_hover_economy.png";
+  });
+  g.then([&] { pointAt(100, 61); });
+  g.then([&] {
+    g.pixelCheck = [&](const Pixels& px) { g.expect(isBackground(px, 14, 68), "a card under (100, 61)"); };
+  });
+  for (std::int64_t i = 0; i < 5; ++i) {
+    g.then([&, i] {
+      towerGridCell c = s.currentTowerGridLayout().cell(i, 0);
+      pointAt(c.rect.x + c.rect.w / 2, c.rect.y + c.rect.h / 2);
+    });
+    g.then([&, i] {
+      g.expect(s.sel.hoveredPanelTower == s.sel.cachedUnlocked[static_cast<std::size_t>(i)],
+               fmt::format("hover over cell {} names '{}'", i, s.sel.hoveredPanelTower));
+      g.pixelCheck = [&](const Pixels& px) {
+        double y = s.sel.hoveredPanelY + 20;
+        // The card spans x 293 to 613; only its shadow reaches a few pixels further.
+        int row = static_cast<int>(y);
+        g.expect(!isBackground(px, 296, row) && !isBackground(px, 610, row), "no card from x 293, 320 wide");
+        g.expect(isBackground(px, 630, row), "the card reaches past x 630");
+      };
+      if (i == 2) g.pictureName = "hud_hover_sidebar.png";
+    });
+  }
+  // The first cell's cost ink: green when the credits reach its price, red one below.
+  for (std::int64_t below : {0, 1}) {
+    g.then([&, below] {
+      pointAt(900, 600);
+      const data::TowerDef* def = data::GetTower(s.sel.cachedUnlocked[0]);
+      s.currency = s.towerModCost(*def) - below;
+    });
+    g.then([&, below] {
+      g.pixelCheck = [&, below](const Pixels& px) {
+        towerGridCell c = s.currentTowerGridLayout().cell(0, 0);
+        std::int64_t red = 0, green = 0;
+        for (int y = static_cast<int>(c.rect.y + c.rect.h - 28); y < static_cast<int>(c.rect.y + c.rect.h - 4); ++y) {
+          for (int x = static_cast<int>(c.rect.x + 20); x < static_cast<int>(c.rect.x + c.rect.w - 20); ++x) {
+            auto rgb = rgbAt(px, x, y);
+            // Ink pixels only: the cell's dim face never leads a channel by 100.
+            red += rgb[0] > rgb[1] + 100;
+            green += rgb[1] > rgb[0] + 100;
+          }
+        }
+        if (below == 0) g.expect(green > red, fmt::format("cost ink at the price: red {} green {}", red, green));
+        if (below == 1) g.expect(red > green, fmt::format("cost ink one below: red {} green {}", red, green));
+      };
+      if (below == 1) g.pictureName = "hud_cost_red.png";
+    });
+  }
+  g.then([] {});
+  runGame(g, "hud_hover");
+}
+
+TEST(HUDDisplayDeathTest, HoverShowsTheZoneCardsAndTheTowerCard) {
+  EXPECT_EXIT(runHover(), ::testing::ExitedWithCode(0), "");
+}
+
+void runSteadyFrames() {
+  data::Init();
+  HUDGame g;
+  Scene& s = g.scene;
+  enterStageOne(s);
+  s.sel.cachedUnlocked = {"pulse", "splash", "beam", "rapid", "missile", "slowing"};
+  s.callNextWave();
+  s.alerts.flyingTimer = 1e9;
+  // Warm-up: every zone, the sidebar and the cards once.
+  const double points[][2] = {{100, 30}, {400, 30}, {700, 30}, {80, 160}, {220, 160}, {1600, 1040}, {900, 600}};
+  for (std::size_t i = 0; i < std::size(points); ++i) {
+    g.then([&, i] { pointAt(points[i][0], points[i][1]); });
+  }
+  g.then([&] { g.measureAllocations = true; });
+  // Fifteen pointer moves, each held for 20 drawn frames: 300 steady frames.
+  for (std::size_t k = 0; k < 15; ++k) {
+    g.then([&, k] {
+      pointAt(points[k % std::size(points)][0], points[k % std::size(points)][1]);
+      g.holdFrames = 20;
+    });
+  }
+  g.then([&] {
+    g.measureAllocations = false;
+    g.expect(g.steadyFrames >= 300, fmt::format("only {} steady frames", g.steadyFrames));
+    g.expect(g.steadyAllocations == 0,
+             fmt::format("{} allocations over {} HUD frames", g.steadyAllocations, g.steadyFrames));
+  });
+  runGame(g, "hud_steady");
+}
+
+TEST(HUDDisplayDeathTest, SteadyFramesAllocateNothing) {
+  EXPECT_EXIT(runSteadyFrames(), ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace lq::gameplay
