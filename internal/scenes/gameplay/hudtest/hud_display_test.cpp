@@ -155,7 +155,7 @@ void runGame(HUDGame& game, std::string_view name) {
   engine::uitest::ExitChild(run, game.failures, folder);
 }
 
-void clickAt(double x, double y) { engine::ui::VirtualInput().EnqueueVirtualClick(x, y, engine::MouseButtonLeft); }
+void clickAt(double x, double y) { engine::ui::VirtualInput().EnqueueVirtualClick(x, y, engine::ui::MouseButton0); }
 void pointAt(double x, double y) { engine::ui::VirtualInput().SetVirtualCursor(x, y, 1000); }
 
 void runClicks() {
