@@ -2,7 +2,7 @@
 // true values and flash when they change, the enemy card slides, and the
 // income rate rolls over its five one-second buckets.
 #include <algorithm>
-#include <cmath>
+#include "base/detmath.h"
 
 #include "internal/scenes/gameplay/scene.h"
 
@@ -46,7 +46,7 @@ void Scene::advanceHUDPresentation(double dt) {
   uiAnim.currencyFlashTimer = std::max(0.0, uiAnim.currencyFlashTimer - dt);
   uiAnim.livesFlashTimer = std::max(0.0, uiAnim.livesFlashTimer - dt);
   // 99.9 % of a change shows after 0.3 s, never overshooting.
-  double k = 1 - std::pow(0.001, dt / 0.3);
+  double k = 1 - base::detmath::Pow(0.001, dt / 0.3);
   uiAnim.displayedCurrency += (static_cast<double>(currency) - uiAnim.displayedCurrency) * k;
   uiAnim.displayedLives += (static_cast<double>(lives) - uiAnim.displayedLives) * k;
 

@@ -813,6 +813,7 @@ class Scene final : public game::Scene, public game::CursorSelectableProvider, p
   desktopFooterLayoutValues desktopFooterLayout() const;
   hudRectResult desktopFooterHelpButtonRect() const;
   bool hitDesktopFooterHelpButton(double x, double y) const;
+  bool gameplayModalFocusOpen() const;
 
   // Per-frame texts, valid until the next frame begins.
   std::string_view frameIntText(std::string_view prefix, std::int64_t value, std::string_view suffix);
