@@ -17,6 +17,7 @@
 #include "internal/devmcp/server.h"
 #include "internal/game/freeze_watchdog.h"
 #include "internal/game/mcp_bridge.h"
+#include "internal/game/native_cursor.h"
 #include "internal/game/scene.h"
 #include "internal/game/scene_switch.h"
 #include "internal/game/services.h"
@@ -128,7 +129,10 @@ class Game final : public engine::Game,
   bool drawStartupPhases(engine::Image* screen);
   void drawScene();
   void presentFrame(engine::Image* screen);
-  void drawCursors(engine::Image* screen);
+  void drawCursors(engine::Image* screen, bool capturing);
+  // The mouse's cursor; true when the system shows it.
+  bool drawMouseCursor(engine::Image* screen, bool capturing, double pulse);
+  void drawSoftwareMouseCursor(engine::Image* screen, double x, double y, int64_t style, bool hover, double pulse);
   void drawFade(engine::Image* screen);
   bool cursorSelectableAt(double x, double y);
   std::pair<double, double> liveCursorPosRef();
@@ -173,7 +177,8 @@ class Game final : public engine::Game,
   std::unique_ptr<freezeWatchdog> watchdog_;
   bool wasFocused_ = false;
   cursorLocator locator_;
-  bool nativeCursorUnavailable_ = false;
+  nativeCursorState nativeCursor_;
+  engine::Image* displayScreen_ = nullptr;  // the window's screen of this frame
 };
 
 }  // namespace lq::game

@@ -33,6 +33,7 @@ void Game::Draw(engine::Image* screen) {
   frameW_ = bounds.Dx();
   frameH_ = bounds.Dy();
   engine::Image* capture = mcpBridge_ ? mcpBridge_->CaptureTarget() : nullptr;
+  displayScreen_ = screen;
   composeFrame(capture != nullptr ? capture : screen);
   if (capture == nullptr) return;
   screen->DrawImage(capture, nullptr);
@@ -53,7 +54,7 @@ void Game::composeFrame(engine::Image* screen) {
     markFreezeWatchdogProgress("draw_overlay");
     overlay->DrawOverlay(screen);
   }
-  drawCursors(screen);
+  drawCursors(screen, screen != displayScreen_);
   Toasts.Draw(screen);
   drawFade(screen);
   markFreezeWatchdogProgress("draw_complete");
@@ -99,39 +100,28 @@ void Game::presentFrame(engine::Image* screen) {
   screen->DrawImage(targetViews_[0], shake);
 }
 
-// No colour cursor images exist yet, so every custom style shows the system
-// crosshair, and style 0 the system arrow (crosshair while hovering
-// something selectable). A controller in charge gets the drawn reticle, or
-// the selectable brackets over anything clickable. The locator is drawn only
-// while no system cursor is visible.
-void Game::drawCursors(engine::Image* screen) {
+// A controller in charge gets the drawn reticle, or the selectable brackets
+// over anything clickable. The mouse's own styles are colour images the
+// system draws; where the platform refuses them, the system crosshair
+// stands in. A frame captured for the developer tools draws the cursor into
+// the picture instead. The locator is drawn only while no system cursor is
+// visible.
+void Game::drawCursors(engine::Image* screen, bool capturing) {
   const PointerState p = input_ ? input_->Pointer() : PointerState{};
   bool shown = false;
   if (p.NavMode) {
     engine::SetCursorMode(engine::CursorModeHidden);
     engine::SetCursorShape(engine::CursorShapeDefault);
   }
+  const double pulse = input::CursorPulse(p.Time);
   if (p.CursorActive && !p.NavMode) {
-    const double pulse = input::CursorPulse(p.Time);
     if (cursorSelectableAt(p.CursorX, p.CursorY)) {
       input::DrawSelectableCursor(screen, p.CursorX, p.CursorY, pulse);
     } else {
       input::DrawCursor(screen, p.CursorX, p.CursorY, pulse);
     }
   }
-  if (p.MouseCursorActive && !p.NavMode) {
-    const int64_t style = save_ ? settingsOf(*save_).GetMouseCursorStyle() : 1;
-    if (style == 0) {
-      auto [x, y] = liveCursorPosRef();
-      engine::SetCursorShape(cursorSelectableAt(x, y) ? engine::CursorShapeCrosshair : engine::CursorShapeDefault);
-    } else {
-      if (!nativeCursorUnavailable_) LQ_LOG("[CURSOR] platform color cursor unavailable; using the system crosshair");
-      nativeCursorUnavailable_ = true;
-      engine::SetCursorShape(engine::CursorShapeCrosshair);
-    }
-    engine::SetCursorMode(engine::CursorModeVisible);
-    shown = true;
-  }
+  if (p.MouseCursorActive && !p.NavMode) shown = drawMouseCursor(screen, capturing, pulse);
   auto [lx, ly] = liveCursorPosRef();
   const double s = locator_.update(lx, ly);
   if (!locator_.visible() || shown) return;
