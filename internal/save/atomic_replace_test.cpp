@@ -13,6 +13,7 @@ namespace lq::save {
 namespace {
 
 using testing::ReadAll;
+using testing::RecordingFileOps;
 using testing::TempFolder;
 using testing::WriteAll;
 
@@ -31,23 +32,8 @@ TEST(ReplaceFileAtomically, WritesThroughATemporaryFile) {
 TEST(ReplaceFileAtomically, RunsTheHookBetweenTheFlushedWriteAndTheRename) {
   TempFolder dir;
   const ReplaceTarget target(dir / "profile_1.json");
-  FileOps ops = DefaultFileOps();
   std::vector<std::string> steps;
-  auto realWrite = ops.writeAndSync;
-  auto realRename = ops.renameFile;
-  auto realSync = ops.syncFolder;
-  ops.writeAndSync = [&](const std::string& p, std::string_view data, mode_t perm) {
-    steps.push_back("flushed write " + p);
-    return realWrite(p, data, perm);
-  };
-  ops.renameFile = [&](const std::string& from, const std::string& to) {
-    steps.push_back("rename " + from + " " + to);
-    return realRename(from, to);
-  };
-  ops.syncFolder = [&](const std::string& folder) {
-    steps.push_back("sync folder " + folder);
-    return realSync(folder);
-  };
+  FileOps ops = RecordingFileOps(steps);
   ASSERT_TRUE(replaceFileAtomically(ops, target, "new", 0644, [&] { steps.push_back("hook"); }));
   std::vector<std::string> want = {
       "flushed write " + target.tmp,

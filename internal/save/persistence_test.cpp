@@ -15,6 +15,7 @@ namespace {
 using testing::Exists;
 using testing::LogCapture;
 using testing::ReadAll;
+using testing::RecordingFileOps;
 using testing::TempFolder;
 using testing::WriteAll;
 
@@ -126,27 +127,8 @@ TEST(PersistProfileSnapshot, FlushesTheTemporaryFileAndBackupThenTheFolderAfterT
   TempFolder dir;
   std::string path = dir / "profile_1.json";
   WriteAll(path, "old");
-  FileOps ops = DefaultFileOps();
   std::vector<std::string> steps;
-  auto realWrite = ops.writeAndSync;
-  auto realRename = ops.renameFile;
-  auto realSync = ops.syncFolder;
-  ops.writeFile = [&](const std::string& p, std::string_view, mode_t) -> base::Status {
-    steps.push_back("unflushed write " + p);
-    return {};
-  };
-  ops.writeAndSync = [&](const std::string& p, std::string_view data, mode_t perm) {
-    steps.push_back("flushed write " + p);
-    return realWrite(p, data, perm);
-  };
-  ops.renameFile = [&](const std::string& from, const std::string& to) {
-    steps.push_back("rename " + from + " " + to);
-    return realRename(from, to);
-  };
-  ops.syncFolder = [&](const std::string& folder) {
-    steps.push_back("sync folder " + folder);
-    return realSync(folder);
-  };
+  FileOps ops = RecordingFileOps(steps);
   ASSERT_TRUE(persistProfileSnapshot(ops, path, "new"));
   std::vector<std::string> want = {
       "flushed write " + path + ".tmp",

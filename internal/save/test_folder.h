@@ -1,6 +1,6 @@
 // Test helpers of the save package: a temporary folder that cleans up after
-// itself, whole-file helpers, file operations with a failing rename and a log
-// capture.
+// itself, whole-file helpers, file operations with a failing rename or that
+// note their steps, and a log capture.
 #pragma once
 
 #include <stdlib.h>
@@ -87,6 +87,30 @@ inline FileOps RenameOfFails(const std::string& path, std::string text) {
                                                                          const std::string& to) -> base::Status {
     if (from == path) return base::Fail(text);
     return real(from, to);
+  };
+  return ops;
+}
+
+// The operating system's file operations, each write, rename and folder
+// flush first noted in steps ("unflushed write p", "flushed write p",
+// "rename from to", "sync folder f") so a test can check their order.
+inline FileOps RecordingFileOps(std::vector<std::string>& steps) {
+  FileOps ops = DefaultFileOps();
+  ops.writeFile = [&steps, real = ops.writeFile](const std::string& p, std::string_view data, mode_t perm) {
+    steps.push_back("unflushed write " + p);
+    return real(p, data, perm);
+  };
+  ops.writeAndSync = [&steps, real = ops.writeAndSync](const std::string& p, std::string_view data, mode_t perm) {
+    steps.push_back("flushed write " + p);
+    return real(p, data, perm);
+  };
+  ops.renameFile = [&steps, real = ops.renameFile](const std::string& from, const std::string& to) {
+    steps.push_back("rename " + from + " " + to);
+    return real(from, to);
+  };
+  ops.syncFolder = [&steps, real = ops.syncFolder](const std::string& folder) {
+    steps.push_back("sync folder " + folder);
+    return real(folder);
   };
   return ops;
 }
