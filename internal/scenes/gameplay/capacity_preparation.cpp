@@ -60,6 +60,7 @@ void Scene::prepareEncounterCapacity() {
   prepareEnemiesAndWavesCapacity();
   reserveKeeping(damageNumbers, capacityPlan.DamageNumbers);
   reserveKeeping(impactEffects, capacityPlan.ImpactEffects);
+  reserveKeeping(splashRings, capacityPlan.SplashRings);
   combat.prepareCapacity(combatCapacity(capacityPlan), workerSlots);
   prepareEndlessSnapshotCapacity(capacityPlan);
   prepareProceduralWaveCapacity(capacityPlan);

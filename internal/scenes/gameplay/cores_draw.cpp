@@ -9,6 +9,7 @@
 #include "internal/game/safe_area.h"
 #include "internal/game/screen.h"
 #include "internal/render/shapes/shapes.h"
+#include "internal/scenes/gameplay/draw_support.h"
 #include "internal/scenes/gameplay/scene.h"
 #include "internal/ui/tronfont.h"
 
@@ -20,29 +21,25 @@ constexpr shapes::Color kBarTick{20, 20, 30, 150};
 constexpr shapes::Color kBarTrack{40, 0, 0, 200};
 constexpr std::uint8_t kHazardCyan[3] = {0, 255, 255};
 
-std::uint8_t byte(double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0)); }
-
-shapes::Color coreColor(double f) {
-  return {byte(std::min(255.0, 50 + 200 * (1 - f))), byte(std::max(0.0, 200 * f)), byte(std::max(0.0, 255 * f)),
-          255};
-}
-
-shapes::Color barFill(double f) {
-  if (f > 0.6) return {0, 255, 100, 230};
-  if (f > 0.3) return {255, 150, 0, 230};
-  return {255, 50, 50, 230};
-}
-
-shapes::Color withAlpha(shapes::Color c, double a) { return {c.R, c.G, c.B, byte(a)}; }
-
 // A hexagon with its halo, until the shape vocabulary's glow shapes are in.
 void glowHexagon(engine::Image* t, double x, double y, double size, double rotation, shapes::Color c,
                  shapes::Color glow) {
-  shapes::DrawFilledPolygon(t, x, y, size * 1.3, 6, rotation, withAlpha(glow, glow.A / 3.0));
+  shapes::DrawFilledPolygon(t, x, y, size * 1.3, 6, rotation, rgbWithAlpha(glow, glow.A / 3.0));
   shapes::DrawFilledPolygon(t, x, y, size, 6, rotation, c);
 }
 
 }  // namespace
+
+data::RGBA coreColorForIntegrity(double f) {
+  return {toByte(std::min(255.0, 50 + 200 * (1 - f))), toByte(std::max(0.0, 200 * f)), toByte(std::max(0.0, 255 * f)),
+          255};
+}
+
+data::RGBA coreBarFillColor(double f) {
+  if (f > 0.6) return {0, 255, 100, 230};
+  if (f > 0.3) return {255, 150, 0, 230};
+  return {255, 50, 50, 230};
+}
 
 CoreIntegrity coreIntegrityVisualState(std::int64_t lives, std::int64_t startingLives) {
   const std::int64_t maximum = startingLives > 0 ? startingLives : std::max<std::int64_t>(lives, 20);
@@ -72,7 +69,7 @@ void Scene::drawCore(engine::Image* target) {
   const CoreIntegrity ci = coreIntegrityVisualState(lives, startingLives);
   const bool calm = photosensitive();
   const double pulse = calm ? 0.82 : 0.7 + 0.3 * std::sin(2 * time);
-  const shapes::Color c = coreColor(ci.Fraction);
+  const shapes::Color c = toColor(coreColorForIntegrity(ci.Fraction));
   const double glowA = static_cast<std::int64_t>(150 * pulse);
   const double dimA = static_cast<std::int64_t>(ci.Brightness * 150 * pulse);
   for (std::size_t k = 0; k < corePositions.size(); ++k) {
@@ -80,13 +77,13 @@ void Scene::drawCore(engine::Image* target) {
     const double kd = static_cast<double>(k);
     for (int j = 3; j >= 1; --j) {
       const double r = 60 + 15 * j + (calm ? 0 : 5 * std::sin(3 * time + j + kd));
-      shapes::DrawPolygonOutline(target, p.X, p.Y, r, 64, 0, 2, withAlpha(c, static_cast<std::int64_t>(30 * pulse * ci.Brightness / j)));
+      shapes::DrawPolygonOutline(target, p.X, p.Y, r, 64, 0, 2, rgbWithAlpha(c, static_cast<std::int64_t>(30 * pulse * ci.Brightness / j)));
     }
     const double g = 50 + (calm ? 0 : 5 * std::sin(2 * time + 0.5 * kd));
-    glowHexagon(target, p.X, p.Y, g, calm ? kd : kd + 0.5 * time, withAlpha(c, dimA), withAlpha(c, dimA));
+    glowHexagon(target, p.X, p.Y, g, calm ? kd : kd + 0.5 * time, rgbWithAlpha(c, dimA), rgbWithAlpha(c, dimA));
     const double inner = 30 + (calm ? 0 : 3 * std::sin(3 * time + 0.7 * kd));
-    glowHexagon(target, p.X, p.Y, inner, calm ? kd : kd - 0.3 * time, c, withAlpha(c, glowA));
-    shapes::DrawFilledPolygon(target, p.X, p.Y, 8, 64, 0, {255, 255, 255, byte(static_cast<std::int64_t>(200 * pulse))});
+    glowHexagon(target, p.X, p.Y, inner, calm ? kd : kd - 0.3 * time, c, rgbWithAlpha(c, glowA));
+    shapes::DrawFilledPolygon(target, p.X, p.Y, 8, 64, 0, {255, 255, 255, toByte(static_cast<std::int64_t>(200 * pulse))});
   }
 }
 
@@ -105,7 +102,7 @@ void Scene::drawCoreHealthBars(engine::Image* target) {
     if (r.W <= 0 || r.H <= 0) continue;
     shapes::DrawRect(target, r.X - 1, r.Y - 1, r.W + 2, r.H + 2, kBarFrame);
     shapes::DrawRect(target, r.X, r.Y, r.W, r.H, kBarTrack);
-    if (f > 0) shapes::DrawRect(target, r.X, r.Y, r.W * f, r.H, barFill(f));
+    if (f > 0) shapes::DrawRect(target, r.X, r.Y, r.W * f, r.H, toColor(coreBarFillColor(f)));
     for (const double q : {0.25, 0.5, 0.75}) {
       shapes::DrawLine(target, r.X + r.W * q, r.Y, r.X + r.W * q, r.Y + r.H, 1, kBarTick);
     }
@@ -117,7 +114,7 @@ void Scene::drawHazards(engine::Image* target) {
   for (const data::Hazard& h : hazards) {
     if (h.Type != 0) continue;
     const double a = static_cast<std::int64_t>((0.7 + 0.3 * std::sin(3 * time)) * 30);
-    shapes::DrawFilledPolygon(target, h.X, h.Y, h.Radius, 64, 0, {cr, cg, cb, byte(a)});
+    shapes::DrawFilledPolygon(target, h.X, h.Y, h.Radius, 64, 0, {cr, cg, cb, toByte(a)});
     shapes::DrawPolygonOutline(target, h.X, h.Y, h.Radius, 64, 0, 2, {cr, cg, cb, 100});
     for (int i = 0; i < 6; ++i) {
       const double angle = 2 * time + i * M_PI / 3;
@@ -143,9 +140,9 @@ void Scene::drawLevelEndEffectsAccessible(engine::Image* target, double seconds,
   } else if (t <= 3) {
     const double m = std::clamp((3 - t) / 1.5, 0.0, 1.0);
     shapes::DrawRect(target, 0, 0, w, h,
-                     {byte((tint.R - 5) * m + 5), byte((tint.G - 5) * m + 5), byte((tint.B - 10) * m + 10), 255});
+                     {toByte((tint.R - 5) * m + 5), toByte((tint.G - 5) * m + 5), toByte((tint.B - 10) * m + 10), 255});
   } else {
-    shapes::DrawRect(target, 0, 0, w, h, withAlpha(tint, static_cast<std::int64_t>(80 * (4 - t))));
+    shapes::DrawRect(target, 0, 0, w, h, rgbWithAlpha(tint, static_cast<std::int64_t>(80 * (4 - t))));
   }
 }
 

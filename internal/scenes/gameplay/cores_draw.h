@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "internal/data/types.h"
+
 namespace lq::gameplay {
 
 struct CoreIntegrity {
@@ -15,6 +17,11 @@ struct CoreIntegrity {
 // The maximum is the starting lives, or the larger of the lives and 20 for
 // an encounter without a start value.
 CoreIntegrity coreIntegrityVisualState(std::int64_t lives, std::int64_t startingLives);
+
+// Cyan-blue at full integrity, red at none.
+data::RGBA coreColorForIntegrity(double fraction);
+// Green above 60 %, orange above 30 %, red below.
+data::RGBA coreBarFillColor(double fraction);
 
 struct BarRect {
   double X = 0, Y = 0, W = 0, H = 0;

@@ -75,13 +75,17 @@ void Scene::drawProductionFrame(engine::Image* target) {
   drawPoisonClouds(target);
   neighbours->drawARIAEffects(target);
   neighbours->drawRogueSellAuras(target);
+  drawImpactEffects(target);
+  drawSplashRings(target);
   drawProjectiles(target);
+  explosions.Draw(target);
   phase.take(perf.timeDrawProj);
 
   drawEnemyBodies(target);
   phase.take(perf.timeDrawEnemies);
 
   neighbours->drawOvertureOrbitals(target);
+  drawChainArcs(target);
   drawBossPass(target);
   phase.take(perf.timeDrawEffects);
 
@@ -120,7 +124,7 @@ void Scene::drawWaveFlash(engine::Image* target) {
   if (waveFlashTimer <= 0) return;
   shapes::DrawRect(target, static_cast<double>(game::GameAreaX), static_cast<double>(game::GameAreaY),
                    static_cast<double>(game::GameAreaW), static_cast<double>(game::GameAreaH),
-                   {100, 255, 255, alphaByte(static_cast<std::int64_t>(40 * waveFlashTimer / 0.3))});
+                   {100, 255, 255, toByte(static_cast<std::int64_t>(40 * waveFlashTimer / 0.3))});
 }
 
 // The battlefield's edge pulses red as the last lives go, faster the fewer
@@ -137,17 +141,17 @@ void Scene::drawLowLivesFrame(engine::Image* target) {
   if (game::SafeInsetBottom > 0) bottom = std::min(bottom, static_cast<double>(game::RefHeight - game::SafeInsetBottom));
   const double h = std::max(0.0, bottom - y);
   shapes::DrawRectOutline(target, x, y, w, h, 2 + 3 * intensity,
-                          {255, 0, 0, alphaByte(static_cast<std::int64_t>(60 * pulse * intensity))});
+                          {255, 0, 0, toByte(static_cast<std::int64_t>(60 * pulse * intensity))});
   if (lives == 1 && w > 8 && h > 8) {
     shapes::DrawRectOutline(target, x + 4, y + 4, w - 8, h - 8, 1.0,
-                            {255, 0, 0, alphaByte(static_cast<std::int64_t>(30 * pulse))});
+                            {255, 0, 0, toByte(static_cast<std::int64_t>(30 * pulse))});
   }
 }
 
 void Scene::drawBeatBonusEdges(engine::Image* target) {
   const double window = musicReactive.BeatBonusWindow;
   if (window <= 0) return;
-  const shapes::Color c{100, 200, 255, alphaByte(static_cast<std::int64_t>(25 * window / 0.15))};
+  const shapes::Color c{100, 200, 255, toByte(static_cast<std::int64_t>(25 * window / 0.15))};
   const double l = static_cast<double>(game::GameAreaX), t = static_cast<double>(game::GameAreaY);
   const double r = l + static_cast<double>(game::GameAreaW), b = t + static_cast<double>(game::GameAreaH);
   shapes::DrawLine(target, l, t, r, t, 3, c);

@@ -64,10 +64,10 @@ void Scene::drawFlyingAltitudeLine(engine::Image* target, const Enemy& e, geom::
 }
 
 void Scene::drawEnemyBodies(engine::Image* target) {
-  const std::uint8_t a1 = alphaByte(static_cast<std::int64_t>(40 + 20 * std::sin(12 * time)));
-  const std::uint8_t a2 = alphaByte(static_cast<std::int64_t>(150 + 105 * std::sin(20 * time)));
-  const std::uint8_t a3 = alphaByte(static_cast<std::int64_t>(30 + 25 * std::sin(18 * time)));
-  const std::uint8_t a4 = alphaByte(static_cast<std::int64_t>(150 + 105 * std::sin(16 * time)));
+  const std::uint8_t a1 = toByte(static_cast<std::int64_t>(40 + 20 * std::sin(12 * time)));
+  const std::uint8_t a2 = toByte(static_cast<std::int64_t>(150 + 105 * std::sin(20 * time)));
+  const std::uint8_t a3 = toByte(static_cast<std::int64_t>(30 + 25 * std::sin(18 * time)));
+  const std::uint8_t a4 = toByte(static_cast<std::int64_t>(150 + 105 * std::sin(16 * time)));
   const std::int64_t preset = presentationPreset();
   const bool glow = battlefieldReadabilityStyleForPreset(preset).Glow;
   const flyingAltitudeState altitude = flyingAltitudeVisualState(perf.qualityLevel, preset);
@@ -138,8 +138,8 @@ void Scene::drawEnemyBodies(engine::Image* target) {
 // their heading in a lightened glow colour.
 void Scene::drawEnemyOutlines(engine::Image* target, const flyingAltitudeState& altitude) {
   if (perf.qualityLevel >= 5) return;
-  const std::uint8_t a1 = alphaByte(static_cast<std::int64_t>(40 + 20 * std::sin(12 * time)));
-  const std::uint8_t a3 = alphaByte(static_cast<std::int64_t>(30 + 25 * std::sin(18 * time)));
+  const std::uint8_t a1 = toByte(static_cast<std::int64_t>(40 + 20 * std::sin(12 * time)));
+  const std::uint8_t a3 = toByte(static_cast<std::int64_t>(30 + 25 * std::sin(18 * time)));
   for (const Enemy* e : enemies) {
     if (e->Dead || e->Def == nullptr || e->IsPortal || !enemyVisible(e)) continue;
     const std::uint8_t a = e->Phased ? a1 : e->Blinking ? a3 : 255;
@@ -166,12 +166,12 @@ void Scene::drawDaCapoFlashes(engine::Image* target) {
     const double f = e->DaCapoFlash / 0.6;
     const double r = e->Def->Size * (1.5 + 2.5 * (1 - f));
     const auto full = static_cast<std::int64_t>(255 * f);
-    shapes::DrawCircleOutline(target, at.X, at.Y, r, 2.5, {160, 100, 255, alphaByte(full)});
-    shapes::DrawCircleOutline(target, at.X, at.Y, 0.7 * r, 1.5, {220, 200, 255, alphaByte(full / 2)});
+    shapes::DrawCircleOutline(target, at.X, at.Y, r, 2.5, {160, 100, 255, toByte(full)});
+    shapes::DrawCircleOutline(target, at.X, at.Y, 0.7 * r, 1.5, {220, 200, 255, toByte(full / 2)});
     if (f > 0.4) {
       const double h = (f - 0.4) / 0.6;
       shapes::DrawCircleFilled(target, at.X, at.Y, 1.3 * e->Def->Size * h,
-                               {220, 180, 255, alphaByte(static_cast<std::int64_t>(200 * h))});
+                               {220, 180, 255, toByte(static_cast<std::int64_t>(200 * h))});
     }
   }
 }
@@ -192,24 +192,24 @@ void Scene::drawBossOverlay(engine::Image* target, const Enemy& e, geom::Vec2 at
       const double p = 1 - e.BossSlamChargeDur / e.BossSlamMaxDur;
       const double pulse = 0.5 + 0.5 * std::sin(12 * time + 20 * p);
       const auto alpha = static_cast<std::int64_t>(static_cast<double>(static_cast<std::int64_t>(80 + 175 * p)) * pulse);
-      shapes::DrawCircleOutline(target, at.X, at.Y, r0 * (1 - 0.6 * p), 2 + 2 * p, {255, 60, 30, alphaByte(alpha)});
+      shapes::DrawCircleOutline(target, at.X, at.Y, r0 * (1 - 0.6 * p), 2 + 2 * p, {255, 60, 30, toByte(alpha)});
       shapes::DrawCircleFilled(target, at.X, at.Y, 1.5 * e.Def->Size,
-                               {255, 100, 50, alphaByte(static_cast<std::int64_t>(60 * p))});
+                               {255, 100, 50, toByte(static_cast<std::int64_t>(60 * p))});
     }
     if (e.BossSlamImpact > 0) {
       const double f = e.BossSlamImpact / 0.6;
       shapes::DrawCircleOutline(target, at.X, at.Y, (1 - f) * r0, 1 + 3 * f,
-                                {255, 120, 50, alphaByte(static_cast<std::int64_t>(255 * f))});
+                                {255, 120, 50, toByte(static_cast<std::int64_t>(255 * f))});
       shapes::DrawCircleOutline(target, at.X, at.Y, 0.8 * (1 - f) * r0, 2 * f,
-                                {255, 60, 20, alphaByte(static_cast<std::int64_t>(150 * f))});
+                                {255, 60, 20, toByte(static_cast<std::int64_t>(150 * f))});
     }
   } else if (id == "boss_omegacore") {
     const double r = e.OmegaStasisRingR;
     if (!e.OmegaStasisActive || r >= 1500) return;
     const auto a = static_cast<std::int64_t>(180 * (1 - r / 1500));
     if (a <= 0) return;
-    shapes::DrawCircleOutline(target, at.X, at.Y, r, 3, {255, 215, 50, alphaByte(a)});
-    shapes::DrawCircleOutline(target, at.X, at.Y, 0.97 * r, 8, {255, 215, 50, alphaByte(a / 3)});
+    shapes::DrawCircleOutline(target, at.X, at.Y, r, 3, {255, 215, 50, toByte(a)});
+    shapes::DrawCircleOutline(target, at.X, at.Y, 0.97 * r, 8, {255, 215, 50, toByte(a / 3)});
   }
 }
 

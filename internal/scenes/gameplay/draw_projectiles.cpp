@@ -39,8 +39,8 @@ void Scene::drawMissile(engine::Image* target, const Projectile& p, geom::Vec2 a
       if (pt.X == 0 && pt.Y == 0) continue;
       const double f = static_cast<double>(i + 1) * 0.125;
       disc(target, pt, 2 + 4 * f,
-           {alphaByte(static_cast<std::int64_t>(180 + 75 * f)), alphaByte(static_cast<std::int64_t>(80 + 80 * f)),
-            alphaByte(static_cast<std::int64_t>(60 - 40 * f)), alphaByte(static_cast<std::int64_t>(base * f * 255))});
+           {toByte(static_cast<std::int64_t>(180 + 75 * f)), toByte(static_cast<std::int64_t>(80 + 80 * f)),
+            toByte(static_cast<std::int64_t>(60 - 40 * f)), toByte(static_cast<std::int64_t>(base * f * 255))});
     }
   }
   const geom::Vec2 nose = at.Add(d.Scale(0.6 * s)), body = at.Sub(d.Scale(0.1 * s)), fins = at.Sub(d.Scale(0.7 * s));
@@ -89,7 +89,7 @@ void Scene::drawProjectiles(engine::Image* target) {
       disc(target, at, s, c);
     }
     if (p->PrismModified && !perf.criticalQuality) {
-      disc(target, at, 1.6 * s, {220, 240, 255, alphaByte(static_cast<std::int64_t>(40 + 25 * std::sin(12 * time + 0.1 * at.X)))});
+      disc(target, at, 1.6 * s, {220, 240, 255, toByte(static_cast<std::int64_t>(40 + 25 * std::sin(12 * time + 0.1 * at.X)))});
     }
   }
 }

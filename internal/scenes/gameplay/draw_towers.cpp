@@ -30,12 +30,12 @@ Scene::towerLook Scene::towerLookFor(const Tower& t) const {
   look.colour = toColor(t.Def->Color);
   look.size = t.Def->Size;
   look.pos = t.Pos;
-  if (t.Reconfiguring) look.colour.A = alphaByte(static_cast<std::int64_t>((0.4 + 0.2 * std::sin(6 * time)) * 255));
+  if (t.Reconfiguring) look.colour.A = toByte(static_cast<std::int64_t>((0.4 + 0.2 * std::sin(6 * time)) * 255));
   if (t.Def->ID == "tempo" && t.BeatPulse > 0) {
     const double b = t.BeatPulse;
-    look.colour.R = alphaByte(static_cast<std::int64_t>(std::min(255.0, look.colour.R + 80 * b)));
-    look.colour.G = alphaByte(static_cast<std::int64_t>(std::min(255.0, look.colour.G + 80 * b)));
-    look.colour.B = alphaByte(static_cast<std::int64_t>(std::min(255.0, look.colour.B + 80 * b)));
+    look.colour.R = toByte(static_cast<std::int64_t>(std::min(255.0, look.colour.R + 80 * b)));
+    look.colour.G = toByte(static_cast<std::int64_t>(std::min(255.0, look.colour.G + 80 * b)));
+    look.colour.B = toByte(static_cast<std::int64_t>(std::min(255.0, look.colour.B + 80 * b)));
     look.size += t.Def->Size * 0.25 * b;
   }
   if (t.UpgradeScaleTimer > 0) look.size *= 1 + 0.4 * std::sin(t.UpgradeScaleTimer / 0.3 * M_PI);
@@ -58,7 +58,7 @@ void Scene::drawTowerSpritePass(engine::Image* target) {
     if (t->BeatFlashTimer > 0) {
       const double f = t->BeatFlashTimer / 0.15;
       ring(target, t->Pos.X, t->Pos.Y, t->Def->Size + 8 + (1 - f) * 4, 2,
-           {255, 255, 255, alphaByte(static_cast<std::int64_t>(120 * f))});
+           {255, 255, 255, toByte(static_cast<std::int64_t>(120 * f))});
     }
   }
 }
@@ -80,7 +80,7 @@ void Scene::drawPoisonClouds(engine::Image* target) {
       const double phase = std::fmod(2 * time + 0.25 * k, 1.0);
       shapes::DrawCircleFilled(target, c->Pos.X + std::cos(time + 1.57 * k) * c->Radius * 0.5,
                                c->Pos.Y - 20 * phase, 3,
-                               {100, 255, 100, alphaByte(static_cast<std::int64_t>((1 - phase) * a))});
+                               {100, 255, 100, toByte(static_cast<std::int64_t>((1 - phase) * a))});
     }
   }
 }

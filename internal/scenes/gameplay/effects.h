@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "internal/audio/sound_type.h"
+#include "internal/data/enemies.h"
 #include "internal/data/types.h"
 #include "internal/geom/geom.h"
 
@@ -25,14 +27,28 @@ struct DamageNumber {
   double ScaleAnim = 0;
 };
 
-// A brief ring or flash where a shot landed.
+// A brief shockwave (type 0) or toxic pool (type 1) where damage landed,
+// timed on the scene clock.
 struct ImpactEffect {
-  geom::Vec2 Pos;
+  double X = 0, Y = 0;
+  double StartTime = 0;
+  double Duration = 0;
   double Radius = 0;
   data::RGBA Color;
   std::int64_t Type = 0;
-  double Timer = 0;
-  double Duration = 0;
 };
+
+// A thin ring that grows and fades in a quarter of a second; a ring whose
+// timer has run out is a free slot.
+struct splashRing {
+  double X = 0, Y = 0;
+  double Radius = 0;
+  data::RGBA Color;
+  double Timer = 0;
+};
+
+// The sound of an enemy's death: bosses, the light swarmers, the heavies and
+// the elusive kinds each have their own.
+audio::SoundType enemyDeathSound(const data::EnemyDef& d);
 
 }  // namespace lq::gameplay

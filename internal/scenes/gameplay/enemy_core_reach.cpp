@@ -2,6 +2,7 @@
 // the defences' charges are spent, is recorded as a breach, and a boss that
 // got through is no longer the boss of the health bar. Defeat itself is
 // decided later in the tick, by the end check, when lives are at 0.
+#include "internal/audio/sound_type.h"
 #include "internal/scenes/gameplay/pools.h"
 #include "internal/scenes/gameplay/scene.h"
 
@@ -14,6 +15,11 @@ void Scene::handleEnemyReachedCore(Enemy* e) {
   scoreSkill.livesLost = true;
   ++matchStats.livesLost;
   NotifyChallengeEvent("life_lost", {});
+  coreHealthBarsRevealed = true;
+  playSound(static_cast<std::int64_t>(audio::SoundType::Impact));
+  haptic(2);
+  triggerScreenShake(12, 0.3);
+  if (d != nullptr) spawnSplashRing(e->Pos.X, e->Pos.Y, d->Size * 2, d->Color);
   if (d != nullptr) {
     const bool full = capacityFrozen && (static_cast<std::int64_t>(coreBreaches.size()) >=
                                              capacityPlan.CoreBreaches ||

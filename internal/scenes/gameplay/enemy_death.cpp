@@ -36,6 +36,7 @@ void Scene::handleDeadEnemy(Enemy* e) {
   const bool counts = killCounts(*e);
   drainWavePipEnemy(e->SourceWaveNum);
   tc.threatIconsDirty = true;
+  if (perf.qualityLevel <= 0) spawnSplashRing(e->Pos.X, e->Pos.Y, d.Size * 1.5, d.Color);
   payKillReward(d);
   if (counts) {
     ++enemiesKilled;
@@ -55,6 +56,7 @@ void Scene::handleDeadEnemy(Enemy* e) {
   }
 
   if (d.IsBoss && boss.active == e) finishBoss(*e, killer);
+  playSound(static_cast<std::int64_t>(enemyDeathSound(d)));
   spawnDeathChildren(*e);
   burstResonance(*e);
   returnEnemy(e);
@@ -62,6 +64,8 @@ void Scene::handleDeadEnemy(Enemy* e) {
 
 void Scene::finishBoss(const Enemy& e, const Tower* killer) {
   const data::EnemyDef& d = *e.Def;
+  haptic(3);
+  triggerScreenShake(10, 0.4);
   if (gameSpeed > 0 && hitstopTimer < kBossDeathHitstop) hitstopTimer = kBossDeathHitstop;
   recordEvent("boss_death", d.Name);
   boss.deathActive = true;

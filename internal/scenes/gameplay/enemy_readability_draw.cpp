@@ -59,7 +59,7 @@ void Scene::batchEnemyEffects(engine::Image* target, const Enemy& e, geom::Vec2 
     for (std::int64_t i = 0; i < n; ++i) {
       const double di = static_cast<double>(i);
       disc(target, x - 3 * static_cast<double>(n - 1) + 6 * di, y - s - 18, 2.5,
-           {255, alphaByte(50 + 40 * di), alphaByte(200 + 11 * di), 255}, 200 * (0.7 + 0.3 * std::sin(6 * t + 1.2 * di)));
+           {255, toByte(50 + 40 * di), toByte(200 + 11 * di), 255}, 200 * (0.7 + 0.3 * std::sin(6 * t + 1.2 * di)));
     }
   }
   if (e.AuraSpeedBuff > 0) {

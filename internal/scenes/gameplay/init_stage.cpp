@@ -65,7 +65,7 @@ void Scene::OnEnter() {
   gameSpeedIndex = 1;
   time = 0;
   score = 0;
-  shake.Clear();
+  clearScreenShake();
   dailyMods = data::NeutralModifier();
   if (gameMode == GameMode::Normal && selectedDifficulty != data::DifficultyTier::Normal) {
     const data::Modifier mods[] = {dailyMods, data::DifficultyModifier(selectedDifficulty)};

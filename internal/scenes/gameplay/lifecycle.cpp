@@ -38,7 +38,9 @@ void Scene::releaseEncounterState() {
   releaseProceduralWaveStorage();
   scoreSkill = {};
   musicReactive = {};
-  shake.Clear();
+  clearScreenShake();
+  splashRings.clear();
+  explosions.Clear();
   releaseRouteCache();
 }
 

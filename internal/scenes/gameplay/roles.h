@@ -52,6 +52,10 @@ class SaveManager {
   virtual void MarkMusicHeard(std::int64_t track) = 0;
   virtual bool IsPerfLoggingEnabled() = 0;
   virtual bool IsPhotosensitiveMode() = 0;
+  // Comfort settings of the combat feedback; on unless the player turned
+  // them off.
+  virtual bool IsHapticsEnabled() { return true; }
+  virtual bool IsScreenShake() { return true; }
   // Copies the run into the profile's own record and asks for a save; the
   // caller may overwrite its record afterwards. Null does nothing.
   virtual void SaveActiveEndlessRun(const save::EndlessSaveData* run) = 0;
@@ -168,6 +172,9 @@ class AudioPlayer {
   virtual void PlayVictoryMusic(MusicTrack) {}
   virtual void StopVictoryMusic() {}
   virtual void PlayDefeatMusic() {}
+
+  // ---- sound effects (audio::SoundType numbers); silent by default
+  virtual void PlaySound(std::int64_t) {}
 };
 
 // Optional capabilities of the audio manager.
@@ -187,6 +194,16 @@ class GameplayMusicPreparer {
 
 // The tracks of the music table, in table order; stage entry marks each heard.
 inline constexpr std::int64_t kMusicTrackCount = 17;
+
+// ----------------------------------------------------------------- haptics
+
+// The controller's rumble: one transient event per preset (0 light, 1
+// medium, 2 strong); absent without a controller layer.
+class HapticsPlayer {
+ public:
+  virtual ~HapticsPlayer() = default;
+  virtual void Perform(std::int64_t preset) = 0;
+};
 
 // ----------------------------------------------------------- achievements
 

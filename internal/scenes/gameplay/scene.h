@@ -63,6 +63,7 @@
 #include "internal/scenes/gameplay/upgrade_panel_layout.h"
 #include "internal/scenes/gameplay/vfx/screen_shake.h"
 #include "internal/scenes/gameplay/frame_neighbours.h"
+#include "internal/scenes/gameplay/explosions.h"
 #include "internal/scenes/gameplay/frame_state.h"
 #include "internal/scenes/gameplay/render_capacity.h"
 #include "internal/scenes/gameplay/route_path_renderer.h"
@@ -724,6 +725,29 @@ class Scene final : public game::Scene, public game::CursorSelectableProvider, p
   void batchEnemyHealthBar(engine::Image* target, const Enemy& e, geom::Vec2 at);
   void drawBossStatus(engine::Image* target, const Enemy& e);
   double enemyBodyReadabilityRadius(const Enemy& e) const;
+
+  // Combat feedback: sounds, haptics and shake, applied through the
+  // player's comfort settings.
+  HapticsPlayer* haptics = nullptr;
+  void playSound(std::int64_t sound);
+  void playTowerSound(std::string_view towerID);
+  bool hapticsAllowed();
+  void haptic(std::int64_t kind);
+  void hapticFeedback(std::int64_t pattern);
+  void triggerScreenShake(double magnitude, double duration);
+  void clearScreenShake();
+
+  // Where damage lands: impacts, splash rings, chain arcs, explosions.
+  std::vector<splashRing> splashRings;
+  explosionPool explosions;
+  void spawnImpactEffect(double x, double y, double radius, data::RGBA colour, std::int64_t type,
+                         double duration);
+  void updateImpactEffects();
+  void drawImpactEffects(engine::Image* target);
+  void spawnSplashRing(double x, double y, double radius, data::RGBA colour);
+  void drawSplashRings(engine::Image* target);
+  void drawChainArcs(engine::Image* target);
+  void advanceBattlefieldEffects(double dt);
 
   // Overlays of the battlefield.
   void drawWaveFlash(engine::Image* target);

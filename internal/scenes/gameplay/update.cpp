@@ -39,6 +39,7 @@ void Scene::updatePlaying(double dt) {
 
   ++replayTick;
   publishedTick = replayTick;
+  perf.soundsThisFrame = 0;
   inSimTick = true;
   const inSimTickGuard guard{inSimTick};
 
@@ -56,6 +57,7 @@ void Scene::updatePlaying(double dt) {
   updateProjectiles(simDt);
   updatePoisonClouds(simDt);
   advancePresentationTimers(simDt);
+  advanceBattlefieldEffects(simDt);
   checkEncounterEnd(simDt);
 }
 

@@ -1,0 +1,90 @@
+// Short-lived marks of where damage lands: impact shockwaves and toxic
+// pools, splash rings, and chain arcs between enemies hit in sequence. The
+// simulation spawns them, the playing tick ages them, the frame draws them.
+#include <algorithm>
+
+#include "internal/game/layout.h"
+#include "internal/scenes/gameplay/draw_support.h"
+#include "internal/scenes/gameplay/pools.h"
+#include "internal/scenes/gameplay/scene.h"
+#include "internal/scenes/gameplay/visibility.h"
+
+namespace lq::gameplay {
+namespace {
+
+constexpr std::size_t kImpactLimit = 32;
+constexpr std::int64_t kSplashRingLimit = 64;
+constexpr double kSplashRingSeconds = 0.25;
+constexpr double kChainArcSeconds = 0.2;
+
+}  // namespace
+
+void Scene::spawnImpactEffect(double x, double y, double radius, data::RGBA colour, std::int64_t type,
+                              double duration) {
+  if (impactEffects.size() >= kImpactLimit) return;
+  ImpactEffect* e = acquireImpactEffect();
+  if (e == nullptr) return;
+  *e = {x, y, time, duration, radius, colour, type};
+  impactEffects.push_back(e);
+}
+
+void Scene::updateImpactEffects() {
+  FreeList<ImpactEffect>& pool = impactEffectFreeList();
+  std::erase_if(impactEffects, [&](ImpactEffect* e) {
+    if ((time - e->StartTime) / e->Duration < 1) return false;
+    *e = {};
+    pool.Give(e);  // a full pool lets the record go
+    return true;
+  });
+}
+
+// The shockwave and toxic-pool shaders are not on this platform yet: until
+// they are, impacts are timed but draw nothing.
+void Scene::drawImpactEffects(engine::Image*) {}
+
+void Scene::spawnSplashRing(double x, double y, double radius, data::RGBA colour) {
+  const splashRing ring{x, y, radius, colour, kSplashRingSeconds};
+  for (splashRing& r : splashRings) {
+    if (r.Timer <= 0) {
+      r = ring;
+      return;
+    }
+  }
+  const std::int64_t limit = capacityFrozen ? capacityPlan.SplashRings : kSplashRingLimit;
+  if (static_cast<std::int64_t>(splashRings.size()) >= limit) return;
+  if (capacityFrozen && splashRings.size() >= splashRings.capacity()) return;
+  splashRings.push_back(ring);
+}
+
+void Scene::drawSplashRings(engine::Image* target) {
+  for (const splashRing& r : splashRings) {
+    if (r.Timer <= 0 || !gameplayCircleVisible(r.X, r.Y, r.Radius + 24)) continue;
+    const double k = 1 - 4 * r.Timer;
+    shapes::DrawCircleOutline(target, r.X, r.Y, r.Radius * (0.3 + 0.7 * k), 1.5,
+                              rgbWithAlpha(r.Color, static_cast<std::int64_t>((1 - k) * r.Color.A * 0.6)));
+  }
+}
+
+void Scene::drawChainArcs(engine::Image* target) {
+  for (const chainArc& a : combat.chainArcs) {
+    if (!gameplaySegmentVisible(a.X1, a.Y1, a.X2, a.Y2, 24)) continue;
+    shapes::DrawLine(target, a.X1, a.Y1, a.X2, a.Y2, 2,
+                     rgbWithAlpha(a.Color, static_cast<std::int64_t>(255 * a.Timer / kChainArcSeconds)));
+  }
+}
+
+// One simulation step of every transient mark and of the screen shake. The
+// shake draws from the cosmetic source: whether it runs depends on each
+// player's comfort settings, so the simulation's source must not see it.
+void Scene::advanceBattlefieldEffects(double dt) {
+  updateImpactEffects();
+  for (splashRing& r : splashRings) {
+    if (r.Timer > 0) r.Timer -= dt;
+  }
+  for (chainArc& a : combat.chainArcs) a.Timer -= dt;
+  std::erase_if(combat.chainArcs, [](const chainArc& a) { return a.Timer <= 0; });
+  explosions.Update(dt);
+  shake.Update(dt, visualRNG);
+}
+
+}  // namespace lq::gameplay
