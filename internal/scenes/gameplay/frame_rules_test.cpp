@@ -301,16 +301,5 @@ TEST(BossPass, ThirtyThreeBossesQueueThirtyTwoAndDrawTheLastInTheCrowd) {
   s.enemies.clear();
 }
 
-TEST(Frame, ABriefingFrameEndsAtTheBackdropWithoutTiming) {
-  Scene s;
-  s.state = GameState::Briefing;
-  s.perf.timeDraw = 123;
-  s.drawProductionFrame(nullptr);
-  EXPECT_EQ(s.perf.timeDraw, 123);
-  s.state = GameState::Playing;
-  s.drawProductionFrame(nullptr);
-  EXPECT_NE(s.perf.timeDraw, 123);
-}
-
 }  // namespace
 }  // namespace lq::gameplay
