@@ -19,14 +19,6 @@ void Scene::recordReplayAction(Action& action) {
   if (replayRecorder != nullptr) replayRecorder->RecordAction(action);
 }
 
-void Scene::playSound(SoundType sound) {
-  if (priorityAudio != nullptr) {
-    priorityAudio->TryPlaySound(sound);
-  } else if (audio != nullptr) {
-    audio->PlaySound(sound);
-  }
-}
-
 Tower* Scene::findTowerByID(std::uint32_t id) const {
   for (Tower* t : combat.towers) {
     if (t->ID == id) return t;

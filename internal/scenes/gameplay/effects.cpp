@@ -14,48 +14,44 @@
 namespace lq::gameplay {
 namespace {
 
-using audio::SoundType;
+using Sound = audio::SoundType;
 
 // Sounds started per update step when the player has no voice budget of its
 // own.
 constexpr std::int64_t kSoundsPerStep = 8;
 
-constexpr std::array<std::pair<std::string_view, SoundType>, 16> kTowerFireSounds = {{
-    {"pulse", SoundType::PulseFire},
-    {"beam", SoundType::BeamFire},
-    {"rapid", SoundType::RapidFire},
-    {"splash", SoundType::SplashFire},
-    {"slowing", SoundType::SlowingFire},
-    {"poison", SoundType::PoisonFire},
-    {"sniper", SoundType::SniperFire},
-    {"missile", SoundType::MissileFire},
-    {"tesla", SoundType::TeslaFire},
-    {"gravity", SoundType::GravityFire},
-    {"disruptor", SoundType::DisruptorFire},
-    {"drone", SoundType::DroneFire},
-    {"sentinel", SoundType::SentinelFire},
-    {"tempo", SoundType::TempoFire},
-    {"prism", SoundType::PrismFire},
-    {"nexus", SoundType::NexusFire},
+constexpr std::array<std::pair<std::string_view, Sound>, 16> kTowerFireSounds = {{
+    {"pulse", Sound::PulseFire},
+    {"beam", Sound::BeamFire},
+    {"rapid", Sound::RapidFire},
+    {"splash", Sound::SplashFire},
+    {"slowing", Sound::SlowingFire},
+    {"poison", Sound::PoisonFire},
+    {"sniper", Sound::SniperFire},
+    {"missile", Sound::MissileFire},
+    {"tesla", Sound::TeslaFire},
+    {"gravity", Sound::GravityFire},
+    {"disruptor", Sound::DisruptorFire},
+    {"drone", Sound::DroneFire},
+    {"sentinel", Sound::SentinelFire},
+    {"tempo", Sound::TempoFire},
+    {"prism", Sound::PrismFire},
+    {"nexus", Sound::NexusFire},
 }};
 
 }  // namespace
 
-audio::SoundType enemyDeathSound(const data::EnemyDef& d) {
-  if (d.IsBoss) return SoundType::BossDeath;
+Sound enemyDeathSound(const data::EnemyDef& d) {
+  if (d.IsBoss) return Sound::BossDeath;
   const std::string_view id = d.ID;
-  if (id == "fast" || id == "basic" || id == "swarm") return SoundType::EnemyDeathSwarm;
-  if (id == "tank" || id == "warden" || id == "bulwark" || id == "shielded") return SoundType::EnemyDeathHeavy;
-  if (id == "shade" || id == "mirage" || id == "phantom" || id == "corruptor") return SoundType::EnemyDeathElite;
-  return SoundType::EnemyDeath;
+  if (id == "fast" || id == "basic" || id == "swarm") return Sound::EnemyDeathSwarm;
+  if (id == "tank" || id == "warden" || id == "bulwark" || id == "shielded") return Sound::EnemyDeathHeavy;
+  if (id == "shade" || id == "mirage" || id == "phantom" || id == "corruptor") return Sound::EnemyDeathElite;
+  return Sound::EnemyDeath;
 }
 
-void Scene::playSound(std::int64_t sound) {
+void Scene::playSound(SoundType sound) {
   if (audio == nullptr) return;
-  if (!audioReadersReady) {
-    priorityAudio = dynamic_cast<PrioritySoundPlayer*>(audio);
-    audioReadersReady = true;
-  }
   if (priorityAudio != nullptr) {
     if (priorityAudio->TryPlaySound(sound)) ++perf.soundsThisFrame;
     return;
@@ -67,11 +63,11 @@ void Scene::playSound(std::int64_t sound) {
 
 // Hero towers and any type without a voice of its own use the plain shot.
 void Scene::playTowerSound(std::string_view towerID) {
-  SoundType sound = SoundType::TowerFire;
+  Sound sound = Sound::TowerFire;
   for (const auto& [id, s] : kTowerFireSounds) {
     if (id == towerID) sound = s;
   }
-  playSound(static_cast<std::int64_t>(sound));
+  playSound(static_cast<SoundType>(sound));
 }
 
 bool Scene::hapticsAllowed() {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "base/error.h"
+#include "internal/audio/sound_type.h"
 #include "internal/scenes/gameplay/action.h"
 #include "internal/achievement/level_result.h"
 #include "internal/save/match_stats_report.h"
@@ -145,10 +146,10 @@ using MusicTrack = std::int64_t;
 // A sound effect number of the audio manager's table; the encounter's build
 // actions use these.
 using SoundType = std::int64_t;
-inline constexpr SoundType kSoundUpgrade = 7;
-inline constexpr SoundType kSoundPlace = 8;
-inline constexpr SoundType kSoundUltimate = 9;
-inline constexpr SoundType kSoundUICancel = 12;
+inline constexpr SoundType kSoundUpgrade = static_cast<SoundType>(audio::SoundType::Upgrade);
+inline constexpr SoundType kSoundPlace = static_cast<SoundType>(audio::SoundType::Place);
+inline constexpr SoundType kSoundUltimate = static_cast<SoundType>(audio::SoundType::Ultimate);
+inline constexpr SoundType kSoundUICancel = static_cast<SoundType>(audio::SoundType::UICancel);
 
 class AudioPlayer {
  public:
@@ -172,9 +173,6 @@ class AudioPlayer {
   virtual void PlayVictoryMusic(MusicTrack) {}
   virtual void StopVictoryMusic() {}
   virtual void PlayDefeatMusic() {}
-
-  // ---- sound effects (audio::SoundType numbers); silent by default
-  virtual void PlaySound(std::int64_t) {}
 };
 
 // Optional capabilities of the audio manager.

@@ -729,7 +729,6 @@ class Scene final : public game::Scene, public game::CursorSelectableProvider, p
   // Combat feedback: sounds, haptics and shake, applied through the
   // player's comfort settings.
   HapticsPlayer* haptics = nullptr;
-  void playSound(std::int64_t sound);
   void playTowerSound(std::string_view towerID);
   bool hapticsAllowed();
   void haptic(std::int64_t kind);
