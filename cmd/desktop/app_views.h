@@ -1,6 +1,6 @@
 // The program's services as the scenes see them: the application object as
-// the scene switch of every front scene, and the save manager's settings as
-// the title's view.
+// the scene switch of every front scene and of the encounter, and the save
+// manager's settings as the title's view.
 #pragma once
 
 #include "internal/game/game.h"
@@ -14,7 +14,8 @@ namespace lq::desktop {
 
 class sceneSwitch final : public mainmenu::SceneSetter,
                           public profileselect::SceneSetter,
-                          public stageselect::SceneSetter {
+                          public stageselect::SceneSetter,
+                          public gameplay::SceneSetter {
  public:
   explicit sceneSwitch(game::Game& app) : app_(app) {}
   void SetScene(game::SceneID id) override { app_.SetScene(id); }

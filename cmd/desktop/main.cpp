@@ -78,6 +78,7 @@ desktopapp::SceneList gameScenes(game::Game& app) {
   programViews& v = views(app, *encounter);
   encounter->SetSaveManager(&v.saves);
   encounter->SetInput(v.actions, v.gamepad);
+  encounter->sceneSetter = &v.scenes;  // the report's and the menu's way out
   desktopapp::SceneList scenes;
   scenes.emplace_back(game::SceneMainMenu, makeTitle(v));
   scenes.emplace_back(game::SceneProfileSelect, makeProfileSelect(app, v));
