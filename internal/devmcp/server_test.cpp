@@ -100,10 +100,17 @@ TEST_F(ServerTest, StopEndsIdleConnectionsAndJoins) {
   auto a = Connect();
   auto b = Connect();
   server_->Stop();
-  char byte;
+  // A connection still waiting to be accepted when the stop begins is
+  // turned away with a 503; either way the server ends it.
+  std::string received;
   beast::error_code ec;
-  a.read_some(asio::buffer(&byte, 1), ec);
-  EXPECT_TRUE(ec) << "the server closed the connection";
+  char chunk[256];
+  while (!ec) {
+    const std::size_t n = a.read_some(asio::buffer(chunk), ec);
+    received.append(chunk, n);
+  }
+  EXPECT_TRUE(ec == asio::error::eof || ec == asio::error::connection_reset) << ec.message();
+  EXPECT_TRUE(received.empty() || received.starts_with("HTTP/1.1 503")) << received;
 }
 
 TEST(Serve, BindFailureNamesTheAddress) {

@@ -36,6 +36,13 @@ constexpr classLayout kDesktop{1920, 1080, 300, 70, 1600, 990, 60, 72, 42, 0};
 constexpr classLayout kTablet{1920, 1080, 280, 64, 1620, 986, 56, 72, 44, 0};
 constexpr classLayout kPhone{1280, 720, 120, 90, 1160, 596, 90, 0, 62, 34};
 
+void setGameArea(int64_t x, int64_t y, int64_t w, int64_t h) {
+  GameAreaX = x;
+  GameAreaY = y;
+  GameAreaW = w;
+  GameAreaH = h;
+}
+
 const classLayout& currentClassLayout() {
   if (IsPhone()) return kPhone;
   if (IsTablet()) return kTablet;
@@ -131,17 +138,12 @@ void recalcPhone(int64_t w, int64_t h) {
   gscale::SetLayoutScale(1.0);
   ContentOffsetX = std::max<int64_t>(0, (RefWidth - BaseRefWidth) / 2);
   ContentOffsetY = std::max<int64_t>(0, (RefHeight - BaseRefHeight) / 2);
-  GameAreaX = ContentOffsetX + kPhone.areaX;
-  GameAreaY = ContentOffsetY + kPhone.areaY;
-  GameAreaW = kPhone.areaW;
-  GameAreaH = kPhone.areaH;
+  setGameArea(ContentOffsetX + kPhone.areaX, ContentOffsetY + kPhone.areaY, kPhone.areaW, kPhone.areaH);
   if (frozenPhoneLayout.Valid) {
     ContentOffsetX = frozenPhoneLayout.ContentOffsetX;
     ContentOffsetY = frozenPhoneLayout.ContentOffsetY;
-    GameAreaX = frozenPhoneLayout.GameAreaX;
-    GameAreaY = frozenPhoneLayout.GameAreaY;
-    GameAreaW = frozenPhoneLayout.GameAreaW;
-    GameAreaH = frozenPhoneLayout.GameAreaH;
+    setGameArea(frozenPhoneLayout.GameAreaX, frozenPhoneLayout.GameAreaY, frozenPhoneLayout.GameAreaW,
+                frozenPhoneLayout.GameAreaH);
   }
   refreshSafeAreaForCurrentLayout();
   LQ_LOG("[LAYOUT] RecalcLayout phone: outside={}x{} canvas={}x{} contentOffset=({},{}) gameArea=({},{}) {}x{}", w, h,
@@ -160,10 +162,7 @@ void InitLayout() {
   const classLayout& c = currentClassLayout();
   BaseRefWidth = c.baseW;
   BaseRefHeight = c.baseH;
-  GameAreaX = c.areaX;
-  GameAreaY = c.areaY;
-  GameAreaW = c.areaW;
-  GameAreaH = c.areaH;
+  setGameArea(c.areaX, c.areaY, c.areaW, c.areaH);
   TopBarHeight = c.topBar;
   FooterHeight = c.footer;
   MinTouchTarget = c.minTouch;

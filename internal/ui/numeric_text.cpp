@@ -10,6 +10,7 @@
 #include "engine/image.h"
 #include "engine/text/v2/face.h"
 #include "engine/text/v2/layout.h"
+#include "internal/ui/textcache/face_slots.h"
 #include "internal/ui/tronfont.h"
 
 namespace lq::ui {
@@ -42,9 +43,7 @@ const std::array<std::string, kPrintableASCII>& repeatedCharacters() {
 }
 
 struct slotPool {
-  std::array<numericUIDrawFace, kNumericUISlots> slots;
-  uint64_t clock = 0;
-  std::array<uint8_t, kFaceTableSize> slotOfBucket{};  // 0: none, else slot + 1
+  textcache::FaceSlots<numericUIDrawFace, kNumericUISlots, kFaceTableSize> slots;
   std::vector<engine::text::Glyph> layout;
 };
 
@@ -57,11 +56,12 @@ slotPool& pool() {
   return *p;
 }
 
-int bucketOf(const engine::text::GoTextFace& face) {
-  return std::clamp(static_cast<int>(face.Size * 2), 0, kFaceTableSize - 1);
-}
+int bucketOf(const engine::text::GoTextFace& face) { return textcache::FaceSizeBucket<kFaceTableSize>(face.Size); }
 
 void fillSlot(numericUIDrawFace& slot, const engine::text::GoTextFace& face, std::vector<engine::text::Glyph>& layout) {
+  for (auto& row : slot.glyphs) {
+    for (auto& g : row) g = {};
+  }
   const double advance = numericUIGlyphMetrics(face).first;
   slot.period = numericUIPhasePeriod(advance);
   slot.cycleWidth = advance * slot.period;
@@ -109,26 +109,7 @@ int numericUIPhasePeriod(double advance) {
 
 const numericUIDrawFace& numericUIDrawGlyphs(const engine::text::GoTextFace& face) {
   auto& p = pool();
-  ++p.clock;
-  const int bucket = bucketOf(face);
-  if (const uint8_t mapped = p.slotOfBucket[bucket]; mapped != 0) {
-    p.slots[mapped - 1].used = p.clock;
-    return p.slots[mapped - 1];
-  }
-  int victim = 0;
-  for (int i = 1; i < kNumericUISlots; ++i) {
-    if (p.slots[i].used < p.slots[victim].used) victim = i;
-  }
-  auto& slot = p.slots[victim];
-  if (slot.used != 0) p.slotOfBucket[slot.bucket] = 0;
-  for (auto& row : slot.glyphs) {
-    for (auto& g : row) g = {};
-  }
-  slot.bucket = bucket;
-  slot.used = p.clock;
-  fillSlot(slot, face, p.layout);
-  p.slotOfBucket[bucket] = static_cast<uint8_t>(victim + 1);
-  return slot;
+  return p.slots.Acquire(bucketOf(face), [&](numericUIDrawFace& slot) { fillSlot(slot, face, p.layout); });
 }
 
 void drawNumericUIText(engine::Image* target, std::string_view text, const engine::text::GoTextFace& face,

@@ -40,8 +40,6 @@ struct numericUIGlyph {
 };
 
 struct numericUIDrawFace {
-  int bucket = 0;
-  uint64_t used = 0;  // 0: never filled
   int period = 1;
   double cycleWidth = 0;
   numericUIGlyph glyphs[kPrintableASCII][kMaxPhases];

@@ -3,6 +3,8 @@
 #
 #   cmake -DHARNESS=<program> -DSUITE=<name> [-DARGS=<list of arguments>] -DGOLDEN=<file> -DOUT=<file> -P compare.cmake
 
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/GoldenCompare.cmake)
+
 execute_process(COMMAND ${HARNESS} ${SUITE} ${ARGS} OUTPUT_VARIABLE printed RESULT_VARIABLE status)
 string(REGEX REPLACE "(^|\n)timing [^\n]*" "" pinned "${printed}")
 file(WRITE ${OUT} "${pinned}")
@@ -11,12 +13,4 @@ message("${timing}")
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "sim: ${HARNESS} ${SUITE} ${ARGS} failed (${status}); output in ${OUT}")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT} ${GOLDEN} RESULT_VARIABLE differs)
-if(differs)
-  find_program(DIFF diff)
-  if(DIFF)
-    execute_process(COMMAND ${DIFF} ${GOLDEN} ${OUT} OUTPUT_VARIABLE changes)
-    string(SUBSTRING "${changes}" 0 4000 changes)
-  endif()
-  message(FATAL_ERROR "sim: ${OUT} differs from ${GOLDEN}\n${changes}")
-endif()
+lq_compare_with_golden(sim ${OUT} ${GOLDEN})

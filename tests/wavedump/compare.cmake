@@ -4,6 +4,8 @@
 #
 #   cmake -DDUMP=<program> -DGOLDEN=<file> -DOUT=<file> [-DNEEDS_X86_64_V3=ON] -P compare.cmake
 
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/GoldenCompare.cmake)
+
 if(NEEDS_X86_64_V3)
   set(cpuinfo "")
   if(EXISTS /proc/cpuinfo)
@@ -21,12 +23,4 @@ execute_process(COMMAND ${DUMP} OUTPUT_FILE ${OUT} RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "wavedump: ${DUMP} failed: ${status}")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT} ${GOLDEN} RESULT_VARIABLE differs)
-if(differs)
-  find_program(DIFF diff)
-  if(DIFF)
-    execute_process(COMMAND ${DIFF} ${GOLDEN} ${OUT} OUTPUT_VARIABLE changes)
-    string(SUBSTRING "${changes}" 0 4000 changes)
-  endif()
-  message(FATAL_ERROR "wavedump: ${OUT} differs from ${GOLDEN}\n${changes}")
-endif()
+lq_compare_with_golden(wavedump ${OUT} ${GOLDEN})

@@ -9,7 +9,8 @@
 
 namespace lq::gameplay::testing {
 
-class RecordingAudio final : public AudioPlayer {
+// Keeps every sound played, in order.
+class RecordingAudio : public AudioPlayer {
  public:
   bool BeatDetected() override { return false; }
   double GetBassEnergy() override { return 0; }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "internal/scenes/gameplay/build_actions_test_util.h"
 #include "internal/scenes/gameplay/cores_draw.h"
 #include "internal/scenes/gameplay/grid_render.h"
 #include "internal/scenes/gameplay/presentation.h"
@@ -153,42 +154,26 @@ TEST(Cores, IntegrityColoursAndBarsFollowTheLivesLeft) {
   EXPECT_EQ(layoutCoreHealthBar(310, 500, 304, 74, 334, 994), (BarRect{304, 566, 30, 6}));
 }
 
-// The audio player the gateways see; with a voice budget of its own when
-// asked to.
-class RecordingAudio : public AudioPlayer {
- public:
-  std::vector<std::int64_t> played;
-  bool BeatDetected() override { return false; }
-  double GetBassEnergy() override { return 0; }
-  double GetMidEnergy() override { return 0; }
-  double GetTrebleEnergy() override { return 0; }
-  MusicTrack GetCurrentTrack() override { return 0; }
-  void PlayMusic(MusicTrack) override {}
-  base::Status PlayExternalTrack(std::span<const std::uint8_t>) override { return {}; }
-  void SetExternalTrackControl(bool) override {}
-  void SetGameMusicSeed(std::int64_t) override {}
-  void PlaySound(std::int64_t sound) override { played.push_back(sound); }
-};
-
-class BudgetedAudio : public RecordingAudio, public PrioritySoundPlayer {
+// The recording audio player with a voice budget of its own.
+class BudgetedAudio : public testing::RecordingAudio, public PrioritySoundPlayer {
  public:
   bool take = true;
   bool TryPlaySound(std::int64_t sound) override {
-    if (take) played.push_back(sound);
+    if (take) sounds.push_back(sound);
     return take;
   }
 };
 
 TEST(Feedback, TheNinthSoundOfAStepIsDroppedUntilTheNextStep) {
   Scene s;
-  RecordingAudio audio;
+  testing::RecordingAudio audio;
   s.SetAudio(&audio);
   for (int i = 0; i < 9; ++i) s.playSound(2);
-  EXPECT_EQ(audio.played.size(), 8u);
+  EXPECT_EQ(audio.sounds.size(), 8u);
   EXPECT_EQ(s.perf.soundsThisFrame, 8);
   s.perf.soundsThisFrame = 0;
   s.playSound(2);
-  EXPECT_EQ(audio.played.size(), 9u);
+  EXPECT_EQ(audio.sounds.size(), 9u);
 }
 
 TEST(Feedback, APrioritySoundPlayerDecidesAndOnlyTakenSoundsCount) {
@@ -196,7 +181,7 @@ TEST(Feedback, APrioritySoundPlayerDecidesAndOnlyTakenSoundsCount) {
   BudgetedAudio audio;
   s.SetAudio(&audio);
   for (int i = 0; i < 12; ++i) s.playSound(1);
-  EXPECT_EQ(audio.played.size(), 12u);
+  EXPECT_EQ(audio.sounds.size(), 12u);
   audio.take = false;
   s.playSound(1);
   EXPECT_EQ(s.perf.soundsThisFrame, 12);
@@ -204,12 +189,12 @@ TEST(Feedback, APrioritySoundPlayerDecidesAndOnlyTakenSoundsCount) {
 
 TEST(Feedback, TowerSoundsByIdentifierWithThePlainShotForTheRest) {
   Scene s;
-  RecordingAudio audio;
+  testing::RecordingAudio audio;
   s.SetAudio(&audio);
   s.playTowerSound("hero_overture");
   s.playTowerSound("missile");
   s.playTowerSound("nexus");
-  EXPECT_EQ(audio.played, (std::vector<std::int64_t>{0, 20, 28}));
+  EXPECT_EQ(audio.sounds, (std::vector<std::int64_t>{0, 20, 28}));
 }
 
 TEST(Feedback, TheTacticalPresetSoftensOnlyTheSmallShakes) {

@@ -35,6 +35,19 @@ void writeTextIntMap(Writer& w, std::string_view key, const std::map<std::string
   w.EndObject();
 }
 
+// The opening fields of a tower or enemy entry: its number, type and place.
+template <typename Def>
+void writeEntityHead(Writer& w, std::uint64_t id, const Def* def, const geom::Vec2& pos) {
+  w.Key("id");
+  w.Uint(id);
+  w.Key("type");
+  w.String(def != nullptr ? std::string_view(def->ID) : std::string_view());
+  w.Key("x");
+  w.Float(pos.X);
+  w.Key("y");
+  w.Float(pos.Y);
+}
+
 void writeBlocker(Writer& w, const mcpBlocker& b) {
   w.BeginObject();
   w.Key("id");
@@ -60,14 +73,7 @@ void writeBlocker(Writer& w, const mcpBlocker& b) {
 
 void Scene::writeMCPTower(base::json::Writer& w, const Tower& t) const {
   w.BeginObject();
-  w.Key("id");
-  w.Uint(t.ID);
-  w.Key("type");
-  w.String(t.Def != nullptr ? std::string_view(t.Def->ID) : std::string_view());
-  w.Key("x");
-  w.Float(t.Pos.X);
-  w.Key("y");
-  w.Float(t.Pos.Y);
+  writeEntityHead(w, t.ID, t.Def, t.Pos);
   w.Key("level");
   w.Int(t.Level);
   w.Key("xp_level");
@@ -293,14 +299,7 @@ std::string Scene::MCPStateJSON(bool includeEnemies, std::int64_t maxEnemies) {
       for (std::size_t i = 0; i < n; ++i) {
         const Enemy& e = *enemies[i];
         w.BeginObject();
-        w.Key("id");
-        w.Uint(e.Generation);
-        w.Key("type");
-        w.String(e.Def != nullptr ? std::string_view(e.Def->ID) : std::string_view());
-        w.Key("x");
-        w.Float(e.Pos.X);
-        w.Key("y");
-        w.Float(e.Pos.Y);
+        writeEntityHead(w, e.Generation, e.Def, e.Pos);
         w.Key("health");
         w.Float(e.Health);
         w.Key("max_health");

@@ -12,6 +12,7 @@
 #include "engine/text/v2/face.h"
 #include "engine/text/v2/layout.h"
 #include "internal/gscale/gscale.h"
+#include "internal/ui/textcache/face_slots.h"
 #include "internal/ui/textcache/font_source.h"
 #include "internal/ui/textcache/textcache.h"
 
@@ -71,9 +72,7 @@ struct advanceTable {
   std::array<advanceEntry, kFaceTableSize> entries;
 };
 
-int bucketOf(const engine::text::GoTextFace& face) {
-  return std::clamp(static_cast<int>(face.Size * 2), 0, kFaceTableSize - 1);
-}
+int bucketOf(const engine::text::GoTextFace& face) { return textcache::FaceSizeBucket<kFaceTableSize>(face.Size); }
 
 std::array<int32_t, kNumericGlyphCount> numericDisplayAdvances(const engine::text::GoTextFace& face) {
   static advanceTable table;
@@ -101,16 +100,12 @@ struct numericDisplayGlyph {
 };
 
 struct numericDisplayFace {
-  int bucket = 0;
-  uint64_t used = 0;
   std::array<int32_t, kNumericGlyphCount> advance{};
   numericDisplayGlyph glyphs[kNumericGlyphCount][kPhases];
 };
 
 struct rasterPool {
-  std::array<numericDisplayFace, kRasterSlots> slots;
-  uint64_t clock = 0;
-  std::array<uint8_t, kFaceTableSize> slotOfBucket{};
+  textcache::FaceSlots<numericDisplayFace, kRasterSlots, kFaceTableSize> slots;
   std::vector<engine::text::Glyph> layout;
   std::string unitText;
 };
@@ -158,27 +153,13 @@ void fillRaster(numericDisplayFace& slot, const engine::text::GoTextFace& face, 
 
 const numericDisplayFace& numericDisplayRaster(const engine::text::GoTextFace& face) {
   auto& p = pool();
-  ++p.clock;
-  const int bucket = bucketOf(face);
-  if (const uint8_t mapped = p.slotOfBucket[bucket]; mapped != 0) {
-    p.slots[mapped - 1].used = p.clock;
-    return p.slots[mapped - 1];
-  }
-  int victim = 0;
-  for (int i = 1; i < kRasterSlots; ++i) {
-    if (p.slots[i].used < p.slots[victim].used) victim = i;
-  }
-  auto& slot = p.slots[victim];
-  if (slot.used != 0) p.slotOfBucket[slot.bucket] = 0;
-  for (auto& row : slot.glyphs) {
-    for (auto& g : row) g = {};
-  }
-  slot.bucket = bucket;
-  slot.used = p.clock;
-  slot.advance = numericDisplayAdvances(face);
-  fillRaster(slot, face, p);
-  p.slotOfBucket[bucket] = static_cast<uint8_t>(victim + 1);
-  return slot;
+  return p.slots.Acquire(bucketOf(face), [&](numericDisplayFace& slot) {
+    for (auto& row : slot.glyphs) {
+      for (auto& g : row) g = {};
+    }
+    slot.advance = numericDisplayAdvances(face);
+    fillRaster(slot, face, p);
+  });
 }
 
 void drawNumericDisplay(engine::Image* target, std::string_view text, const engine::text::GoTextFace& face,
