@@ -41,7 +41,10 @@ base::Result<std::string> Scene::MCPResolveBlocker(std::string_view id, std::str
   if (auto guard = mcpNetworkGuard(); !guard) return std::unexpected(guard.error());
   if (id == "endscreen") {
     if (state != GameState::Victory && state != GameState::Defeat) return base::Fail("no endscreen is active");
-    if (sceneSetter != nullptr) sceneSetter->SetScene(game::SceneStageSelect);
+    // A headless encounter has no application to switch scenes: saying it
+    // left would send an agent on to a hub that never comes.
+    if (sceneSetter == nullptr) return base::Fail("the endscreen cannot be left — this encounter has no scene switcher");
+    sceneSetter->SetScene(game::SceneStageSelect);
     return std::string("left the endscreen to stage select");
   }
   if (id == "boss_death" || id == "boss_entrance" || id == "reprise_rewind") {

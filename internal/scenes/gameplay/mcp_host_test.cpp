@@ -91,6 +91,21 @@ TEST_F(AutomationHost, AFinishedMatchListsTheEndScreenAndLeavesItForTheHub) {
   EXPECT_EQ(setter.asked, std::vector<std::int64_t>{game::SceneStageSelect});
 }
 
+TEST_F(AutomationHost, AHeadlessEndScreenIsNotReportedAsLeft) {
+  // No application behind the encounter: nothing could switch to the hub, so
+  // claiming to have left would strand an agent on a screen that stays.
+  for (GameState over : {GameState::Victory, GameState::Defeat}) {
+    scene->state = over;
+    for (std::string_view choice : {"", "quit_to_menu"}) {
+      auto r = scene->MCPResolveBlocker("endscreen", choice);
+      ASSERT_FALSE(r.has_value()) << choice;
+      EXPECT_EQ(r.error().Text(), "the endscreen cannot be left — this encounter has no scene switcher");
+    }
+    EXPECT_EQ(scene->state, over);
+    EXPECT_EQ(State()["blockers"][0]["id"], "endscreen");
+  }
+}
+
 TEST_F(AutomationHost, BlockersThatDoNotStandAreRefusedWithTheirSentence) {
   const std::pair<std::string, std::string> cases[] = {
       {"boss_entrance", "boss_entrance auto-resolves — advance the sim with step_ticks"},
