@@ -8,6 +8,7 @@
 #include "internal/game/layout.h"
 #include "internal/game/scale.h"
 #include "internal/game/settings_access.h"
+#include "internal/game/shape_rendering.h"
 #include "internal/game/stall_monitor.h"
 #include "internal/input/cursor_draw.h"
 #include "internal/render/shapes/shapes.h"
@@ -72,9 +73,12 @@ bool Game::drawStartupPhases(engine::Image* screen) {
     markFreezeWatchdogProgress("draw_shader_cpu_loading");
     return true;
   }
-  // No renderer or effect shader needs a pipeline warmed yet: the list is
-  // empty and the frame goes straight on.
-  warmupDone_ = true;
+  // The drawing vocabulary is built and its effect shaders warmed once,
+  // before the first scene is drawn.
+  if (!warmupDone_) {
+    PrepareShapeRendering(Save() != nullptr ? Save()->Settings().GetShapeQuality() : 2);
+    warmupDone_ = true;
+  }
   return false;
 }
 

@@ -4,10 +4,14 @@
 // batches it uses, so the frame allocates nothing; what moves is drawn
 // between its last two ticks.
 #include <chrono>
+#include <cmath>
+#include <tuple>
 
 #include "internal/game/layout.h"
 #include "internal/game/safe_area.h"
 #include "internal/game/screen.h"
+#include "internal/input/gamepad.h"
+#include "internal/render/shapes/draw_counters.h"
 #include "internal/render/shapes/shapes.h"
 #include "internal/scenes/gameplay/draw_support.h"
 #include "internal/scenes/gameplay/scene.h"
@@ -40,6 +44,7 @@ void Scene::Draw(engine::Image* target) {
   if (!drawsFrames) {
     drawsFrames = true;
     ensurePathCache();
+    ensureGameplayBatches();
     prepareFrameResources();
   }
   drawProductionFrame(target);
@@ -54,7 +59,14 @@ void Scene::prepareFrameResources() {
 void Scene::drawProductionFrame(engine::Image* target) {
   const clock::time_point frameStart = clock::now();
   frameInterpAlpha = computeInterpAlpha();
+  shapes::ResetDrawCounters();
   ++perf.frameCount;
+  geom::Vec2 cursor;
+  std::tie(cursor.X, cursor.Y) = cursorPosRef();
+  if (gamepad != nullptr && gamepad->Connected && gamepad->CursorActive) cursor = {gamepad->CursorX, gamepad->CursorY};
+  pickHoveredTower(cursor, gameplayModalFocusOpen());
+  spriteBatch->Reset();
+  spriteBatch->SetTarget(target);
   phaseTimer phase{perf.showProfiling};
 
   drawBattlefieldDepth(target);
@@ -67,18 +79,25 @@ void Scene::drawProductionFrame(engine::Image* target) {
   neighbours->drawSwitchyardRouting(target);
   neighbours->drawRouteLightWaves(target);
   drawCore(target);
+  drawDragBox(target);
   drawTowerEffectsPass(target);
+  drawSynergyLinks(target);
   drawTowerSpritePass(target);
   phase.take(perf.timeDrawTowers);
 
   drawTowerOverlaysPass(target);
+  drawSelectionRings(target);
   drawPoisonClouds(target);
   neighbours->drawARIAEffects(target);
   neighbours->drawRogueSellAuras(target);
   drawImpactEffects(target);
+  outlineBatch->Reset();
   drawSplashRings(target);
+  outlineBatch->Draw(target);
+  drawEnemyAuras(target);
   drawProjectiles(target);
   explosions.Draw(target);
+  drawProjectileOrbs(target);
   phase.take(perf.timeDrawProj);
 
   drawEnemyBodies(target);
@@ -118,6 +137,28 @@ void Scene::drawProductionFrame(engine::Image* target) {
 
   if (replayMode) neighbours->drawReplayHUD(target);
   if (perf.showProfiling) neighbours->drawProfilingOverlay(target);
+}
+
+// The first tower in list order whose body holds the pointer (strictly
+// inside its size); none while a modal has the focus.
+void Scene::pickHoveredTower(geom::Vec2 cursor, bool modalOpen) {
+  hoveredTower = nullptr;
+  if (modalOpen) return;
+  for (Tower* t : combat.towers) {
+    if (t->Def == nullptr) continue;
+    if (t->Pos.DistanceSq(cursor) < t->Def->Size * t->Def->Size) {
+      hoveredTower = t;
+      return;
+    }
+  }
+}
+
+void Scene::drawDragBox(engine::Image* target) {
+  if (!sel.isDragging) return;
+  const double x = std::min(sel.dragStart.X, sel.dragCurrent.X), y = std::min(sel.dragStart.Y, sel.dragCurrent.Y);
+  const double w = std::abs(sel.dragCurrent.X - sel.dragStart.X), h = std::abs(sel.dragCurrent.Y - sel.dragStart.Y);
+  shapes::DrawRect(target, x, y, w, h, {0, 255, 255, 40});
+  shapes::DrawRectOutline(target, x, y, w, h, 1.0, {0, 255, 255, 255});
 }
 
 void Scene::drawWaveFlash(engine::Image* target) {

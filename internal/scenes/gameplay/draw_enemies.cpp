@@ -3,6 +3,9 @@
 // the crowd with their warnings, between the two readability passes.
 #include <cmath>
 
+#include "internal/render/shapes/enemy_liquid.h"
+#include "internal/render/shapes/rect_effects.h"
+#include "internal/render/shapes/texture_cache.h"
 #include "internal/scenes/gameplay/draw_support.h"
 #include "internal/scenes/gameplay/enemy_motion.h"
 #include "internal/scenes/gameplay/presentation.h"
@@ -16,7 +19,6 @@ namespace {
 // A flyer's shadow falls this far below its body; the altitude line joins
 // the two.
 constexpr double kFlyerShadowDrop = 14;
-constexpr std::int64_t kCircle = 6;
 
 bool enemyVisible(const Enemy* e) { return gameplayCircleVisible(e->Pos.X, e->Pos.Y, enemyVisualRadius(e)); }
 
@@ -28,11 +30,15 @@ shapes::Color enemySilhouetteFillColor(shapes::Color c, std::uint8_t alpha) {
           alpha};
 }
 
-// A shape with a soft halo in the glow colour.
-void glowShape(engine::Image* t, std::int64_t kind, geom::Vec2 at, double size, double rotation, shapes::Color c,
-               shapes::Color glow) {
-  drawShapeKind(t, kind, at.X, at.Y, size * 1.3, rotation, rgbWithAlpha(glow, glow.A / 3.0));
-  drawShapeKind(t, kind, at.X, at.Y, size, rotation, c);
+// Where in its storm cycle a liquid body starts: a number in [0, 1) mixed
+// from the enemy's life stamp, so neighbours of one kind do not pulse in
+// step.
+double enemyBreachUnit(std::uint64_t seed) {
+  std::uint64_t z = seed + 0x9E3779B97F4A7C15ull;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  z ^= z >> 31;
+  return static_cast<double>(z >> 11) * 0x1.0p-53;
 }
 
 }  // namespace
@@ -47,22 +53,26 @@ flyingAltitudeState flyingAltitudeVisualState(std::int64_t qualityLevel, std::in
 
 void Scene::drawFlyingEnemyShadows(engine::Image* target, const flyingAltitudeState& altitude) {
   if (!altitude.shadows) return;
+  circleBatch->Reset();
   for (const Enemy* e : enemies) {
     if (e->Dead || e->Def == nullptr || !e->Def->IsFlying || !enemyVisible(e)) continue;
     const geom::Vec2 at = interpEnemyPos(*e);
-    shapes::DrawCircleFilled(target, at.X, at.Y + kFlyerShadowDrop, 0.8 * e->Def->Size,
-                             {0, 0, 0, static_cast<std::uint8_t>(altitude.shadowAlpha)});
+    circleBatch->Add(at.X, at.Y + kFlyerShadowDrop, 0.8 * e->Def->Size,
+                     {0, 0, 0, static_cast<std::uint8_t>(altitude.shadowAlpha)});
   }
+  circleBatch->Draw(target);
 }
 
-void Scene::drawFlyingAltitudeLine(engine::Image* target, const Enemy& e, geom::Vec2 at, std::uint8_t alpha,
-                                   const flyingAltitudeState& altitude) {
+void Scene::batchFlyingAltitudeLines(const Enemy& e, geom::Vec2 at, std::uint8_t alpha,
+                                     const flyingAltitudeState& altitude) {
   if (!altitude.lines) return;
   const data::RGBA g = e.Def->GlowColor;
-  shapes::DrawLine(target, at.X, at.Y + 0.5 * e.Def->Size, at.X, at.Y + kFlyerShadowDrop, 1,
-                   {g.R, g.G, g.B, std::min<std::uint8_t>(alpha, 90)});
+  outlineBatch->Add(at.X, at.Y + 0.5 * e.Def->Size, at.X, at.Y + kFlyerShadowDrop, 1,
+                    {g.R, g.G, g.B, std::min<std::uint8_t>(alpha, 90)});
 }
 
+// Every body in one flush of the sprite batch (two around the liquid
+// bodies); bosses are queued for the boss pass above the crowd.
 void Scene::drawEnemyBodies(engine::Image* target) {
   const std::uint8_t a1 = toByte(static_cast<std::int64_t>(40 + 20 * std::sin(12 * time)));
   const std::uint8_t a2 = toByte(static_cast<std::int64_t>(150 + 105 * std::sin(20 * time)));
@@ -71,8 +81,11 @@ void Scene::drawEnemyBodies(engine::Image* target) {
   const std::int64_t preset = presentationPreset();
   const bool glow = battlefieldReadabilityStyleForPreset(preset).Glow;
   const flyingAltitudeState altitude = flyingAltitudeVisualState(perf.qualityLevel, preset);
+  shapes::SpriteBatch& b = *spriteBatch;
+  shapes::EnemyLiquidBatch* liquid = shapes::EnemyLiquid();
 
   drawFlyingEnemyShadows(target, altitude);
+  if (liquid != nullptr) liquid->Begin(target, time, photosensitive());
   resetBossDrawScratch();
   for (Enemy* e : enemies) {
     if (e->Dead || e->Def == nullptr || !enemyVisible(e)) continue;
@@ -118,19 +131,30 @@ void Scene::drawEnemyBodies(engine::Image* target) {
         const geom::Vec2 ghost = at.Sub(geom::Vec2{std::cos(rotation), std::sin(rotation)}.Scale(dist));
         const auto [base, scale] = k == 0 ? std::pair{34.0, 0.62} : std::pair{16.0, 0.44};
         const double alpha = std::min<double>(fill, std::round(base * cue));
-        if (alpha > 0) drawShapeKind(target, d.Shape, ghost.X, ghost.Y, scale * d.Size, rotation, rgbWithAlpha(g, alpha));
+        if (alpha > 0) b.AddFilledGlowSprite(d.Shape, ghost.X, ghost.Y, scale * d.Size, rotation, rgbWithAlpha(g, alpha));
       }
     }
     if (!d.IsBoss && perf.qualityLevel < 2) {
-      drawShapeKind(target, d.Shape, at.X, at.Y, 0.94 * d.Size, rotation, enemySilhouetteFillColor(c, fill));
+      const double phase = 2 * M_PI * enemyBreachUnit(e->Generation ^ 1981);
+      const bool added = liquid != nullptr && liquid->Add(d.Shape, at.X, at.Y, d.Size, rotation, phase, c);
+      if (!added) b.AddFilledGlowSprite(d.Shape, at.X, at.Y, 0.94 * d.Size, rotation, enemySilhouetteFillColor(c, fill));
     }
     if (glow && perf.qualityLevel < 2) {
-      glowShape(target, d.Shape, at, d.Size, rotation, c, g);
+      b.AddGlowSprite(d.Shape, at.X, at.Y, d.Size, rotation, c);
     } else {
-      drawShapeKind(target, d.Shape, at.X, at.Y, d.Size, rotation, c);
+      b.AddSimpleSprite(d.Shape, at.X, at.Y, d.Size, rotation, c);
     }
   }
+  if (liquid != nullptr) {
+    b.DrawFilledSprites(target);
+    liquid->Draw();
+    b.DrawStrokeSprites(target);
+  } else {
+    b.DrawFilledThenStrokes(target);
+  }
+  b.Reset();
   drawEnemyOutlines(target, altitude);
+  drawPortals(target);
   drawDaCapoFlashes(target);
 }
 
@@ -140,22 +164,38 @@ void Scene::drawEnemyOutlines(engine::Image* target, const flyingAltitudeState& 
   if (perf.qualityLevel >= 5) return;
   const std::uint8_t a1 = toByte(static_cast<std::int64_t>(40 + 20 * std::sin(12 * time)));
   const std::uint8_t a3 = toByte(static_cast<std::int64_t>(30 + 25 * std::sin(18 * time)));
+  outlineBatch->Reset();
   for (const Enemy* e : enemies) {
     if (e->Dead || e->Def == nullptr || e->IsPortal || !enemyVisible(e)) continue;
     const std::uint8_t a = e->Phased ? a1 : e->Blinking ? a3 : 255;
     const geom::Vec2 at = interpEnemyPos(*e);
     if (e->Def->IsFlying) {
-      drawFlyingAltitudeLine(target, *e, at, a, altitude);
+      batchFlyingAltitudeLines(*e, at, a, altitude);
       continue;
     }
     if (e->Def->IsBoss || !enemyNeedsForwardCue(*e) || !enemyHasTickMotion(*e)) continue;
     const double r = enemyMotionRotation(*e), s = e->Def->Size;
     const geom::Vec2 dir{std::cos(r), std::sin(r)};
     const data::RGBA g = e->Def->GlowColor;
-    shapes::DrawLine(target, at.X + dir.X * 0.08 * s, at.Y + dir.Y * 0.08 * s, at.X + dir.X * 0.62 * s,
-                     at.Y + dir.Y * 0.62 * s, 1.5,
-                     {static_cast<std::uint8_t>((g.R + 255) / 2), static_cast<std::uint8_t>((g.G + 255) / 2),
-                      static_cast<std::uint8_t>((g.B + 255) / 2), std::min<std::uint8_t>(a, 145)});
+    outlineBatch->Add(at.X + dir.X * 0.08 * s, at.Y + dir.Y * 0.08 * s, at.X + dir.X * 0.62 * s,
+                      at.Y + dir.Y * 0.62 * s, 1.5,
+                      {static_cast<std::uint8_t>((g.R + 255) / 2), static_cast<std::uint8_t>((g.G + 255) / 2),
+                       static_cast<std::uint8_t>((g.B + 255) / 2), std::min<std::uint8_t>(a, 145)});
+  }
+  outlineBatch->Draw(target);
+  outlineBatch->Reset();
+}
+
+// Portal enemies are their portal; without the portal shader they are not
+// drawn at all.
+void Scene::drawPortals(engine::Image* target) {
+  shapes::PortalShaderManager* portal = shapes::Portal();
+  if (portal == nullptr) return;
+  for (const Enemy* e : enemies) {
+    if (!e->IsPortal || e->Dead || e->Def == nullptr || !enemyVisible(e)) continue;
+    const geom::Vec2 at = interpEnemyPos(*e);
+    const double life = e->PortalMaxLife > 0 ? e->PortalLifetime / e->PortalMaxLife : 1;
+    portal->DrawPortal(target, at.X, at.Y, time, toColor(e->Def->Color), life, e->PortalSpawnFlash);
   }
 }
 
@@ -176,12 +216,12 @@ void Scene::drawDaCapoFlashes(engine::Image* target) {
   }
 }
 
-// A boss's body: its shape with a wide glow, larger than it walks.
+// A boss's body: a wide soft halo, then its glow sprite.
 void Scene::drawBossBody(engine::Image* target, const Enemy& e, geom::Vec2 at, shapes::Color c) {
   const data::EnemyDef& d = *e.Def;
   const shapes::Color g = toColor(d.GlowColor);
   shapes::DrawCircleFilled(target, at.X, at.Y, 1.8 * d.Size, rgbWithAlpha(g, g.A / 5.0));
-  glowShape(target, d.Shape, at, d.Size, enemyMotionRotation(e), c, g);
+  shapes::DrawCachedGlowShape(target, d.Shape, at.X, at.Y, d.Size, enemyMotionRotation(e), c, g);
 }
 
 void Scene::drawBossOverlay(engine::Image* target, const Enemy& e, geom::Vec2 at) {

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/image.h"
 #include "internal/data/types.h"
 #include "internal/render/shapes/shapes.h"
 
@@ -18,11 +17,5 @@ inline std::uint8_t toByte(double v) { return static_cast<std::uint8_t>(std::cla
 inline shapes::Color toColor(data::RGBA c) { return {c.R, c.G, c.B, c.A}; }
 inline shapes::Color rgbWithAlpha(data::RGBA c, double a) { return {c.R, c.G, c.B, toByte(a)}; }
 inline shapes::Color rgbWithAlpha(shapes::Color c, double a) { return {c.R, c.G, c.B, toByte(a)}; }
-
-// A body of a shape kind (0 triangle, 1 square, 2 pentagon, 3 hexagon,
-// 4 heptagon, 5 star, 6 circle, 7 diamond, 8 rectangle 2:1), filled, until
-// the shape vocabulary's own shape kinds are in.
-void drawShapeKind(engine::Image* target, std::int64_t kind, double x, double y, double size, double rotation,
-                   shapes::Color c);
 
 }  // namespace lq::gameplay

@@ -56,12 +56,13 @@ void Scene::spawnSplashRing(double x, double y, double radius, data::RGBA colour
   splashRings.push_back(ring);
 }
 
-void Scene::drawSplashRings(engine::Image* target) {
+// Into the outline batch, which the frame empties before and draws after.
+void Scene::drawSplashRings(engine::Image*) {
   for (const splashRing& r : splashRings) {
     if (r.Timer <= 0 || !gameplayCircleVisible(r.X, r.Y, r.Radius + 24)) continue;
     const double k = 1 - 4 * r.Timer;
-    shapes::DrawCircleOutline(target, r.X, r.Y, r.Radius * (0.3 + 0.7 * k), 1.5,
-                              rgbWithAlpha(r.Color, static_cast<std::int64_t>((1 - k) * r.Color.A * 0.6)));
+    outlineBatch->AddCircleOutline(r.X, r.Y, r.Radius * (0.3 + 0.7 * k), 1.5,
+                                   rgbWithAlpha(r.Color, static_cast<std::int64_t>((1 - k) * r.Color.A * 0.6)));
   }
 }
 

@@ -2,9 +2,11 @@
 // the support auras it stands in, the warnings of spawners, and its health,
 // shield and armour bars. Bosses get their own status marks and the same
 // bars, in a second pass above their bodies.
+#include <array>
 #include <cmath>
 
 #include "internal/game/layout.h"
+#include "internal/render/shapes/status_rings.h"
 #include "internal/scenes/gameplay/draw_support.h"
 #include "internal/scenes/gameplay/scene.h"
 #include "internal/scenes/gameplay/visibility.h"
@@ -24,34 +26,54 @@ shapes::Color auraKindColor(std::int64_t kind) {
   }
 }
 
-void disc(engine::Image* t, double x, double y, double r, shapes::Color c, double alpha) {
-  shapes::DrawCircleFilled(t, x, y, r, rgbWithAlpha(c, static_cast<std::int64_t>(alpha)));
+void disc(shapes::CircleBatch& b, double x, double y, double r, shapes::Color c, double alpha) {
+  b.Add(x, y, r, rgbWithAlpha(c, static_cast<std::int64_t>(alpha)));
 }
 
-void bar(engine::Image* t, double x0, double x1, double y, double thickness, shapes::Color c) {
-  if (x1 <= x0) return;
-  shapes::DrawRect(t, x0, y - thickness / 2, x1 - x0, thickness, c);
+// The status kinds an enemy shows, in their fixed order, with their colours.
+constexpr std::array<shapes::Color, 5> kStatusColors = {{
+    {50, 255, 50, 255},    // poison
+    {100, 200, 255, 255},  // slow
+    {180, 100, 255, 255},  // gravity slow
+    {255, 120, 30, 255},   // burn
+    {255, 220, 60, 255},   // suppressed
+}};
+
+std::array<bool, 5> activeStatuses(const Enemy& e) {
+  return {e.PoisonTimer > 0, e.SlowTimer > 0 && !e.GravitySlowed, e.SlowTimer > 0 && e.GravitySlowed,
+          e.BurnTimer > 0 && e.BurnStacks > 0, e.Suppressed};
 }
 
 }  // namespace
 
+// One pass over the ordinary enemies or over the bosses: every mark goes
+// into the shared batches, drawn once each at the end.
 void Scene::drawEnemyReadabilityHUD(engine::Image* target, bool bosses) {
   const double left = static_cast<double>(game::GameAreaX), top = static_cast<double>(game::GameAreaY);
   const double right = left + static_cast<double>(game::GameAreaW), bottom = top + static_cast<double>(game::GameAreaH);
+  healthBarBatch->Reset();
+  circleBatch->Reset();
+  shapes::StatusRingRenderer* rings = shapes::StatusRings();
+  if (rings != nullptr) rings->entries.clear();
   for (const Enemy* e : enemies) {
     if (e->Def == nullptr || e->Def->IsBoss != bosses) continue;
     const double r = enemyVisualRadius(e);
     if (!(e->Pos.X >= left - r && e->Pos.X <= right + r && e->Pos.Y >= top - r && e->Pos.Y <= bottom + r)) continue;
     const geom::Vec2 at = interpEnemyPos(*e);
     batchEnemyEffects(target, *e, at);
-    batchEnemyHealthBar(target, *e, at);
+    batchEnemyHealthBar(*e, at);
   }
+  if (rings != nullptr && !perf.mediumQuality) rings->Draw(target, time);
+  circleBatch->Draw(target);
+  healthBarBatch->Draw(target);
 }
 
-void Scene::batchEnemyEffects(engine::Image* target, const Enemy& e, geom::Vec2 at) {
-  if (e.Def->IsBoss) return drawBossStatus(target, e);
+void Scene::batchEnemyEffects(engine::Image* screen, const Enemy& e, geom::Vec2 at) {
+  if (e.Def->IsBoss) return drawBossStatus(screen, e);
   if (perf.reducedQuality) return;
   const double x = at.X, y = at.Y, s = e.Def->Size, t = time;
+  shapes::CircleBatch& target = *circleBatch;
+  batchStatusRing(e, at);
   if (const std::int64_t n = std::min<std::int64_t>(e.ResonanceStacks, 5); n > 0) {
     const double f = static_cast<double>(n) / 5, q = 0.6 + 0.4 * std::sin(4 * t + 0.1 * x);
     disc(target, x, y, s + 4 + 8 * f, {255, 50, 200, 255}, 80 + 120 * f * q);
@@ -97,25 +119,39 @@ void Scene::drawBossStatus(engine::Image*, const Enemy&) {}
 
 double Scene::enemyBodyReadabilityRadius(const Enemy& e) const { return e.Def != nullptr ? e.Def->Size : 0; }
 
-void Scene::batchEnemyHealthBar(engine::Image* target, const Enemy& e, geom::Vec2 at) {
+// Several statuses at once show as a segmented ring, one segment per
+// status; the status auras themselves wait for their shader.
+void Scene::batchStatusRing(const Enemy& e, geom::Vec2 at) {
+  shapes::StatusRingRenderer* rings = shapes::StatusRings();
+  if (rings == nullptr) return;
+  shapes::StatusRingEntry entry{.X = at.X, .Y = at.Y, .R = e.Def->Size};
+  const std::array<bool, 5> active = activeStatuses(e);
+  for (std::size_t k = 0; k < active.size(); ++k) {
+    if (active[k]) entry.SegColors[static_cast<std::size_t>(entry.NumSegs++)] = kStatusColors[k];
+  }
+  if (entry.NumSegs >= 2 && rings->entries.size() < rings->entries.capacity()) rings->entries.push_back(entry);
+}
+
+void Scene::batchEnemyHealthBar(const Enemy& e, geom::Vec2 at) {
   const bool whole = e.Health >= e.MaxHealth && e.Shield >= e.MaxShield && e.Armor >= e.MaxArmor;
   if (perf.qualityLevel >= 5 && whole) return;
+  shapes::LineBatch& b = *healthBarBatch;
   const double w = 2.5 * e.Def->Size, x0 = at.X - w / 2;
   const double y = at.Y - enemyBodyReadabilityRadius(e) - 12;
-  bar(target, x0, x0 + w, y, 4, {40, 0, 0, 200});
+  b.AddHorizontal(x0, x0 + w, y, 4, {40, 0, 0, 200});
   double row = y;
   if (e.MaxShield > 0 && perf.qualityLevel < 5) {
     row -= 5;
-    bar(target, x0, x0 + w * std::clamp(e.Shield / e.MaxShield, 0.0, 1.0), row, 3, {100, 150, 255, 255});
+    b.AddHorizontal(x0, x0 + w * std::clamp(e.Shield / e.MaxShield, 0.0, 1.0), row, 3, {100, 150, 255, 255});
   }
   if (e.MaxArmor > 0 && perf.qualityLevel < 5) {
     row -= 5;
-    bar(target, x0, x0 + w * std::clamp(e.Armor / e.MaxArmor, 0.0, 1.0), row, 3, {220, 160, 40, 255});
+    b.AddHorizontal(x0, x0 + w * std::clamp(e.Armor / e.MaxArmor, 0.0, 1.0), row, 3, {220, 160, 40, 255});
   }
   const double f = e.MaxHealth > 0 ? std::clamp(e.Health / e.MaxHealth, 0.0, 1.0) : 0;
   const shapes::Color c = f < 0.3 ? shapes::Color{255, 50, 50, 255} : f < 0.6 ? shapes::Color{255, 200, 0, 255}
                                                                               : shapes::Color{0, 255, 100, 255};
-  bar(target, x0, x0 + w * f, y, 4, c);
+  b.AddHorizontal(x0, x0 + w * f, y, 4, c);
 }
 
 }  // namespace lq::gameplay

@@ -280,6 +280,7 @@ TEST(BossPass, ThirtyThreeBossesQueueThirtyTwoAndDrawTheLastInTheCrowd) {
     bosses.back()->Pos = {400.0 + 30 * i, 500};
     s.enemies.push_back(bosses.back().get());
   }
+  s.ensureGameplayBatches();
   s.drawEnemyBodies(nullptr);
   EXPECT_EQ(s.bossDraw.drawCount, 32);
   EXPECT_EQ(s.bossDraw.drawEnemies[31], bosses[31].get());

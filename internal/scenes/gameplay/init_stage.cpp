@@ -105,7 +105,10 @@ void Scene::OnEnter() {
   enterCombatHUD();
 
   preparePresentationReader();
-  if (drawsFrames) ensurePathCache();
+  if (drawsFrames) {
+    ensurePathCache();
+    ensureGameplayBatches();
+  }
   pathCacheDirty = true;
   prepareEncounterCapacity();
   if (workerSlots > 1) combat.startWorkers();

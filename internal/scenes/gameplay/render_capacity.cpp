@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/internal/graphicscommand/command_queue.h"
+#include "internal/render/shapes/capacity.h"
 #include "internal/scenes/gameplay/scene.h"
 
 namespace lq::gameplay {
@@ -28,6 +29,7 @@ RenderBudget renderCapacityForEncounter(const EncounterCapacityPlan& plan) {
 }
 
 void Scene::prepareRenderCapacity(const EncounterCapacityPlan& plan) {
+  shapes::PrepareEncounterBatchCapacity(plan.Enemies, plan.Projectiles, plan.Towers);
   const RenderBudget b = renderCapacityForEncounter(plan);
   engine::graphicscommand::ReserveBuffers(b.Vertices, b.Indices, b.DrawRegions, b.UniformWords);
   if (drawScratchPreparer != nullptr) drawScratchPreparer->PrepareGameplayDrawScratch(b.DrawScratch);

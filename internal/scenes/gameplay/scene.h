@@ -69,6 +69,9 @@
 #include "internal/scenes/gameplay/route_path_renderer.h"
 #include "internal/render/rendertarget/buffer.h"
 #include "internal/render/shapes/shapes.h"
+#include "internal/render/shapes/line_batch.h"
+#include "internal/render/shapes/sprite_batch.h"
+#include "internal/scenes/gameplay/active_synergy.h"
 
 namespace base::json {
 class Writer;
@@ -636,6 +639,18 @@ class Scene final : public game::Scene, public game::CursorSelectableProvider, p
   framePerf perf;
   // Layers of parts not built yet; the null form draws nothing.
   FrameNeighbours* neighbours = &NullFrameNeighbours();
+  // The shared batches every layer empties, fills and draws with one call.
+  std::unique_ptr<shapes::SpriteBatch> spriteBatch;
+  std::unique_ptr<shapes::LineBatch> beamBatch, synLineBatch, outlineBatch, healthBarBatch;
+  std::unique_ptr<shapes::CircleBatch> circleBatch;
+  std::unique_ptr<shapes::RouteLightBatch> routeLightBatch;
+  void ensureGameplayBatches();
+  // Synergies found among the placed towers; the frame links their members.
+  std::vector<ActiveSynergy> activeSynergies;
+  // The tower under the pointer this frame (none while a modal is open).
+  Tower* hoveredTower = nullptr;
+  void pickHoveredTower(geom::Vec2 cursor, bool modalOpen);
+  void drawDragBox(engine::Image* target);
   // Hooks the HUD, the end report and the pause menu define in their files.
   void drawBattlefieldDepth(engine::Image* target);
   void drawUI(engine::Image* target);
@@ -703,9 +718,14 @@ class Scene final : public game::Scene, public game::CursorSelectableProvider, p
   void drawTowerEffectsPass(engine::Image* target);
   void drawTowerSpritePass(engine::Image* target);
   void drawTowerOverlaysPass(engine::Image* target);
+  void drawSynergyLinks(engine::Image* target);
+  void drawSelectionRings(engine::Image* target);
   void drawPoisonClouds(engine::Image* target);
+  void drawEnemyAuras(engine::Image* target);
+  void drawProjectileOrbs(engine::Image* target);
+  void drawPortals(engine::Image* target);
   shapes::Color projectileColour(const Projectile& p) const;
-  void drawMissile(engine::Image* target, const Projectile& p, geom::Vec2 at, shapes::Color c, double flicker);
+  void drawMissile(const Projectile& p, geom::Vec2 at, shapes::Color c, double flicker);
   void drawProjectiles(engine::Image* target);
 
   // Enemies and bosses.
@@ -713,8 +733,8 @@ class Scene final : public game::Scene, public game::CursorSelectableProvider, p
   void resetBossDrawScratch();
   void drawEnemyBodies(engine::Image* target);
   void drawFlyingEnemyShadows(engine::Image* target, const flyingAltitudeState& altitude);
-  void drawFlyingAltitudeLine(engine::Image* target, const Enemy& e, geom::Vec2 at, std::uint8_t alpha,
-                              const flyingAltitudeState& altitude);
+  void batchFlyingAltitudeLines(const Enemy& e, geom::Vec2 at, std::uint8_t alpha,
+                                const flyingAltitudeState& altitude);
   void drawEnemyOutlines(engine::Image* target, const flyingAltitudeState& altitude);
   void drawDaCapoFlashes(engine::Image* target);
   void drawBossBody(engine::Image* target, const Enemy& e, geom::Vec2 at, shapes::Color c);
@@ -722,7 +742,8 @@ class Scene final : public game::Scene, public game::CursorSelectableProvider, p
   void drawBossPass(engine::Image* target);
   void drawEnemyReadabilityHUD(engine::Image* target, bool bosses);
   void batchEnemyEffects(engine::Image* target, const Enemy& e, geom::Vec2 at);
-  void batchEnemyHealthBar(engine::Image* target, const Enemy& e, geom::Vec2 at);
+  void batchStatusRing(const Enemy& e, geom::Vec2 at);
+  void batchEnemyHealthBar(const Enemy& e, geom::Vec2 at);
   void drawBossStatus(engine::Image* target, const Enemy& e);
   double enemyBodyReadabilityRadius(const Enemy& e) const;
 

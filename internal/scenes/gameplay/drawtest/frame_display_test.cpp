@@ -1,56 +1,21 @@
 // The battlefield frame on a real display: the route cache, the lattice and
 // whole encounter frames, read back pixel by pixel and written as pictures
 // to be looked at.
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
-
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "engine/image.h"
-#include "engine/internal/ui/uitest/uitest.h"
-#include "internal/data/init.h"
 #include "internal/data/towers.h"
-#include "internal/game/layout.h"
-#include "internal/gscale/gscale.h"
-#include "internal/scenes/gameplay/grid_render.h"
+#include "internal/scenes/gameplay/drawtest/frame_test_util.h"
 #include "internal/scenes/gameplay/scene.h"
 
-namespace lq::gameplay {
+namespace lq::gameplay::drawtest {
 namespace {
-
-void layoutAt(std::int64_t w, std::int64_t h) {
-  game::InitLayout();
-  game::RecalcLayout(w, h);
-}
-
-void writePNG(const std::string& name, engine::Image& img) {
-  const auto [w, h] = img.Size();
-  std::vector<std::uint8_t> px(static_cast<std::size_t>(4 * w * h));
-  img.ReadPixels(px);
-  stbi_write_png((engine::uitest::PictureFolder() / name).c_str(), static_cast<int>(w), static_cast<int>(h), 4,
-                 px.data(), static_cast<int>(4 * w));
-}
-
-// A scene far past its last tick draws everything where it is.
-std::chrono::steady_clock::time_point farFuture() {
-  return std::chrono::steady_clock::time_point{} + std::chrono::hours(24 * 365 * 100);
-}
-
-void enter(Scene& s, std::int64_t level) {
-  s.drawsFrames = true;
-  s.OnExit();
-  s.SetLevel(level);
-  s.mcpForcedSeed = 0x5eed;
-  s.OnEnter();
-}
 
 class FrameDisplayTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { data::Init(); }
+  static void SetUpTestSuite() { prepareFrameTests(); }
   void SetUp() override { layoutAt(1920, 1080); }
 };
 
@@ -104,7 +69,7 @@ TEST_F(FrameDisplayTest, EncounterFrameShowsRoutesCoresTowersAndEnemies) {
 }
 
 }  // namespace
-}  // namespace lq::gameplay
+}  // namespace lq::gameplay::drawtest
 
 int main(int argc, char** argv) {
   engine::uitest::FrameGame game;
