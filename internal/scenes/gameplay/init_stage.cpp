@@ -59,6 +59,9 @@ void Scene::loadLevelGeometry(const data::LevelDef& def) {
 
 void Scene::OnEnter() {
   releaseEncounterState();
+  // An automation's hold never carries over from the last stage; only a
+  // request made for this entry starts it frozen.
+  mcpFrozen = std::exchange(mcpStartFrozenPending, false);
   seedEncounterRandomSources();
   state = GameState::Playing;
   gameSpeed = 1;

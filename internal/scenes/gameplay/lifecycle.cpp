@@ -23,6 +23,7 @@ void returnAll(std::vector<T*>& live, FreeList<T>& pool) {
 }  // namespace
 
 void Scene::releaseEncounterState() {
+  mcpFrozen = false;
   capacityFrozen = false;
   capacityFreeze = {};
   combat.stopWorkers();

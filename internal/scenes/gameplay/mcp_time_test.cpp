@@ -31,6 +31,23 @@ TEST_F(AutomationClock, FrozenTheFrameUpdateAdvancesNothing) {
   EXPECT_EQ(scene->replayTick, 1u);
 }
 
+TEST_F(AutomationClock, AHoldEndsWithTheStageUnlessTheNextEntryAsksForIt) {
+  scene->MCPSetFrozen(true);
+  scene->OnExit();
+  scene->OnEnter();
+  EXPECT_FALSE(scene->mcpFrozen) << "a freeze from the last stage holds the new one";
+  scene->Update();
+  EXPECT_EQ(scene->replayTick, 1u);
+
+  scene->mcpStartFrozenPending = true;
+  scene->OnExit();
+  scene->OnEnter();
+  EXPECT_TRUE(scene->mcpFrozen);
+  EXPECT_FALSE(scene->mcpStartFrozenPending) << "the request serves one entry";
+  scene->Update();
+  EXPECT_EQ(scene->replayTick, 0u);
+}
+
 TEST_F(AutomationClock, StepTicksRunsExactTicksAndCutsLongRequests) {
   scene->MCPSetFrozen(true);
   auto first = scene->MCPStep(600);
