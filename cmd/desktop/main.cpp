@@ -5,6 +5,8 @@
 #include "cmd/desktop/hub_saves.h"
 #include "internal/desktopapp/placeholder_scene.h"
 #include "internal/desktopapp/startup.h"
+#include "internal/data/init.h"
+#include "internal/scenes/gameplay/package_tables.h"
 #include "internal/scenes/gameplay/profile_saves.h"
 #include "internal/scenes/gameplay/scene.h"
 #include "internal/scenes/mainmenu/mainmenu.h"
@@ -74,6 +76,9 @@ std::shared_ptr<game::Scene> makeHub(programViews& v) {
 // The screens registered at start-up, in registration order. A screen that
 // is not built yet is a stand-in showing its name.
 desktopapp::SceneList gameScenes(game::Game& app) {
+  // The encounter's tables come from the catalogue, before any scene exists.
+  data::Init();
+  gameplay::Init();
   auto encounter = std::make_shared<gameplay::Scene>();
   programViews& v = views(app, *encounter);
   encounter->SetSaveManager(&v.saves);

@@ -12,6 +12,7 @@
 #include "internal/game/screen.h"
 #include "internal/render/shapes/draw_shape.h"
 #include "internal/scenes/gameplay/draw_ui_material.h"
+#include "internal/scenes/gameplay/hud_numbers.h"
 #include "internal/scenes/gameplay/scene.h"
 #include "internal/ui/colors.h"
 #include "internal/ui/crisp_text.h"
@@ -26,12 +27,6 @@
 namespace lq::gameplay {
 
 namespace {
-
-// A displayed value rounded half away from zero, NaN kept out.
-std::int64_t roundedDisplay(double v) {
-  if (!(v == v)) return 0;
-  return static_cast<std::int64_t>(std::round(std::clamp(v, -9.0e18, 9.0e18)));
-}
 
 ui::Color flashColor(ui::Color base, double timer) {
   if (timer <= 0) return base;
@@ -71,7 +66,7 @@ void Scene::drawFlyingAlert(engine::Image* target) {
 void Scene::drawPerformanceReadout(engine::Image* target, double T, double R) {
   if (!showFPS()) return;
   double measured = hudFrameRate.rate;
-  auto fps = static_cast<std::int64_t>(measured == measured ? std::clamp(measured, 0.0, 1.0e6) : 0.0);
+  std::int64_t fps = truncToInt(measured);
   ui::Color c = measured < 30 ? kHUDSoftRed : (measured < 50 ? kHUDPaleAmber : kHUDWhite);
   ui::DrawUIText(target, frameIntText("FPS: ", fps, ""), static_cast<int>(R - 100), static_cast<int>(T + 10), c);
   bool degraded = perfRenderLevel > 0 || perfQualityLevel > 0;
@@ -169,7 +164,7 @@ void Scene::drawEconomyReadouts(engine::Image* target, double L, double T, doubl
     return;
   }
   shapes::DrawGlowShape(target, 7, L + 20, T + 18, 10, time, kHUDYellow, true, kHUDOrange);
-  std::string_view credits = frameIntText("", roundedDisplay(uiAnim.displayedCurrency), "");
+  std::string_view credits = frameIntText("", roundToInt(uiAnim.displayedCurrency), "");
   ui::DrawUIText(target, credits, static_cast<int>(L + 33), static_cast<int>(T + 10),
                  flashColor(kHUDYellow, uiAnim.currencyFlashTimer));
   if (incomeRate.ratePerSec > 0) {
@@ -190,7 +185,7 @@ void Scene::drawEconomyReadouts(engine::Image* target, double L, double T, doubl
                         static_cast<int>(T + 30), 16, kHUDAmber);
   }
   drawLivesIcon(target, iconX, T);
-  std::string_view livesText = frameIntText("", roundedDisplay(uiAnim.displayedLives), "");
+  std::string_view livesText = frameIntText("", roundToInt(uiAnim.displayedLives), "");
   ui::DrawUIText(target, livesText, static_cast<int>(iconX + 18), static_cast<int>(T + 10),
                  flashColor(kHUDRed, uiAnim.livesFlashTimer));
   if (gameMode == GameMode::Rogue && rogueWaveShieldsLeft > 0) {
@@ -204,8 +199,8 @@ void Scene::drawEconomyReadouts(engine::Image* target, double L, double T, doubl
 void Scene::drawGauntletModule(engine::Image* target, double T, double H, double R, double iconX) {
   if (gameMode != GameMode::Gauntlet || gauntletDef == nullptr) return;
   double left = iconX + 110 + 160;
-  double right = R - 4;
-  if (showFPS()) right -= 145;
+  threatRosterLayout roster = layoutThreatRoster();
+  double right = roster.ok ? roster.x - 8 : R - 4 - (showFPS() ? 145 : 0);
   double room = right - left;
   if (room < 56) return;
   std::string_view name = frameGauntletHUDName();
@@ -242,9 +237,14 @@ void Scene::drawUI(engine::Image* target) {
   std::uint32_t pips = waveMgr.pips.Snapshot();
 
   drawDesktopHUDZones(target, H, X0, kWaveTelemetryWidth, moreWaves);
+  drawBossHealthBar(target);
   drawFlyingAlert(target);
+  drawHiveSplitAlert(target);
+  if (!mcpCaptureMode) drawSupportAlerts(target);
   drawPerformanceReadout(target, o.T, R);
+  drawThreatRoster(target);
   drawWaveTelemetry(target, o.T, X0, pips, moreWaves);
+  drawWavePreview(target);
   drawAutoSendButton(target);
   double iconX = desktopHealthZoneBounds(X0, kWaveTelemetryWidth).X + 24;
   drawEconomyReadouts(target, o.L, o.T, iconX);

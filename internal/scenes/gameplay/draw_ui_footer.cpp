@@ -2,8 +2,6 @@
 // built on the left, the help button, and the speed controls or the status
 // lines on the right, with a pulsing PAUSED box while the game stands.
 #include <algorithm>
-#include <charconv>
-#include <map>
 
 #include "engine/input.h"
 #include "internal/data/towers.h"
@@ -11,6 +9,8 @@
 #include "internal/game/screen.h"
 #include "internal/scenes/gameplay/draw_ui_material.h"
 #include "internal/scenes/gameplay/draw_ui_parts.h"
+#include "internal/scenes/gameplay/hud_numbers.h"
+#include "internal/scenes/gameplay/package_tables.h"
 #include "internal/scenes/gameplay/scene.h"
 #include "internal/scenes/gameplay/tower.h"
 #include "internal/ui/colors.h"
@@ -24,12 +24,6 @@ namespace lq::gameplay {
 
 namespace {
 
-void appendInt(std::string& buf, std::int64_t v) {
-  char digits[24];
-  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, v);
-  buf.append(digits, end);
-}
-
 void appendUpper(std::string& buf, std::string_view s) {
   for (char c : s) buf.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
 }
@@ -37,19 +31,6 @@ void appendUpper(std::string& buf, std::string_view s) {
 constexpr ui::Color kPausedFace{0, 31, 31, 255};
 
 }  // namespace
-
-std::string_view getTowerNameWithStars(std::string_view name, std::int64_t level) {
-  // Kept for the life of the process: a handful of names and four levels.
-  static std::map<std::string, std::array<std::string, 4>, std::less<>> cache;
-  std::size_t stars = static_cast<std::size_t>(std::clamp<std::int64_t>(level, 0, 3));
-  auto it = cache.find(name);
-  if (it == cache.end()) {
-    std::array<std::string, 4> forms;
-    for (std::size_t i = 0; i < forms.size(); ++i) forms[i] = std::string(name) + " " + std::string(i + 1, '*');
-    it = cache.emplace(std::string(name), std::move(forms)).first;
-  }
-  return it->second[stars];
-}
 
 footerLines Scene::desktopFooterContextLines() {
   if (sel.towers.size() > 1) {
@@ -72,7 +53,7 @@ footerLines Scene::desktopFooterContextLines() {
     tc.buf.append(data::Name(t.EffectiveTargetMode()));
     tc.buf.append("  KILLS ");
     appendInt(tc.buf, t.TotalKills);
-    return {getTowerNameWithStars(t.Def->Name, t.Level), ui::FrameString(tc.buf), hudColor(t.Def->Color)};
+    return {towerLevelName(t.Def->Name, t.Level), ui::FrameString(tc.buf), hudColor(t.Def->Color)};
   }
   if (!sel.tower.empty()) {
     if (const data::TowerDef* def = data::GetTower(sel.tower)) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "internal/scenes/gameplay/hud_state.h"
+#include "internal/ui/surface_rect.h"
 #include "internal/ui/text_accessibility.h"
 
 namespace engine {
@@ -30,10 +31,21 @@ void drawHUDTooltipRow(engine::Image* target, std::string_view label, std::strin
                        double w, ui::Color valueColor);
 double clampHUDTooltipX(double x, double W);
 
-// The name followed by one to four stars for levels 0 to 3 and above.
-std::string_view getTowerNameWithStars(std::string_view name, std::int64_t level);
 void drawHUDFloatingModule(engine::Image* target, double x, double y, double w, double h, ui::Color accent,
                            double time);
 double desktopFooterPausedBoxWidth(double w);
+
+// The heat tier's colour: cyan, green, amber, red, then magenta.
+ui::Color gameplayHeatColor(std::int64_t heat);
+// Width of an entry's AIR and SHIELD tags, 0 without tags.
+double wavePreviewTagWidth(const wavePreviewEntry& e);
+
+// The boss bar's fill: red below a quarter, orange below half, yellow below
+// three quarters, else green.
+ui::Color bossHealthFillColor(double fraction);
+// A sunk track of inner size w × h filled to the fraction; answers the
+// surface rectangle (2 pixels larger on every side). Alpha fades it all.
+ui::SurfaceRect drawBossHealthTrack(engine::Image* target, double x, double y, double w, double h, ui::Color fill,
+                                    double fraction, double alpha);
 
 }  // namespace lq::gameplay

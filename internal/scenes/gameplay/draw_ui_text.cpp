@@ -6,20 +6,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "internal/scenes/gameplay/hud_numbers.h"
 #include "internal/scenes/gameplay/scene.h"
 #include "internal/ui/text_cache_arena.h"
 
 namespace lq::gameplay {
-
-namespace {
-
-void appendInt(std::string& buf, std::int64_t v) {
-  char digits[24];
-  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, v);
-  buf.append(digits, end);
-}
-
-}  // namespace
 
 std::string_view Scene::frameIntText(std::string_view prefix, std::int64_t value, std::string_view suffix) {
   tc.buf.clear();
@@ -33,11 +24,13 @@ std::string_view Scene::frameFloatText(std::string_view prefix, double value, ch
                                        std::string_view suffix) {
   tc.buf.clear();
   tc.buf.append(prefix);
-  // The exact binary value rounded to the digits asked for, ties to even.
-  char digits[512];
-  std::chars_format f = format == 'f' ? std::chars_format::fixed : std::chars_format::general;
-  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value, f, precision);
-  if (ec == std::errc()) tc.buf.append(digits, end);
+  if (format == 'f') {
+    appendFixed(tc.buf, value, precision);
+  } else {
+    char digits[64];
+    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, precision);
+    if (ec == std::errc()) tc.buf.append(digits, end);
+  }
   tc.buf.append(suffix);
   return ui::FrameString(tc.buf);
 }

@@ -2,7 +2,6 @@
 // player may build, each with its icon, hotkey and build cost, the chosen
 // one lifted and framed; and the card that names the hovered tower.
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "engine/image.h"
@@ -18,6 +17,7 @@
 #include "internal/scenes/gameplay/draw_ui_material.h"
 #include "internal/scenes/gameplay/draw_ui_parts.h"
 #include "internal/render/shapes/draw_shape.h"
+#include "internal/scenes/gameplay/hud_numbers.h"
 #include "internal/scenes/gameplay/scene.h"
 #include "internal/scenes/gameplay/tower_roster.h"
 #include "internal/ui/colors.h"
@@ -38,24 +38,6 @@ namespace {
 constexpr ui::Color kPanelFace{10, 15, 25, 224};
 constexpr ui::Color kCardFace{10, 15, 25, 230};
 constexpr ui::Color kHotkeyInk{255, 255, 255, 180};
-
-void appendInt(std::string& buf, std::int64_t v) {
-  char digits[24];
-  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, v);
-  buf.append(digits, end);
-}
-
-void appendFixed(std::string& buf, double v, int precision) {
-  char digits[64];
-  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, v, std::chars_format::fixed, precision);
-  if (ec == std::errc()) buf.append(digits, end);
-}
-
-// A float made an integer by truncation, with NaN and overflow kept out.
-std::int64_t truncToInt(double v) {
-  if (!(v == v)) return 0;
-  return static_cast<std::int64_t>(std::clamp(v, -9.0e18, 9.0e18));
-}
 
 }  // namespace
 

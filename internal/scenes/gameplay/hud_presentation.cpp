@@ -4,6 +4,7 @@
 #include <algorithm>
 #include "base/detmath.h"
 
+#include "internal/scenes/gameplay/package_tables.h"
 #include "internal/scenes/gameplay/scene.h"
 
 namespace lq::gameplay {
@@ -19,6 +20,10 @@ double slideTowards(double v, bool up, double dt, double upSeconds, double downS
 void Scene::enterCombatHUD() {
   snapHUDDisplayValues();
   prepareTowerSidebarTexts();
+  prepareWavePreview();
+  tc.threatDetailRows.clear();
+  tc.threatDetailRows.reserve(supportAlertEnemyIDs.size());
+  tc.threatDetailBodyW = -1;
   waveMgr.autoSendBtnW = 0;
 }
 

@@ -12,8 +12,10 @@
 
 #include "engine/color.h"
 
+#include "internal/data/enemy_intro.h"
 #include "internal/data/types.h"
 #include "internal/scenes/gameplay/waves.h"
+#include "internal/scenes/gameplay/waves_preview.h"
 
 namespace engine {
 class Image;
@@ -30,10 +32,46 @@ struct incomeTracker {
   std::int64_t ratePerSec = 0;
 };
 
+// A wave further ahead, as a roguelike run's intel shows it.
+struct waveIntelEntry {
+  std::int64_t WaveNum = 0;
+  std::vector<wavePreviewEntry> Entries;
+};
+
+// One listed threat in the roster's details, measured for a body width.
+struct threatDetailRow {
+  threatIcon icon;
+  std::string_view title, summary, counter;
+  double rowHeight = 0;
+};
+
+// The threat roster's place in the top bar this frame.
+struct threatRosterLayout {
+  double x = 0, y = 0, w = 0, h = 0;
+  double headerW = 0;
+  std::size_t visible = 0;  // icons shown, a prefix of the listed threats
+  std::size_t hidden = 0;
+  std::string_view overflow;  // "+n" for the hidden ones
+  std::string_view heatText;  // empty outside a roguelike encounter with heat
+  engine::RGBA heatColor;
+  bool ok = false;
+};
+
 // The HUD's text cache: one reused byte buffer for every per-frame number,
 // the sidebar's cost and stat texts, and the wave runtime's notices.
 struct textCache : waveNotice {
   std::string buf;
+  // The wave preview's next wave, rebuilt only when its key (wave number,
+  // length of the wave list, mode) changes; storage is reserved at entry.
+  std::int64_t nextWaveNum = 0, nextWaveTotal = 0, nextWaveMode = -1;
+  std::vector<wavePreviewEntry> nextWaveComp;
+  std::vector<wavePreviewCount> nextWaveCounts;
+  data::WaveDef previewWave;  // a generated wave past the authored list
+  std::vector<waveIntelEntry> intelWaves;  // the first intelWaveCount hold waves
+  std::size_t intelWaveCount = 0;
+  // The threat roster's detail rows, one per listed threat.
+  std::vector<threatDetailRow> threatDetailRows;
+  double threatDetailBodyW = -1;
   std::vector<data::TowerID> towerSidebarIDs;
   std::vector<std::string> towerSidebarCosts;
   std::vector<std::string> towerSidebarStats;
@@ -86,6 +124,15 @@ struct towerSelectionOutline {
   double stroke = 0;
   std::uint8_t alpha = 0;
   bool draw = false;
+};
+
+// One first-sighting card as it is placed this frame.
+struct supportAlertCard {
+  const data::EnemyIntroDef* intro = nullptr;
+  engine::RGBA color;
+  double titleSize = 0, bodySize = 0;
+  double x = 0, y = 0, w = 0, h = 0;
+  std::uint8_t cardAlpha = 0, textAlpha = 0;
 };
 
 // Frames drawn per second, measured over one-second windows.

@@ -1,7 +1,6 @@
 #include "internal/scenes/gameplay/procedural_wave_capacity.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 
 #include <fmt/format.h>
@@ -10,6 +9,7 @@
 #include "internal/data/endless_waves.h"
 #include "internal/data/rogue_protocol.h"
 #include "internal/data/seeded_rng.h"
+#include "internal/scenes/gameplay/hud_numbers.h"
 #include "internal/scenes/gameplay/scene.h"
 
 namespace lq::gameplay {
@@ -95,8 +95,9 @@ void Scene::prepareProceduralWaveCapacity(const EncounterCapacityPlan& plan) {
   for (std::size_t i = 0; i < count; ++i) {
     const std::int64_t n = proceduralWaveLabelFirst + static_cast<std::int64_t>(i);
     char* number = proceduralWaveLabelArena.data() + kWaveLabelBytes * i;
-    char* end = std::to_chars(number, number + kWaveLabelBytes, n).ptr;
-    proceduralWaveLabels.emplace_back(number, static_cast<std::size_t>(end - number));
+    const decimalDigits digits(n);
+    std::copy_n(digits.text, std::min(digits.len, kWaveLabelBytes), number);
+    proceduralWaveLabels.emplace_back(number, std::min(digits.len, kWaveLabelBytes));
     char* clear = proceduralWaveClearLabelArena.data() + kWaveClearLabelBytes * i;
     char* out = fmt::format_to(clear, "WAVE {} CLEAR", n);
     proceduralWaveClearLabels.emplace_back(clear, static_cast<std::size_t>(out - clear));

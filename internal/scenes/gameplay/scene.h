@@ -936,6 +936,44 @@ class Scene final : public game::Scene, public game::CursorSelectableProvider, p
   void snapHUDDisplayValues();
   void enterCombatHUD();
 
+  // The boss bar, the banners and first-sighting cards, the wave preview
+  // and the threat roster.
+  // Health and maximum of the bar: Helix-7's living copies add theirs.
+  std::pair<double, double> bossBarHealth() const;
+  void drawBossHealthBar(engine::Image* target);
+  void drawHiveSplitAlert(engine::Image* target);
+  std::size_t layoutSupportAlerts(std::span<supportAlertCard, 16> cards) const;
+  void drawSupportAlerts(engine::Image* target);
+  // Wave intel of a roguelike run: how many waves past the next one the
+  // preview shows (0 elsewhere).
+  std::int64_t rogueWaveIntelRange = 0;
+  void prepareWavePreview();
+  const data::WaveDef* nextWaveForPreview(std::int64_t n);
+  void clearNextWavePreviewEntries();
+  void refreshNextWavePreview(std::int64_t n);
+  void refreshWavePreviewEntries(bool hasNext);
+  std::span<const waveIntelEntry> intelWavePreview() const;
+  double wavePreviewCountColumnW();
+  double wavePreviewTooltipWidth();
+  std::pair<double, double> wavePreviewTooltipAnchor() const;
+  hudRectResult wavePreviewTooltipBounds(double ax, double ay);
+  void drawWavePreviewRow(engine::Image* target, const wavePreviewEntry& e, double x, double y, double countW,
+                          double w);
+  void drawWavePreviewTooltip(engine::Image* target, double ax, double ay);
+  void drawWavePreview(engine::Image* target);
+  // The run's heat in a roguelike encounter; -1 where there is none.
+  std::int64_t rogueHeat = -1;
+  struct heatHUDText {
+    std::string_view text;
+    engine::RGBA color{0, 0, 0, 0};
+    bool ok = false;
+  };
+  heatHUDText rogueHeatHUDText() const;
+  threatRosterLayout layoutThreatRoster() const;
+  void ensureThreatDetailRows(double bodyW);
+  void drawThreatRoster(engine::Image* target);
+  void drawThreatRosterDetails(engine::Image* target, const threatRosterLayout& r);
+
  private:
   std::string_view flyingAlertSubtitle() const;
   void drawFlyingAlert(engine::Image* target);

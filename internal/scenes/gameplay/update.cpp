@@ -71,6 +71,7 @@ void Scene::advanceWaveTimeBonus(double simDt) {
 void Scene::advancePresentationTimers(double simDt) {
   if (waveFlashTimer > 0) waveFlashTimer -= simDt;
   if (alerts.flyingTimer > 0) alerts.flyingTimer -= simDt;
+  if (alerts.hiveSplitTimer > 0) alerts.hiveSplitTimer -= simDt;
   for (std::size_t i = 0; i < alerts.kindCount; ++i) {
     if (alerts.kinds[i].timer > 0) alerts.kinds[i].timer -= simDt;
   }

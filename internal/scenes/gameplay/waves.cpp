@@ -4,10 +4,10 @@
 #include "internal/scenes/gameplay/waves.h"
 
 #include <array>
-#include <charconv>
 
 #include "base/fatal.h"
 #include "internal/data/endless_waves.h"
+#include "internal/scenes/gameplay/hud_numbers.h"
 #include "internal/scenes/gameplay/scene.h"
 #include "internal/scenes/gameplay/wavegen/early_call_bonus.h"
 
@@ -146,10 +146,7 @@ void Scene::startNextWave() {
 }
 
 void Scene::recordWaveStartEvent(std::int64_t n) {
-  // Wave numbers in decimal digits, without touching the heap.
-  std::array<char, 24> digits{};
-  const auto [end, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), n);
-  recordEvent("wave_start", std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
+  recordEvent("wave_start", decimalDigits(n).view());
 }
 
 void Scene::updateWaves(double simDt) {

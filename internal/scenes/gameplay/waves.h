@@ -66,6 +66,7 @@ struct alertState {
   };
   bool flyingShown = false;
   double flyingTimer = 0;
+  double hiveSplitTimer = 0;  // the hive-split banner; nothing raises it yet
   std::array<kindAlert, kKinds> kinds{};
   std::size_t kindCount = 0;
 

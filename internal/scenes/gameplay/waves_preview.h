@@ -33,6 +33,18 @@ struct wavePreviewEntry {
   bool IsShielded = false;
 };
 
+// One enemy kind of a previewed wave and how many of it come.
+struct wavePreviewCount {
+  std::string_view id;
+  std::int64_t count = 0;
+};
+
+// Display order, stable: the larger count first, then the lower-case name
+// (the package's sort names), then the ID.
+void sortWavePreviewEnemyIDs(std::span<wavePreviewCount> kinds);
+// The row of a kind, from its catalogue record; false for an unknown kind.
+bool wavePreviewEntryFor(const wavePreviewCount& kind, wavePreviewEntry& entry);
+
 struct threatIcon {
   std::string_view enemyID;
   data::ShapeType shape = 0;
@@ -40,10 +52,6 @@ struct threatIcon {
   data::RGBA glow;
   std::string_view name;  // the roster label
 };
-
-// The roster rank of a kind (0 boss … 15 bomber) and its label; -1 and ""
-// for kinds that never show in the roster.
-std::pair<std::int64_t, std::string_view> threatRosterRank(std::string_view id);
 
 class WavePreview {
  public:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "internal/data/init.h"
+#include "internal/scenes/gameplay/package_tables.h"
 
 namespace lq::gameplay {
 namespace {
@@ -17,7 +18,10 @@ TEST(WaveStatusText, TenthsOfASecond) {
 
 class WavePreviewTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { data::Init(); }
+  static void SetUpTestSuite() {
+    data::Init();
+    gameplay::Init();
+  }
 };
 
 TEST_F(WavePreviewTest, CompositionSumsTheWavesInFlightLargestFirst) {

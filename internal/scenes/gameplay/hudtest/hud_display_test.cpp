@@ -23,10 +23,14 @@
 #include "engine/internal/ui/virtual_input.h"
 #include "engine/run.h"
 #include "engine/window.h"
+#include "internal/data/enemies.h"
+#include "internal/data/enemy_intro.h"
 #include "internal/data/init.h"
 #include "internal/data/towers.h"
 #include "internal/gscale/gscale.h"
+#include "internal/scenes/gameplay/package_tables.h"
 #include "internal/scenes/gameplay/scene.h"
+#include "internal/ui/crisp_state.h"
 #include "internal/ui/crisp_text.h"
 
 namespace lq::gameplay {
@@ -45,6 +49,7 @@ class HUDGame final : public engine::Game {
   // always sees the HUD drawn with the pointer and clicks already applied.
   std::vector<std::function<void()>> script;
   std::function<void(const Pixels&)> pixelCheck;  // run on the next frame's pixels, then cleared
+  std::function<void()> queueCheck;               // run on the next frame's crisp queue, then cleared
   std::string pictureName;                        // written with the next frame
   std::uint64_t steadyAllocations = 0;
   std::int64_t steadyFrames = 0;
@@ -89,6 +94,10 @@ class HUDGame final : public engine::Game {
     base::testing::AllocationProbe probe;
     ui::BeginCrispUIFrame(hud_.get(), layer_.get());
     scene.drawUI(hud_.get());
+    if (queueCheck) {
+      queueCheck();
+      queueCheck = nullptr;
+    }
     // A panel over queued text turns the frame layered; either ending puts
     // the text on the image.
     auto [regions, direct] = ui::FinishCrispUIFrameForDirectReplay(true);
@@ -147,6 +156,21 @@ void enterStageOne(Scene& s) {
   s.snapHUDDisplayValues();
 }
 
+// The queued text drawn at (x, y), or null.
+const ui::crispUIDrawCommand* queuedAt(double x, double y) {
+  for (const ui::crispUIDrawCommand& c : ui::crispFrame().queue) {
+    if (c.x == x && c.y == y) return &c;
+  }
+  return nullptr;
+}
+
+const ui::crispUIDrawCommand* queuedText(std::string_view text) {
+  for (const ui::crispUIDrawCommand& c : ui::crispFrame().queue) {
+    if (c.text == text) return &c;
+  }
+  return nullptr;
+}
+
 void runGame(HUDGame& game, std::string_view name) {
   const std::filesystem::path folder = engine::uitest::MakeRunFolder(name);
   engine::SetWindowTitle("hud test");
@@ -160,6 +184,7 @@ void pointAt(double x, double y) { engine::ui::VirtualInput().SetVirtualCursor(x
 
 void runClicks() {
   data::Init();
+  Init();
   HUDGame g;
   Scene& s = g.scene;
   enterStageOne(s);
@@ -219,6 +244,7 @@ TEST(HUDDisplayDeathTest, ClicksStartWavesToggleAutoChangeSpeedAndChooseTowers) 
 
 void runHover() {
   data::Init();
+  Init();
   HUDGame g;
   Scene& s = g.scene;
   enterStageOne(s);
@@ -287,16 +313,183 @@ TEST(HUDDisplayDeathTest, HoverShowsTheZoneCardsAndTheTowerCard) {
   EXPECT_EXIT(runHover(), ::testing::ExitedWithCode(0), "");
 }
 
+// A Helix-7 and one living copy, and a dead one that must not count.
+struct helixPair {
+  Enemy boss, copy, gone;
+  explicit helixPair(Scene& s) {
+    const data::EnemyDef* helix = data::GetEnemy("boss_helix7");
+    for (Enemy* e : {&boss, &copy, &gone}) {
+      e->Def = helix;
+      e->MaxHealth = 1000;
+    }
+    boss.Health = 300;
+    copy.Health = 200;
+    gone.Health = 900;
+    gone.Dead = true;
+    s.enemies = {&boss, &copy, &gone};
+    s.boss.active = &boss;
+    s.boss.healthBarAlpha = 1;
+  }
+};
+
+// A running wave of special kinds, so the roster has icons to list.
+wavegen::ActiveWave specialWave() {
+  wavegen::ActiveWave w;
+  for (const char* id : {"warden", "harrier", "mender", "bomber", "boss", "commander"}) {
+    w.WaveDef.Spawns.push_back({.EnemyID = id, .Count = 2});
+  }
+  return w;
+}
+
+void showCard(Scene& s, std::string_view id, double timer) {
+  s.alerts.MarkShown(id);
+  s.alerts.Find(id)->timer = timer;
+}
+
+// First-sighting cards: roster order, under the boss bar and the flying
+// banner, fading over their last second and a half. Measuring wrapped text
+// needs the running game, so these run as a step of it.
+void checkCardLayout(HUDGame& g, Scene& s) {
+  std::array<supportAlertCard, 16> laid;
+  Enemy* boss = s.boss.active;
+  s.boss.active = nullptr;
+  std::size_t n = s.layoutSupportAlerts(laid);
+  g.expect(n == 2 && laid[0].intro == data::GetEnemyIntro("boss") && laid[1].intro == data::GetEnemyIntro("bomber"),
+           "cards not in roster order");
+  g.expect(laid[0].x == 730 && laid[0].w == 460 && laid[0].y == 170, fmt::format("first card at y {}", laid[0].y));
+  g.expect(laid[1].y == 170 + laid[0].h + 8, "the second card does not follow 8 below");
+  s.boss.active = boss;
+  s.layoutSupportAlerts(laid);
+  g.expect(laid[0].y == 220, fmt::format("with a boss the first card is at y {}", laid[0].y));
+  s.alerts.flyingTimer = 2;
+  s.layoutSupportAlerts(laid);
+  g.expect(laid[0].y == 290, fmt::format("under the flying banner the first card is at y {}", laid[0].y));
+  s.alerts.flyingTimer = 0;
+  double kept = s.alerts.Find("bomber")->timer;
+  s.alerts.Find("bomber")->timer = 0.75;
+  s.layoutSupportAlerts(laid);
+  g.expect(laid[1].cardAlpha == 127 && laid[1].textAlpha >= 76 && laid[1].textAlpha <= 127,
+           fmt::format("a card at 0.75 s has alpha {} and text {}", laid[1].cardAlpha, laid[1].textAlpha));
+  s.alerts.Find("bomber")->timer = kept;
+  // Unknown kinds and spent timers take no room.
+  Scene other;
+  showCard(other, "made_up_kind", 5);
+  showCard(other, "warden", 0);
+  g.expect(other.layoutSupportAlerts(laid) == 0, "a card without a place in the stack");
+}
+
+void runOverlays() {
+  data::Init();
+  Init();
+  HUDGame g;
+  Scene& s = g.scene;
+  enterStageOne(s);
+  helixPair helix(s);
+  showCard(s, "bomber", 1e9);
+  showCard(s, "boss", 1e9);
+  wavegen::ActiveWave running = specialWave();
+  s.preview.rebuildThreatIcons({&running, 1}, {});
+  g.then([&] {
+    checkCardLayout(g, s);
+    // Without cards nothing flushes the queue: every text of the frame is in
+    // it.
+    for (const char* id : {"bomber", "boss"}) s.alerts.Find(id)->timer = 0;
+  });
+  g.then([&] {
+    g.queueCheck = [&] {
+      // The readouts at their places, size 18.
+      struct Want {
+        double x, y;
+        std::string text;
+      };
+      for (const Want& w :
+           {Want{325, 8, "WAVE 0/" + std::to_string(s.waves.size())}, Want{33, 10, std::to_string(s.currency)},
+            Want{727, 10, std::to_string(s.lives)}, Want{15, 30, "SCORE: " + std::to_string(s.score)}}) {
+        const ui::crispUIDrawCommand* c = queuedAt(w.x, w.y);
+        g.expect(c != nullptr && c->text == w.text && c->size == 18,
+                 fmt::format("'{}' at ({}, {}): {}", w.text, w.x, w.y, c == nullptr ? "none" : std::string(c->text)));
+      }
+      g.expect(queuedText("500 / 2000") != nullptr, "the boss bar does not read 500 / 2000");
+      const ui::crispUIDrawCommand* phase = queuedText("PHASE 1");
+      g.expect(phase != nullptr && phase->x == 1170 && phase->y == 91, "no phase right of the boss bar");
+      g.expect(queuedText("THREATS") != nullptr, "no threat roster");
+    };
+    g.pixelCheck = [&](const Pixels& px) {
+      // A quarter of the track, in the bar's orange.
+      auto c = rgbAt(px, 790, 100);
+      g.expect(c[0] > 200 && c[1] > 100 && c[1] < 200 && c[2] < 120,
+               fmt::format("the fill at (790, 100) is ({}, {}, {})", c[0], c[1], c[2]));
+      g.expect(isBackground(px, 960, 240), "a card without a timer");
+    };
+  });
+  g.then([&] {
+    for (const char* id : {"bomber", "boss"}) s.alerts.Find(id)->timer = 1e9;
+    g.pixelCheck = [&](const Pixels& px) {
+      g.expect(!isBackground(px, 960, 240) && !isBackground(px, 960, 330), "the two cards are not drawn");
+    };
+    g.pictureName = "hud_boss_alerts.png";
+  });
+  g.then([&] {
+    threatRosterLayout r = s.layoutThreatRoster();
+    g.expect(r.ok && r.visible == 6 && r.hidden == 0, fmt::format("roster shows {} of 6 icons", r.visible));
+    pointAt(r.x + r.w / 2, r.y + r.h / 2);
+  });
+  g.then([&] {
+    g.queueCheck = [&] {
+      // Wrapped lines are queued one by one: the titles stand alone.
+      for (const char* id : {"warden", "bomber"}) {
+        g.expect(queuedText(data::GetEnemy(id)->Name) != nullptr, fmt::format("no {} row in the details", id));
+      }
+    };
+    g.pixelCheck = [&](const Pixels& px) {
+      threatRosterLayout r = s.layoutThreatRoster();
+      g.expect(!isBackground(px, static_cast<int>(r.x + r.w - 20), static_cast<int>(r.y + r.h + 30)),
+               "no details under the hovered roster");
+    };
+    g.pictureName = "hud_roster_details.png";
+  });
+  g.then([&] {
+    s.callNextWave();
+    // The tick would rebuild the running waves' rows; this game only draws.
+    s.preview.rebuildCurrentWaveComp(s.waveMgr.pips.LoadDisplay(), static_cast<std::int64_t>(s.waves.size()),
+                                     [&](std::int64_t n) { return s.waveDefForPreview(n); });
+    pointAt(400, 30);
+  });
+  g.then([&] {
+    g.queueCheck = [&] {
+      g.expect(queuedText("ACTIVE WAVES") != nullptr, "no running waves in the preview");
+      g.expect(queuedText("NEXT WAVE") != nullptr, "no next wave in the preview");
+    };
+    g.pixelCheck = [&](const Pixels& px) { g.expect(!isBackground(px, 320, 70), "no tooltip under the wave zone"); };
+    g.pictureName = "hud_wave_preview.png";
+  });
+  runGame(g, "hud_overlays");
+}
+
+TEST(HUDDisplayDeathTest, BossBarCardsRosterAndWavePreview) {
+  EXPECT_EXIT(runOverlays(), ::testing::ExitedWithCode(0), "");
+}
+
 void runSteadyFrames() {
   data::Init();
+  Init();
   HUDGame g;
   Scene& s = g.scene;
   enterStageOne(s);
   s.sel.cachedUnlocked = {"pulse", "splash", "beam", "rapid", "missile", "slowing"};
   s.callNextWave();
   s.alerts.flyingTimer = 1e9;
-  // Warm-up: every zone, the sidebar and the cards once.
-  const double points[][2] = {{100, 30}, {400, 30}, {700, 30}, {80, 160}, {220, 160}, {1600, 1040}, {900, 600}};
+  // A boss, two cards, the roster and the wave preview on top of it all.
+  helixPair helix(s);
+  showCard(s, "warden", 1e9);
+  showCard(s, "bomber", 1e9);
+  wavegen::ActiveWave running = specialWave();
+  s.preview.rebuildThreatIcons({&running, 1}, {});
+  s.preview.rebuildCurrentWaveComp(s.waveMgr.pips.LoadDisplay(), static_cast<std::int64_t>(s.waves.size()),
+                                   [&](std::int64_t n) { return s.waveDefForPreview(n); });
+  // Warm-up: every zone, the roster, the sidebar and the cards once.
+  const double points[][2] = {{100, 30}, {400, 30},  {700, 30},    {1700, 30},
+                              {80, 160}, {220, 160}, {1600, 1040}, {900, 600}};
   for (std::size_t i = 0; i < std::size(points); ++i) {
     g.then([&, i] { pointAt(points[i][0], points[i][1]); });
   }

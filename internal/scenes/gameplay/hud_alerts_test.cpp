@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+
+#include "internal/data/enemies.h"
+#include "internal/data/init.h"
+#include "internal/game/layout.h"
+#include "internal/game/screen.h"
+#include "internal/scenes/gameplay/draw_ui_parts.h"
+#include "internal/scenes/gameplay/scene.h"
+
+namespace lq::gameplay {
+namespace {
+
+class BossBarTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { data::Init(); }
+  void SetUp() override {
+    game::CurrentScreenClass = game::ScreenClassDesktop;
+    game::RefWidth = 1920;
+    game::RefHeight = 1080;
+    game::TopBarHeight = 60;
+    s = std::make_unique<Scene>();
+  }
+  std::unique_ptr<Scene> s;
+};
+
+TEST_F(BossBarTest, HelixCopiesShareTheBossBar) {
+  data::EnemyDef helix;
+  helix.ID = "boss_helix7";
+  auto make = [&](double health, bool dead) {
+    auto e = std::make_unique<Enemy>();
+    e->Def = &helix;
+    e->Health = health;
+    e->MaxHealth = 1000;
+    e->Dead = dead;
+    return e;
+  };
+  auto boss = make(300, false), copy = make(200, false), gone = make(600, true);
+  s->enemies = {boss.get(), copy.get(), gone.get()};
+  s->boss.active = boss.get();
+  auto [health, maximum] = s->bossBarHealth();
+  EXPECT_DOUBLE_EQ(health, 500);
+  EXPECT_DOUBLE_EQ(maximum, 2000);
+  // Exactly a quarter is orange, not red.
+  EXPECT_EQ(bossHealthFillColor(health / maximum), (ui::Color{255, 150, 50, 255}));
+  EXPECT_EQ(bossHealthFillColor(0.2499), (ui::Color{255, 50, 50, 255}));
+  EXPECT_EQ(bossHealthFillColor(0.75), (ui::Color{0, 255, 100, 255}));
+  // Another boss counts alone.
+  helix.ID = "boss_overlord";
+  EXPECT_DOUBLE_EQ(s->bossBarHealth().first, 300);
+}
+
+}  // namespace
+}  // namespace lq::gameplay
