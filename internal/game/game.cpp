@@ -75,10 +75,9 @@ void Game::Close() {
     audio_->Close();
     audio_.reset();
   }
-  if (save_) {
-    save_->Close();
-    save_.reset();
-  }
+  // Closed, not destroyed: the registered scenes go with the game object,
+  // and a scene that leaves then still flushes its profile through it.
+  if (save_) save_->Close();
 }
 
 void Game::EnableFreezeWatchdog(std::chrono::nanoseconds timeout) {

@@ -16,8 +16,13 @@ constexpr std::string_view kSettingsPlatform = "darwin";
 }  // namespace
 
 Manager::Manager(std::string folder, bool hermetic, ManagerOptions options)
-    : settings_(folder, hermetic, options.fileOps, kSettingsPlatform),
-      data_(std::make_shared<PlayerData>(defaultPlayerData())),
+    : ProfileStore(defaultPlayerData()),
+      TowerProgression(static_cast<ProfileStore&>(*this)),
+      CampaignProgression(static_cast<ProfileStore&>(*this)),
+      ModeRecords(static_cast<ProfileStore&>(*this)),
+      HeroProgression(static_cast<ProfileStore&>(*this)),
+      Codex(static_cast<ProfileStore&>(*this)),
+      settings_(folder, hermetic, options.fileOps, kSettingsPlatform),
       saveDir_(std::move(folder)),
       hermetic_(hermetic),
       fileOps_(std::move(options.fileOps)),
@@ -48,8 +53,7 @@ Manager::Manager(std::string folder, bool hermetic, ManagerOptions options)
   worker_.Start();
 }
 
-std::unique_ptr<Manager> Manager::newManagerWithDir(const std::string& folder, bool hermetic,
-                                                    ManagerOptions options) {
+std::unique_ptr<Manager> Manager::newManagerWithDir(const std::string& folder, bool hermetic, ManagerOptions options) {
   return std::unique_ptr<Manager>(new Manager(folder, hermetic, std::move(options)));
 }
 
@@ -57,23 +61,22 @@ std::unique_ptr<Manager> Manager::NewHermeticManagerWithDir(const std::string& f
   return newManagerWithDir(folder, true);
 }
 
-std::unique_ptr<Manager> Manager::NewManager() {
-  return newManagerWithDir(appdir::LanternquillDir(), HermeticMode());
-}
+std::unique_ptr<Manager> Manager::NewManager() { return newManagerWithDir(appdir::LanternquillDir(), HermeticMode()); }
 
 Manager::~Manager() { Close(); }
 
 void Manager::Close() { worker_.Close(); }
 
-void Manager::FlushNow() { (void)worker_.flushCurrent(); }
+bool Manager::flushCurrent() { return worker_.flushCurrent(); }
+
+void Manager::FlushNow() { (void)flushCurrent(); }
 
 void Manager::SetSaveObserver(std::function<void(bool)> observer) {
   std::lock_guard io(saveMu_);
   saveObserver_ = std::move(observer);
 }
 
-void Manager::requestSave() {
-  presentationRevision_.fetch_add(1);
+void Manager::queueSave() {
   if (hermetic_) return;
   worker_.requestSave();
 }

@@ -6,9 +6,9 @@
 // requests keep coming.
 //
 // Locks: saveMu serialises every profile read, write, load and delete; mu
-// guards the active profile (shared for readers). saveMu is taken before mu.
-// The settings store it owns has locks of its own (settings_runtime.h),
-// never held together with these.
+// (profile_store.h) guards the active profile (shared for readers). saveMu is
+// taken before mu. The settings store it owns has locks of its own
+// (settings_runtime.h), never held together with these.
 #pragma once
 
 #include <atomic>
@@ -25,13 +25,19 @@
 
 #include "base/error.h"
 #include "base/json/writer.h"
+#include "internal/save/campaign_progression.h"
 #include "internal/save/cloud_sync.h"
+#include "internal/save/codex.h"
 #include "internal/save/file_ops.h"
+#include "internal/save/hero_progression.h"
+#include "internal/save/mode_records.h"
 #include "internal/save/profile.h"
+#include "internal/save/profile_store.h"
 #include "internal/save/save_clock.h"
 #include "internal/save/save_schedule.h"
 #include "internal/save/save_worker.h"
 #include "internal/save/settings_runtime.h"
+#include "internal/save/tower_progression.h"
 
 namespace lq::save {
 
@@ -59,7 +65,14 @@ struct ManagerOptions {
   std::string homeDir;
 };
 
-class Manager {
+// The owner of the active profile. The progression rules are its bases, one
+// per area, each with a header of its own.
+class Manager final : public ProfileStore,
+                      public TowerProgression,
+                      public CampaignProgression,
+                      public ModeRecords,
+                      public HeroProgression,
+                      public Codex {
  public:
   // The manager of the application folder, hermetic when the process-wide
   // hermetic switch is on. Every manager builds the content catalogue
@@ -75,15 +88,17 @@ class Manager {
 
   // The manager loads during construction and profile activation.
   base::Status Load() { return {}; }
-  // Writes the active profile now, on the calling thread.
+  // Writes the active profile now, on the calling thread, with the worker's
+  // own write (so the caller must not hold the data lock). True when it is
+  // on disk; a failed write leaves the pending request to the worker.
+  bool flushCurrent();
+  // The same, for callers that do not ask how it went.
   void FlushNow();
   // Final write and shutdown of the worker. Call once, when the game closes.
   void Close();
   bool Hermetic() const { return hermetic_; }
   // The application folder; fixed at creation.
   const std::string& SaveDir() const { return saveDir_; }
-  // Raised on every profile change; presentation caches compare it.
-  std::uint64_t PresentationRevision() const { return presentationRevision_.load(); }
   std::uint64_t SaveRequested() const { return worker_.SaveRequested(); }
   std::uint64_t SaveCompleted() const { return worker_.SaveCompleted(); }
   // Told true when a profile write begins and false when it ends.
@@ -144,9 +159,6 @@ class Manager {
   bool IsUpgradeTutorialDone(std::string_view key) const;
   void SetUpgradeTutorialDone(std::string_view key);
 
-  // The selected hero tower; empty when none is selected.
-  std::string GetSelectedHero() const;
-  void SetSelectedHero(std::string_view hero);
   // The stored state of a training lesson; all false when none is stored.
   TrainingLessonProgress GetTrainingLessonProgress(std::string_view lesson) const;
 
@@ -161,30 +173,10 @@ class Manager {
   // Stores a copy, so the caller's later changes do not reach the profile.
   void SetInputBindings(const std::optional<bindings::BindingData>& bindings);
 
-  // ---- Access for the profile's accessors ----
-  // Runs fn(const PlayerData&) under the shared data lock.
-  template <class F>
-  decltype(auto) ReadProfile(F&& fn) const {
-    std::shared_lock lock(mu_);
-    return std::forward<F>(fn)(std::as_const(*data_));
-  }
-  // Runs fn(PlayerData&) under the exclusive data lock; when it returns true
-  // a save is requested after the lock is released.
-  template <class F>
-  void UpdateProfile(F&& fn) {
-    bool changed;
-    {
-      std::unique_lock lock(mu_);
-      changed = std::forward<F>(fn)(*data_);
-    }
-    if (changed) requestSave();
-  }
-  // Counts a profile change: raises the presentation revision and, unless
-  // the manager is hermetic, wakes the save worker. Never waits.
-  void requestSave();
-
  private:
   Manager(std::string folder, bool hermetic, ManagerOptions options);
+
+  void queueSave() override;
 
   // Profile writes.
   bool doSave();
@@ -214,7 +206,6 @@ class Manager {
   SettingsStore settings_;
 
   // Guarded by mu_.
-  std::shared_ptr<PlayerData> data_;
   std::int64_t activeSlot_ = -1;
   std::string filePath_;
   std::map<std::int64_t, std::shared_ptr<PlayerData>> hermeticSlots_;
@@ -229,10 +220,8 @@ class Manager {
   std::function<void(bool)> saveObserver_;
   base::json::Writer profileEncoder_;
 
-  mutable std::shared_mutex mu_;
   std::mutex saveMu_;
 
-  std::atomic<std::uint64_t> presentationRevision_{0};
   SaveWorker worker_;
 };
 

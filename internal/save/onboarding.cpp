@@ -81,14 +81,6 @@ void Manager::SetUpgradeTutorialDone(std::string_view key) {
 
 namespace lq::save {
 
-std::string Manager::GetSelectedHero() const {
-  return ReadProfile([](const PlayerData& d) { return d.SelectedHero; });
-}
-
-void Manager::SetSelectedHero(std::string_view hero) {
-  changeAndSave(*this, [&](PlayerData& d) { d.SelectedHero = std::string(hero); });
-}
-
 TrainingLessonProgress Manager::GetTrainingLessonProgress(std::string_view lesson) const {
   return ReadProfile([&](const PlayerData& d) {
     if (!d.TrainingLessons) return TrainingLessonProgress{};

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "internal/data/difficulty.h"
+#include "internal/save/codex.h"
 #include "internal/save/coop_progression.h"
+#include "internal/save/go_int.h"
 #include "internal/save/tower_progression.h"
 #include "internal/save/versus_progression.h"
 
@@ -58,14 +61,6 @@ PlayerData defaultPlayerData() {
 }
 
 namespace {
-
-constexpr std::int64_t kNormalTier = 1;
-
-// Campaign records kept per level and difficulty tier use the key
-// level x 4 + tier; the arithmetic wraps like the rest of the key space.
-std::int64_t difficultyKey(std::int64_t level, std::int64_t tier) {
-  return static_cast<std::int64_t>(static_cast<std::uint64_t>(level) * 4 + static_cast<std::uint64_t>(tier));
-}
 
 template <typename M>
 void ensure(std::optional<M>& m) {
@@ -129,10 +124,11 @@ void raiseTo(HashMap<std::int64_t, std::int64_t>& to, std::int64_t key, std::int
 // completed level counts as cleared on Normal, whatever its stored value.
 void copyIntoNormalTier(PlayerData& d) {
   for (const auto& [level, done] : *d.CompletedLevels) {
-    const std::int64_t key = difficultyKey(level, kNormalTier);
+    const std::int64_t key = data::DiffKey(level, data::DifficultyTier::Normal);
     (*d.DifficultyCompleted)[key] = true;
     if (auto it = d.StarRatings->find(level); it != d.StarRatings->end()) raiseTo(*d.DifficultyStars, key, it->second);
-    if (auto it = d.HighScores->find(level); it != d.HighScores->end()) raiseTo(*d.DifficultyHighScores, key, it->second);
+    if (auto it = d.HighScores->find(level); it != d.HighScores->end())
+      raiseTo(*d.DifficultyHighScores, key, it->second);
   }
 }
 
@@ -149,10 +145,9 @@ bool normalizeProfile(PlayerData& d) {
   std::int64_t highest = 0;
   for (const auto& [level, done] : *d.CompletedLevels) highest = std::max(highest, level);
   // The level after the highest one cleared; wraps like the key arithmetic.
-  const bool unlocked = highest > 0 && autoUnlockTowers(d, static_cast<std::int64_t>(static_cast<std::uint64_t>(highest) + 1));
+  const bool unlocked = highest > 0 && autoUnlockTowersLocked(d, wrapAdd(highest, 1));
 
-  auto reprise = d.SeenTransmissions->find("reprise_intro_complete");
-  if (reprise != d.SeenTransmissions->end() && reprise->second) (*d.StarUpgrades)["star_rp_1"] = true;
+  grantFreeRepriseLocked(d);
   return unlocked;
 }
 

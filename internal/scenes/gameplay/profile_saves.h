@@ -1,7 +1,6 @@
 // The encounter's view of the player's profile, answered by the program's
-// save manager. Reads come from the active profile under the manager's
-// shared lock; the few writes an encounter makes during play go through the
-// manager's update path, which requests the save.
+// save manager: every row forwards to the manager's own operation, which
+// takes the manager's lock and requests the save.
 #pragma once
 
 #include "internal/save/manager.h"
@@ -16,22 +15,48 @@ class ProfileSaves final : public SaveManager,
  public:
   explicit ProfileSaves(save::Manager& manager) : manager_(manager) {}
 
-  std::string GetSelectedHero() override;
-  std::vector<data::TowerID> GetUnlockedTowers() override;
-  void GetUnlockedTowersInto(std::vector<data::TowerID>& out) override;
-  bool HasSeenFlyingEnemies() override;
-  bool HasSeenTowerShowcase(std::string_view towerID) override;
+  std::string GetSelectedHero() override { return manager_.GetSelectedHero(); }
+  std::vector<data::TowerID> GetUnlockedTowers() override { return manager_.GetUnlockedTowers(); }
+  void GetUnlockedTowersInto(std::vector<data::TowerID>& out) override { manager_.GetUnlockedTowersInto(out); }
+  bool HasSeenFlyingEnemies() override { return manager_.HasSeenFlyingEnemies(); }
+  bool HasSeenTowerShowcase(std::string_view towerID) override { return manager_.HasSeenTowerShowcase(towerID); }
   bool IsMasteryCompleted(std::int64_t level) override;
   std::array<data::ARIAAbilityType, 4> GetARIASlots() override;
   void SetARIASlot(std::int64_t slot, data::ARIAAbilityType ability) override;
   void SetTargetingMode(std::string_view towerType, data::TargetMode mode, std::int8_t filter) override;
-  void MarkMusicHeard(std::int64_t track) override;
-  bool IsPerfLoggingEnabled() override;
-  bool IsPhotosensitiveMode() override;
+  void MarkMusicHeard(std::int64_t track) override { manager_.MarkMusicHeard(track); }
+  bool IsPerfLoggingEnabled() override { return manager_.Settings().IsPerfLoggingEnabled(); }
+  bool IsPhotosensitiveMode() override { return manager_.Settings().IsPhotosensitiveMode(); }
   void SaveActiveEndlessRun(const save::EndlessSaveData* run) override;
-  bool IsEnemySeen(std::string_view id) override;
-  void MarkEnemySeen(std::string_view id) override;
 
+  // ---- codex
+  bool IsEnemySeen(std::string_view id) override { return manager_.IsEnemySeen(id); }
+  void MarkEnemySeen(std::string_view id) override { manager_.MarkEnemySeen(id); }
+  void MarkTransmissionSeen(std::string_view id) override { manager_.MarkTransmissionSeen(id); }
+
+  // ---- results of a stage; tiers are the difficulty tier's number
+  std::int64_t CompleteLevelAtDifficulty(std::int64_t level, std::int64_t tier, std::int64_t score) override {
+    return manager_.CompleteLevelAtDifficulty(level, static_cast<data::DifficultyTier>(tier), score);
+  }
+  void SetDifficultyStars(std::int64_t level, std::int64_t tier, std::int64_t stars) override {
+    manager_.SetDifficultyStars(level, static_cast<data::DifficultyTier>(tier), stars);
+  }
+  void SetStarRating(std::int64_t level, std::int64_t stars) override { manager_.SetStarRating(level, stars); }
+  void AddCrystals(std::int64_t amount) override { manager_.AddCrystals(amount); }
+
+  // ---- records of the other modes
+  std::pair<bool, std::int64_t> UpdateDailyTrialRecord(std::string_view date, std::int64_t waves,
+                                                       std::int64_t score) override {
+    return manager_.UpdateDailyTrialRecord(date, waves, score);
+  }
+  void UpdateEndlessHighWave(std::int64_t level, std::int64_t wave) override {
+    manager_.UpdateEndlessHighWave(level, wave);
+  }
+  bool UpdateEndlessHighScore(std::int64_t level, std::int64_t score) override {
+    return manager_.UpdateEndlessHighScore(level, score);
+  }
+
+  // ---- optional capabilities
   void FlushNow() override { manager_.FlushNow(); }
   void PrepareProgressCapacity(std::int64_t extraEnemies, std::int64_t extraAchievements) override {
     manager_.PrepareProgressCapacity(extraEnemies, extraAchievements);

@@ -3,6 +3,9 @@
 
 #include "internal/scenes/gameplay/profile_saves.h"
 
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "internal/game/scene.h"
@@ -66,6 +69,47 @@ TEST_F(ProfileSavesTest, ARIASlotOutsideTheFourIsIgnored) {
   saves.SetARIASlot(4, data::ARIAReprise);
   saves.SetARIASlot(-1, data::ARIAReprise);
   EXPECT_EQ(saves.GetARIASlots(), (std::array<data::ARIAAbilityType, 4>{0, 0, data::ARIAFermata, 0}));
+}
+
+// Each row of the role reaches the manager's operation: what it answers and
+// the saves it asks for.
+TEST_F(ProfileSavesTest, RowsForwardToTheManagersOperations) {
+  ProfileSaves saves(*manager);
+  SaveManager& role = saves;
+  struct Row {
+    const char* row;
+    std::function<std::int64_t()> run;
+    std::int64_t result;
+    std::uint64_t revisions;
+  };
+  const std::vector<Row> rows = {
+      // A first clear of level 1 also unlocks the heroes: two saves.
+      {"CompleteLevelAtDifficulty", [&] { return role.CompleteLevelAtDifficulty(1, 1, 500); }, 60, 2},
+      {"SetDifficultyStars", [&] { return role.SetDifficultyStars(1, 1, 3), 0; }, 0, 1},
+      // The tier's stars already raised the overall rating.
+      {"SetStarRating", [&] { return role.SetStarRating(1, 3), 0; }, 0, 0},
+      {"AddCrystals", [&] { return role.AddCrystals(5), 0; }, 0, 1},
+      {"MarkTransmissionSeen", [&] { return role.MarkTransmissionSeen("act1_victory"), 0; }, 0, 1},
+      {"MarkEnemySeen", [&] { return role.MarkEnemySeen("fast"), 0; }, 0, 1},
+      {"IsEnemySeen", [&] { return std::int64_t{role.IsEnemySeen("fast")}; }, 1, 0},
+      {"MarkMusicHeard", [&] { return role.MarkMusicHeard(7), 0; }, 0, 1},
+      {"GetUnlockedTowers", [&] { return static_cast<std::int64_t>(role.GetUnlockedTowers().size()); }, 7, 0},
+      {"UpdateDailyTrialRecord", [&] { return role.UpdateDailyTrialRecord("2026-03-09", 12, 8450).second; }, 204, 1},
+      {"UpdateEndlessHighWave", [&] { return role.UpdateEndlessHighWave(2, 10), 0; }, 0, 1},
+      {"UpdateEndlessHighScore", [&] { return std::int64_t{role.UpdateEndlessHighScore(2, 10)}; }, 1, 1},
+  };
+  for (const Row& row : rows) {
+    const std::uint64_t before = manager->PresentationRevision();
+    EXPECT_EQ(row.run(), row.result) << row.row;
+    EXPECT_EQ(manager->PresentationRevision() - before, row.revisions) << row.row;
+  }
+  EXPECT_EQ(manager->GetCrystals(), 269);
+  EXPECT_EQ(manager->GetEndlessHighWave(2), 10);
+  EXPECT_EQ(manager->GetDifficultyStars(1, data::DifficultyTier::Normal), 3);
+  EXPECT_EQ(manager->GetStarRating(1), 3);
+  EXPECT_TRUE(manager->IsDifficultyUnlocked(1, data::DifficultyTier::Hard));
+  EXPECT_TRUE(manager->IsTransmissionSeen("act1_victory"));
+  EXPECT_TRUE(manager->IsMusicHeard(7));
 }
 
 // The program registers the encounter as the gameplay scene: entered, ticked

@@ -65,6 +65,8 @@ class SaveManager {
   // manager without the progression rules records nothing.
   virtual bool IsEnemySeen(std::string_view) { return false; }
   virtual void MarkEnemySeen(std::string_view) {}
+  // Records a transmission (or a one-shot story marker) as received.
+  virtual void MarkTransmissionSeen(std::string_view) {}
   virtual std::int64_t CompleteLevelAtDifficulty(std::int64_t, std::int64_t, std::int64_t) {
     return 0;
   }
