@@ -84,6 +84,7 @@ desktopapp::SceneList gameScenes(game::Game& app) {
   encounter->SetSaveManager(&v.saves);
   encounter->SetInput(v.actions, v.gamepad);
   encounter->sceneSetter = &v.scenes;  // the report's and the menu's way out
+  encounter->drawScratchPreparer = &v.scenes;
   desktopapp::SceneList scenes;
   scenes.emplace_back(game::SceneMainMenu, makeTitle(v));
   scenes.emplace_back(game::SceneProfileSelect, makeProfileSelect(app, v));

@@ -91,12 +91,13 @@ bool RunIdleSuite(std::FILE* out, const SuiteOptions& options) {
   return ok;
 }
 
-bool RunPulseSuite(std::FILE* out, const SuiteOptions& options) {
-  Harness h(out, {.level = 2, .seed = 20, .workers = options.workers, .forcePooled = options.forcePooled});
-  const std::vector<geom::Vec2> spots = spotsNearRoutes(h.scene());
-  std::size_t next = 0;
+StageOptions PulseStage(const SuiteOptions& options) {
+  return {.level = 2, .seed = 20, .workers = options.workers, .forcePooled = options.forcePooled};
+}
+
+Script PulseScript(const gameplay::Scene& s) {
   constexpr std::size_t kTowersBeforeUpgrades = 6;
-  const bool ok = h.Run([&](Harness& run, std::int64_t tick) {
+  return [spots = spotsNearRoutes(s), next = std::size_t{0}](Harness& run, std::int64_t tick) mutable {
     if (tick == 0) {
       // The missile waits for the first flyer, which this stage never sends.
       const geom::Vec2 at = spots.front();
@@ -108,26 +109,40 @@ bool RunPulseSuite(std::FILE* out, const SuiteOptions& options) {
     } else if (!upgradeCheapest(run)) {
       placeOnNextSpot(run, "pulse", spots, next);
     }
-  });
+  };
+}
+
+bool RunPulseSuite(std::FILE* out, const SuiteOptions& options) {
+  Harness h(out, PulseStage(options));
+  const bool ok = h.Run(PulseScript(h.scene()));
   return ok && h.scene().state == gameplay::GameState::Victory;
 }
 
-bool RunBusySuite(std::FILE* out, const SuiteOptions& options) {
-  Harness h(out, {.level = 14,
-                  .seed = 14,
-                  .workers = options.workers,
-                  .forcePooled = options.forcePooled,
-                  .currency = 10'000'000,
-                  .perfTest = true,
-                  .tickLimit = 10'000});
+StageOptions BusyStage(const SuiteOptions& options) {
+  return {.level = 14,
+          .seed = 14,
+          .workers = options.workers,
+          .forcePooled = options.forcePooled,
+          .currency = 10'000'000,
+          .perfTest = true,
+          .tickLimit = 10'000};
+}
+
+BusyBuild BuildBusy(Harness& h) {
   const std::vector<geom::Vec2> spots = spotsNearRoutes(h.scene());
-  // A mixed build of the standard towers, then every tower to its top level.
   constexpr std::array<std::string_view, 8> kBuild = {"pulse", "rapid", "splash", "sniper",
                                                       "slowing", "poison", "beam", "missile"};
-  std::size_t next = 0, placed = 0, upgrades = 0;
-  while (placeOnNextSpot(h, kBuild[placed % kBuild.size()], spots, next, true)) ++placed;
-  while (upgradeCheapest(h, true)) ++upgrades;
-  fmt::print(out, "build: {} towers placed, {} upgrades, {} credits left\n", placed, upgrades, h.scene().currency);
+  BusyBuild b;
+  std::size_t next = 0;
+  while (placeOnNextSpot(h, kBuild[b.placed % kBuild.size()], spots, next, true)) ++b.placed;
+  while (upgradeCheapest(h, true)) ++b.upgrades;
+  return b;
+}
+
+bool RunBusySuite(std::FILE* out, const SuiteOptions& options) {
+  Harness h(out, BusyStage(options));
+  const BusyBuild b = BuildBusy(h);
+  fmt::print(out, "build: {} towers placed, {} upgrades, {} credits left\n", b.placed, b.upgrades, h.scene().currency);
   return h.Run({}) && h.scene().capacityFrozen;
 }
 
