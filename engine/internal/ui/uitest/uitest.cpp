@@ -15,10 +15,12 @@ namespace engine::uitest {
 base::Status FrameGame::DrawOffscreen() {
   if (!ran_ && Prepare()) {
     ran_ = true;
-    result_ = RUN_ALL_TESTS();
+    result_ = RunInFrame();
   }
   return {};
 }
+
+int FrameGame::RunInFrame() { return RUN_ALL_TESTS(); }
 
 ui::Image* FrameGame::NewOffscreenImage(int64_t w, int64_t h) {
   offscreen_ = ui::UserInterface::Get().NewImage(w, h, atlas::ImageType::Regular);

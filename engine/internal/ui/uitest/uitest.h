@@ -42,6 +42,9 @@ class FrameGame : public ui::Game {
   // Plays one frame of the test's own before the tests; true when there is
   // nothing (left) to play.
   virtual bool Prepare() { return true; }
+  // What runs in that frame: the tests, or a program's own body (a
+  // benchmark); its status is the run's.
+  virtual int RunInFrame();
 
  private:
   bool ran_ = false;
