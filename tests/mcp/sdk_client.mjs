@@ -2,55 +2,14 @@
 // under a private X server with its developer server on a free port, and the
 // client checks the identity, the tool list, captures and synthetic input.
 //   node sdk_client.mjs <game executable> <folder holding node_modules>
-import { spawn } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { createServer } from 'node:net';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { createRequire } from 'node:module';
+import { check, finish, sleep, startGame } from './game_session.mjs';
 
 const [game, sdkHome] = process.argv.slice(2);
-const require = createRequire(join(sdkHome, 'node_modules', 'x.js'));
-const { Client } = require('@modelcontextprotocol/sdk/client/index.js');
-const { StreamableHTTPClientTransport } = require('@modelcontextprotocol/sdk/client/streamableHttp.js');
-
-let failures = 0;
-function check(ok, what, detail = '') {
-  if (ok) return;
-  failures++;
-  console.error(`FAIL: ${what}${detail ? `: ${detail}` : ''}`);
-}
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
-async function freePort() {
-  return new Promise((resolve) => {
-    const s = createServer();
-    s.listen(0, '127.0.0.1', () => {
-      const { port } = s.address();
-      s.close(() => resolve(port));
-    });
-  });
-}
-
-const port = await freePort();
-const home = mkdtempSync(join(tmpdir(), 'lq-mcp-'));
-let stderr = '';
-const child = spawn(game, [], {
-  cwd: home,
-  env: { ...process.env, LANTERNQUILL_AGENT: '1', LANTERNQUILL_MCP: String(port), ENGINE_SCREENSHOT_KEY: 'q',
-         XDG_DATA_HOME: home, XDG_CACHE_HOME: home, SDL_AUDIODRIVER: 'dummy' },
-  stdio: ['ignore', 'ignore', 'pipe'],
-});
-child.stderr.on('data', (d) => { stderr += d.toString(); });
-const count = (text) => stderr.split(text).length - 1;
-
+let session;
+let error;
 try {
-  for (let i = 0; i < 300 && !stderr.includes('[MCP] dev server listening'); i++) await sleep(100);
-  check(stderr.includes(`[MCP] dev server listening on http://127.0.0.1:${port}/mcp`), 'server listening line', stderr);
-
-  const transport = new StreamableHTTPClientTransport(new URL(`http://127.0.0.1:${port}/mcp`));
-  const client = new Client({ name: 'lanternquill-test', version: '1.0.0' });
-  await client.connect(transport);
+  session = await startGame(game, sdkHome, { LANTERNQUILL_AGENT: '1', ENGINE_SCREENSHOT_KEY: 'q' });
+  const { client, transport, count } = session;
   const info = client.getServerVersion();
   check(info.name === 'lanternquill' && info.title === 'Lantern Quill Dev Server' && info.version === '0.1.0',
         'server identity', JSON.stringify(info));
@@ -118,18 +77,7 @@ try {
   const doc = JSON.parse(state.content[0].text);
   check(doc.scene === 'main_menu' && doc.transitioning === false && typeof doc.note === 'string', 'get_state',
         state.content[0].text);
-  await client.close();
 } catch (e) {
-  failures++;
-  console.error('FAIL:', e);
-} finally {
-  child.kill('SIGTERM');
-  await sleep(500);
-  if (child.exitCode === null) child.kill('SIGKILL');
-  rmSync(home, { recursive: true, force: true });
+  error = e;
 }
-if (failures > 0) {
-  console.error(stderr.split('\n').slice(-40).join('\n'));
-  process.exit(1);
-}
-console.log('mcp sdk client: all checks passed');
+await finish(session, 'mcp sdk client', error);

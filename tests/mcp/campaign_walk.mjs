@@ -1,0 +1,174 @@
+// A new player's road through the running game, driven only through the
+// official MCP client: the title, a new profile in the first slot, the
+// first-run tutorial won with pulse towers on a frozen, stepped clock, the
+// end screen left for the hub, the saved profile, then campaign stage 1 from
+// the hub lost with no tower and its end screen left for the hub again.
+//   node campaign_walk.mjs <game executable> <folder holding node_modules>
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { check, finish, sleep, startGame } from './game_session.mjs';
+
+const [game, sdkHome] = process.argv.slice(2);
+
+// Pulse spots beside the tutorial's route (world units), where a tower
+// covers two or three of its legs; the first four are bought at once.
+const spots = [[670, 400], [1020, 520], [420, 400], [1370, 520], [670, 170], [1520, 300], [1700, 520], [970, 760]];
+
+let session;
+let error;
+try {
+  session = await startGame(game, sdkHome);
+  const { client } = session;
+  const call = async (name, args = {}) => {
+    const r = await client.callTool({ name, arguments: args });
+    return { ok: !r.isError, text: r.content[0].text };
+  };
+  const state = async () => JSON.parse((await call('get_state')).text);
+  const ui = async () => JSON.parse((await call('get_ui')).text);
+  const waitFor = async (what, ready) => {
+    for (let i = 0; i < 300; i++) {
+      if (await ready()) return;
+      await sleep(100);
+    }
+    throw new Error(`never reached: ${what}`);
+  };
+  const waitForScreen = (scene) => waitFor(scene, async () => {
+    const u = await ui();
+    return u.scene === scene && !u.transitioning;
+  });
+  // Steps until the match is over; one call may stop early on its wall-clock
+  // budget, so it is asked again.
+  const playOut = async () => {
+    let last;
+    for (let i = 0; i < 20; i++) {
+      last = await call('advance_until', { condition: 'victory_or_defeat', max_ticks: 36000 });
+      check(last.ok, 'advance_until', last.text);
+      if (last.text.startsWith('condition met')) return last.text;
+    }
+    throw new Error(`the match never ended: ${last.text}`);
+  };
+  const leaveEndScreen = async () => {
+    const s = await state();
+    check(JSON.stringify(s.blockers?.map((b) => [b.id, b.kind, b.sim_blocking, b.choices])) ===
+          JSON.stringify([['endscreen', 'terminal', true, ['quit_to_menu']]]), 'the end screen is the one blocker',
+          JSON.stringify(s.blockers));
+    const left = await call('resolve_blocker', { id: 'endscreen', choice: 'quit_to_menu' });
+    check(left.ok && left.text === 'left the endscreen to stage select', 'resolve_blocker endscreen', left.text);
+    await waitForScreen('stage_select');
+  };
+
+  // Title, then a new profile: a player who has not trained starts in the
+  // tutorial on level 1.
+  await waitForScreen('main_menu');
+  await call('press_key', { key: 'enter' });
+  await waitForScreen('profile_select');
+  check((await ui()).focus === 'profile_1 (empty)', 'the first slot is empty and chosen');
+  await call('press_key', { key: 'enter' });
+  await waitFor('the tutorial', async () => (await state()).scene === 'gameplay');
+
+  const frozen = await call('set_time_mode', { mode: 'frozen' });
+  check(frozen.text === 'simulation frozen — rendering continues; advance with step_ticks / advance_until',
+        'set_time_mode frozen', frozen.text);
+  let s = await state();
+  check(s.mode === 'tutorial' && s.level === 1 && s.state === 'playing' && s.sim_frozen === true,
+        'the tutorial entered and held', JSON.stringify(s));
+  const startingLives = s.lives;
+
+  // The missile waits for the first flyer; the roster offers the chosen hero
+  // and the pulse.
+  const missile = await call('place_tower', { tower_id: 'missile', x: spots[0][0], y: spots[0][1] });
+  check(!missile.ok && missile.text === 'missile is not in this run\'s tower roster (locked, mode-restricted, or ' +
+        'hero not selected) — available: hero_overture, pulse', 'missile refused by the roster', missile.text);
+  const early = await call('start_wave');
+  check(!early.ok && early.text === 'tutorial is currently blocking early wave sends', 'tutorial keeps its pace',
+        early.text);
+
+  // Build: every five seconds of game time, pulses on free spots until six
+  // stand, then one upgrade for each of the lowest in turn, as the credits
+  // allow, until the last wave is out.
+  let next = 0;
+  const spend = async (now) => {
+    let credits = now.currency;
+    const remain = (text) => Number(text.match(/— (\d+) credits remain$/)?.[1] ?? 0);
+    const pulses = now.towers.filter((t) => t.type === 'pulse').sort((a, b) => a.level - b.level);
+    if (pulses.length < 6 || pulses.every((t) => t.level >= 2)) {
+      while (next < spots.length && credits >= 50) {
+        const placed = await call('place_tower', { tower_id: 'pulse', x: spots[next][0], y: spots[next][1] });
+        next++;
+        check(placed.ok && placed.text.startsWith('placed pulse (id '), 'place_tower pulse', placed.text);
+        credits = remain(placed.text);
+      }
+      return;
+    }
+    for (const t of pulses) {
+      if (credits < t.upgrade_cost) return;
+      const up = await call('upgrade_tower', { tower_id: t.id });
+      check(up.ok && up.text.startsWith(`upgraded pulse (id ${t.id}) to level ${t.level + 1}`), 'upgrade_tower',
+            up.text);
+      credits = remain(up.text);
+    }
+  };
+  for (let round = 0; round < 40; round++) {
+    s = await state();
+    if (s.state !== 'playing' || s.wave >= s.total_waves) break;
+    await spend(s);
+    const stepped = await call('step_ticks', { ticks: 300 });
+    check(stepped.ok && stepped.text.startsWith('advanced 300 ticks (5.0s game time) — '), 'step_ticks',
+          stepped.text);
+  }
+  const won = await playOut();
+  check(won.includes('state=victory'), 'the tutorial is won', won);
+
+  s = await state();
+  const result = s.match_result ?? {};
+  check(result.victory === true && result.lives_remaining === s.lives && s.lives > 0, 'match_result of the win',
+        JSON.stringify(result));
+  const stars = s.lives === startingLives ? 3 : startingLives - s.lives < 3 ? 2 : 1;
+  check(result.stars_awarded === stars, `stars_awarded ${stars}`, JSON.stringify(result));
+  check(result.enemies_killed > 0 && result.tower_counts?.pulse === s.towers.length, 'kills and the build counted',
+        JSON.stringify(result));
+  const again = await call('advance_until', { condition: 'victory_or_defeat' });
+  check(again.text.startsWith('condition "victory_or_defeat" already satisfied — state=victory '),
+        'a won match is not stepped again', again.text);
+  await leaveEndScreen();
+
+  // The profile on disk, written before the hub came up: the first slot with
+  // the hero the first activation chose, level 1 cleared with the match's
+  // score and stars, and the clear's crystals.
+  const profile = JSON.parse(readFileSync(join(session.home, 'Lanternquill', 'profile_1.json'), 'utf8'));
+  const saved = JSON.stringify(profile);
+  check(profile.selected_hero === 'hero_overture' && profile.unlocked_towers?.pulse === true,
+        'the saved profile', saved);
+  check(profile.completed_levels?.['1'] === true && profile.star_ratings?.['1'] === stars &&
+        profile.high_scores?.['1'] === result.score, 'the saved clear of level 1', saved);
+  check(result.crystals_awarded > 0 && profile.crystals === result.crystals_awarded, 'the clear\'s crystals saved',
+        `${result.crystals_awarded} awarded; ${saved}`);
+
+  // Campaign stage 1 from the hub: the freeze of the last stage is gone, the
+  // roster is the hero alone, and with nothing built the stage is lost.
+  await call('press_key', { key: '1' });
+  await waitFor('the campaign list', async () => (await ui()).view === 'CAMPAIGN');
+  // The cleared stage 1 gave way to stage 2, which the list now offers.
+  check((await ui()).focus === 'stage_2', 'the list moves on to the next stage');
+  await call('press_key', { key: 'up' });
+  await waitFor('stage 1 chosen', async () => (await ui()).focus === 'stage_1');
+  await call('press_key', { key: 'enter' });
+  await waitFor('stage 1', async () => (await state()).scene === 'gameplay');
+  s = await state();
+  check(s.mode === 'campaign' && s.level === 1 && s.sim_frozen === false, 'stage 1 entered running',
+        JSON.stringify(s));
+  await call('set_time_mode', { mode: 'frozen' });
+  const pulse = await call('place_tower', { tower_id: 'pulse', x: spots[0][0], y: spots[0][1] });
+  check(!pulse.ok && pulse.text.endsWith('— available: hero_overture'), 'stage 1 offers the hero alone', pulse.text);
+  const wave = await call('start_wave');
+  check(wave.ok && wave.text.startsWith(`wave 1/${s.total_waves} started`), 'start_wave', wave.text);
+  const lost = await playOut();
+  check(lost.includes('state=defeat') && lost.includes('lives=0'), 'stage 1 is lost', lost);
+  s = await state();
+  check(s.match_result?.victory === false && s.match_result?.lives_remaining === 0 &&
+        !('stars_awarded' in s.match_result), 'match_result of the loss', JSON.stringify(s.match_result));
+  await leaveEndScreen();
+} catch (e) {
+  error = e;
+}
+await finish(session, 'mcp campaign walk', error);
