@@ -72,10 +72,15 @@ void Image::DrawImage(Image* src, const DrawImageOptions* options) {
   if (useColorM) appendColorM(*shader->uiShader(), tmpUniforms_, m);
 
   const bool skipMipmap = o.DisableMipmaps || o.Filter != FilterLinear || std::fabs(det) >= 0.999f;
-  const std::array<ui::Image*, 4> srcs = {src->image_, nullptr, nullptr, nullptr};
-  const std::array<image::Rectangle, 4> srcRegions = {sr};
-  image_->DrawTriangles(srcs, vs, graphics::kQuadIndices, blend, adjustedBounds(), srcRegions,
-                        shader->uiShader()->atlasShader(), tmpUniforms_, skipMipmap);
+  image_->DrawTriangles({.sources = {src->image_},
+                         .vertices = vs,
+                         .indices = graphics::kQuadIndices,
+                         .blend = blend,
+                         .dstRegion = adjustedBounds(),
+                         .srcRegions = {sr},
+                         .shader = shader->uiShader()->atlasShader(),
+                         .uniforms = tmpUniforms_,
+                         .skipMipmap = skipMipmap});
 }
 
 void Image::DrawTriangles32(std::span<const Vertex> vertices, std::span<const uint32_t> indices, Image* src,
@@ -134,10 +139,15 @@ void Image::DrawTriangles32(std::span<const Vertex> vertices, std::span<const ui
   if (useColorM) appendColorM(*shader->uiShader(), tmpUniforms_, m);
 
   const bool skipMipmap = o.DisableMipmaps || o.Filter != FilterLinear;
-  const std::array<ui::Image*, 4> srcs = {src->image_, nullptr, nullptr, nullptr};
-  const std::array<image::Rectangle, 4> srcRegions = {src->adjustedBounds()};
-  image_->DrawTriangles(srcs, vs, indices, blend, adjustedBounds(), srcRegions, shader->uiShader()->atlasShader(),
-                        tmpUniforms_, skipMipmap);
+  image_->DrawTriangles({.sources = {src->image_},
+                         .vertices = vs,
+                         .indices = indices,
+                         .blend = blend,
+                         .dstRegion = adjustedBounds(),
+                         .srcRegions = {src->adjustedBounds()},
+                         .shader = shader->uiShader()->atlasShader(),
+                         .uniforms = tmpUniforms_,
+                         .skipMipmap = skipMipmap});
 }
 
 }  // namespace engine

@@ -105,8 +105,15 @@ void Image::drawTrianglesShader(std::span<const Vertex> vertices, std::span<cons
   } else {
     shader->uiShader()->AppendUniforms(tmpUniforms_, &o.Uniforms);
   }
-  image_->DrawTriangles(srcs, vs, indices, blend, adjustedBounds(), srcRegions,
-                        shader->uiShader()->atlasShader(), tmpUniforms_, true);
+  image_->DrawTriangles({.sources = srcs,
+                         .vertices = vs,
+                         .indices = indices,
+                         .blend = blend,
+                         .dstRegion = adjustedBounds(),
+                         .srcRegions = srcRegions,
+                         .shader = shader->uiShader()->atlasShader(),
+                         .uniforms = tmpUniforms_,
+                         .skipMipmap = true});
 }
 
 void Image::DrawRectShader(int64_t width, int64_t height, Shader* shader, const DrawRectShaderOptions* options) {
@@ -172,8 +179,15 @@ void Image::drawRectShader(int64_t width, int64_t height, Shader* shader, const 
   } else {
     shader->uiShader()->AppendUniforms(tmpUniforms_, uniforms);
   }
-  image_->DrawTriangles(srcs, vs, graphics::kQuadIndices, blend, adjustedBounds(), srcRegions,
-                        shader->uiShader()->atlasShader(), tmpUniforms_, true);
+  image_->DrawTriangles({.sources = srcs,
+                         .vertices = vs,
+                         .indices = graphics::kQuadIndices,
+                         .blend = blend,
+                         .dstRegion = adjustedBounds(),
+                         .srcRegions = srcRegions,
+                         .shader = shader->uiShader()->atlasShader(),
+                         .uniforms = tmpUniforms_,
+                         .skipMipmap = true});
 }
 
 void Image::ApplyGaussianBlur(Image* src, float sigma) {

@@ -40,8 +40,13 @@ void BM_RecordAndFlushSprites(benchmark::State& state) {
       const float x = static_cast<float>(i % 1900), y = static_cast<float>((i / 1900) * 20);
       const float sx = static_cast<float>((i % 32) * 32);
       graphics::QuadVerticesFromDstAndSrc(quad, x, y, x + 20, y + 20, sx, 0, sx + 32, 32, 1, 1, 1, 1);
-      screen->DrawTriangles(srcs, quad, graphics::kQuadIndices, graphicsdriver::kBlendSourceOver,
-                            image::Rect(0, 0, 1920, 1080), regions, shader.get(), {});
+      screen->DrawTriangles({.sources = std::to_array(srcs),
+                             .vertices = quad,
+                             .indices = graphics::kQuadIndices,
+                             .blend = graphicsdriver::kBlendSourceOver,
+                             .dstRegion = image::Rect(0, 0, 1920, 1080),
+                             .srcRegions = regions,
+                             .shader = shader.get()});
     }
     if (!graphicscommand::FlushCommands(&driver, true)) std::abort();
     driver.ClearLog();

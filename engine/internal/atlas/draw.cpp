@@ -20,36 +20,33 @@ void RegisterForPromotion(Image& src) {
 
 }  // namespace
 
-void Image::DrawTriangles(std::span<Image* const, 4> srcs, std::span<float> vertices,
-                          std::span<const uint32_t> indices, gd::Blend blend, image::Rectangle dstRegion,
-                          std::span<const image::Rectangle, 4> srcRegions, Shader* shader,
-                          std::span<const uint32_t> uniforms) {
+void Image::DrawTriangles(const gd::TriangleDraw<Image, Shader>& draw) {
   State& s = state();
   std::lock_guard lock(s.backendsLock);
   if (!s.inFrame) {
     // The caller may reuse its lists at once; sources are read when the draw runs.
     std::array<std::shared_ptr<Image>, 4> held;
     for (size_t i = 0; i < 4; ++i) {
-      if (srcs[i] != nullptr) held[i] = srcs[i]->shared_from_this();
+      if (draw.sources[i] != nullptr) held[i] = draw.sources[i]->shared_from_this();
     }
-    std::array<image::Rectangle, 4> regions;
-    std::copy(srcRegions.begin(), srcRegions.end(), regions.begin());
-    appendDeferred([self = shared_from_this(), held, vs = std::vector<float>(vertices.begin(), vertices.end()),
-                    is = std::vector<uint32_t>(indices.begin(), indices.end()), blend, dstRegion, regions,
-                    sh = shader->shared_from_this(),
-                    us = std::vector<uint32_t>(uniforms.begin(), uniforms.end())]() mutable {
-      Image* ptrs[4] = {held[0].get(), held[1].get(), held[2].get(), held[3].get()};
-      Internal::drawTriangles(*self, ptrs, vs, is, blend, dstRegion, regions, sh.get(), us);
-    });
+    appendDeferred(
+        [self = shared_from_this(), held, d = draw, vs = std::vector<float>(draw.vertices.begin(), draw.vertices.end()),
+         is = std::vector<uint32_t>(draw.indices.begin(), draw.indices.end()), sh = draw.shader->shared_from_this(),
+         us = std::vector<uint32_t>(draw.uniforms.begin(), draw.uniforms.end())]() mutable {
+          d.vertices = vs;
+          d.indices = is;
+          d.uniforms = us;
+          Internal::drawTriangles(*self, d);
+        });
     return;
   }
-  Internal::drawTriangles(*this, srcs, vertices, indices, blend, dstRegion, srcRegions, shader, uniforms);
+  Internal::drawTriangles(*this, draw);
 }
 
-void Internal::drawTriangles(Image& dst, std::span<Image* const, 4> srcs, std::span<float> vertices,
-                             std::span<const uint32_t> indices, gd::Blend blend, image::Rectangle dstRegion,
-                             std::span<const image::Rectangle, 4> srcRegions, Shader* shader,
-                             std::span<const uint32_t> uniforms) {
+void Internal::drawTriangles(Image& dst, gd::TriangleDraw<Image, Shader> draw) {
+  const auto& srcs = draw.sources;
+  const std::span<float> vertices = draw.vertices;
+  Shader* shader = draw.shader;
   Backend* backends[4];
   size_t n = 0;
   for (Image* src : srcs) {
@@ -67,7 +64,7 @@ void Internal::drawTriangles(Image& dst, std::span<Image* const, 4> srcs, std::s
   }
 
   const image::Point d = dst.impl_->regionWithPadding().Min;
-  dstRegion = dstRegion.Add(d);
+  const image::Rectangle dstRegion = draw.dstRegion.Add(d);
   const float dx = static_cast<float>(d.X), dy = static_cast<float>(d.Y);
   const size_t count = vertices.size() / graphics::kVertexFloatCount;
   if (srcs[0] != nullptr) {
@@ -97,18 +94,17 @@ void Internal::drawTriangles(Image& dst, std::span<Image* const, 4> srcs, std::s
     }
   }
 
-  gc::Image* textures[4] = {};
-  image::Rectangle regions[4];
+  gd::TriangleDraw<gc::Image, gc::Shader> next = draw.Passed(std::array<gc::Image*, 4>{}, ensureShader(*shader));
+  next.dstRegion = dstRegion;
   for (size_t i = 0; i < 4; ++i) {
-    regions[i] = srcRegions[i];
     Image* src = srcs[i];
     if (src == nullptr) continue;
-    if (!regions[i].Empty()) regions[i] = regions[i].Add(src->impl_->regionWithPadding().Min);
-    textures[i] = src->impl_->backend->backendImage.get();
+    image::Rectangle& region = next.srcRegions[i];
+    if (!region.Empty()) region = region.Add(src->impl_->regionWithPadding().Min);
+    next.sources[i] = src->impl_->backend->backendImage.get();
     RegisterForPromotion(*src);
   }
-  dst.impl_->backend->backendImage->DrawTriangles(textures, vertices, indices, blend, dstRegion, regions,
-                                                  ensureShader(*shader), uniforms);
+  dst.impl_->backend->backendImage->DrawTriangles(next);
 }
 
 void Image::GaussianBlur(Image* src, float sigma, image::Rectangle srcRegion, image::Rectangle dstRegion) {

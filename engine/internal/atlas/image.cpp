@@ -49,9 +49,12 @@ void CopyImage(Image& dst, Image& src) {
   State& s = state();
   const float w = static_cast<float>(src.width()), h = static_cast<float>(src.height());
   graphics::QuadVerticesFromDstAndSrc(s.quadVertices, 0, 0, w, h, 0, 0, w, h, 1, 1, 1, 1);
-  Image* srcs[4] = {&src, nullptr, nullptr, nullptr};
-  Internal::drawTriangles(dst, srcs, s.quadVertices, graphics::kQuadIndices, gd::kBlendCopy,
-                          image::Rect(0, 0, src.width(), src.height()), kNoSrcRegions, NearestFilterShader(), {});
+  Internal::drawTriangles(dst, {.sources = {&src},
+                                .vertices = s.quadVertices,
+                                .indices = graphics::kQuadIndices,
+                                .blend = gd::kBlendCopy,
+                                .dstRegion = image::Rect(0, 0, src.width(), src.height()),
+                                .shader = NearestFilterShader()});
 }
 
 // Places a padded rectangle on a page, growing the page's texture when the
@@ -69,9 +72,12 @@ packing::Node* tryAlloc(Backend& b, int64_t width, int64_t height) {
   State& s = state();
   const float fw = static_cast<float>(iw), fh = static_cast<float>(ih);
   graphics::QuadVerticesFromDstAndSrc(s.quadVertices, 0, 0, fw, fh, 0, 0, fw, fh, 1, 1, 1, 1);
-  gc::Image* srcs[4] = {b.backendImage.get(), nullptr, nullptr, nullptr};
-  grown->DrawTriangles(srcs, s.quadVertices, graphics::kQuadIndices, gd::kBlendCopy, image::Rect(0, 0, iw, ih),
-                       kNoSrcRegions, Internal::ensureShader(*NearestFilterShader()), {});
+  grown->DrawTriangles({.sources = {b.backendImage.get()},
+                        .vertices = s.quadVertices,
+                        .indices = graphics::kQuadIndices,
+                        .blend = gd::kBlendCopy,
+                        .dstRegion = image::Rect(0, 0, iw, ih),
+                        .shader = Internal::ensureShader(*NearestFilterShader())});
   gc::Image::Dispose(std::move(b.backendImage));
   b.backendImage = std::move(grown);
   b.width = pw;
@@ -110,9 +116,11 @@ void clearImage(gc::Image* dst, image::Rectangle region) {
   graphics::QuadVerticesFromDstAndSrc(s.quadVertices, static_cast<float>(region.Min.X),
                                       static_cast<float>(region.Min.Y), static_cast<float>(region.Max.X),
                                       static_cast<float>(region.Max.Y), 0, 0, 0, 0, 0, 0, 0, 0);
-  gc::Image* srcs[4] = {};
-  dst->DrawTriangles(srcs, s.quadVertices, graphics::kQuadIndices, gd::kBlendClear, region, kNoSrcRegions,
-                     Internal::ensureShader(*ClearShader()), {});
+  dst->DrawTriangles({.vertices = s.quadVertices,
+                      .indices = graphics::kQuadIndices,
+                      .blend = gd::kBlendClear,
+                      .dstRegion = region,
+                      .shader = Internal::ensureShader(*ClearShader())});
 }
 
 void Backend::clear(image::Rectangle region) {

@@ -18,8 +18,9 @@
 #include <utility>
 
 #include "base/error.h"
-#include "engine/internal/graphicsdriver/graphics.h"
 #include "engine/image/rectangle.h"
+#include "engine/internal/graphicsdriver/graphics.h"
+#include "engine/internal/graphicsdriver/triangle_draw.h"
 
 namespace engine::atlas {
 
@@ -55,9 +56,7 @@ class Image : public std::enable_shared_from_this<Image> {
 
   // Vertices are image-local: destination relative to this image, source
   // relative to source 0. Inside a frame the list is adjusted in place.
-  void DrawTriangles(std::span<Image* const, 4> srcs, std::span<float> vertices, std::span<const uint32_t> indices,
-                     gd::Blend blend, image::Rectangle dstRegion, std::span<const image::Rectangle, 4> srcRegions,
-                     Shader* shader, std::span<const uint32_t> uniforms);
+  void DrawTriangles(const gd::TriangleDraw<Image, Shader>& draw);
   void GaussianBlur(Image* src, float sigma, image::Rectangle srcRegion, image::Rectangle dstRegion);
   // Releases the storage; the next use gives the image new storage.
   void Deallocate();

@@ -25,8 +25,13 @@ void DrawImage(Image& dst, Image& src, Shader* shader = NearestFilterShader()) {
   graphics::QuadVerticesFromDstAndSrc(v, 0, 0, w, h, 0, 0, w, h, 1, 1, 1, 1);
   Image* srcs[4] = {&src, nullptr, nullptr, nullptr};
   std::array<image::Rectangle, 4> regions{image::Rect(0, 0, src.width(), src.height())};
-  dst.DrawTriangles(srcs, v, graphics::kQuadIndices, gd::kBlendSourceOver,
-                    image::Rect(0, 0, dst.width(), dst.height()), regions, shader, {});
+  dst.DrawTriangles({.sources = std::to_array(srcs),
+                     .vertices = v,
+                     .indices = graphics::kQuadIndices,
+                     .blend = gd::kBlendSourceOver,
+                     .dstRegion = image::Rect(0, 0, dst.width(), dst.height()),
+                     .srcRegions = regions,
+                     .shader = shader});
 }
 
 std::vector<uint8_t> Solid(int64_t w, int64_t h, uint8_t v) { return std::vector<uint8_t>(4 * w * h, v); }
@@ -112,8 +117,13 @@ TEST_F(AtlasTest, OperationOutsideAFrameRunsAtTheNextFrameStart) {
   std::vector<float> v(48);
   graphics::QuadVerticesFromDstAndSrc(v, 0, 0, 4, 4, 0, 0, 4, 4, 1, 1, 1, 1);
   Image* srcs[4] = {src.get(), nullptr, nullptr, nullptr};
-  dst->DrawTriangles(srcs, v, graphics::kQuadIndices, gd::kBlendSourceOver, image::Rect(0, 0, 16, 16), kNoRegions,
-                     NearestFilterShader(), {});
+  dst->DrawTriangles({.sources = std::to_array(srcs),
+                      .vertices = v,
+                      .indices = graphics::kQuadIndices,
+                      .blend = gd::kBlendSourceOver,
+                      .dstRegion = image::Rect(0, 0, 16, 16),
+                      .srcRegions = kNoRegions,
+                      .shader = NearestFilterShader()});
   std::fill(v.begin(), v.end(), 100.0f);  // the caller reuses its list at once
   ASSERT_TRUE(SwapBuffers(&SharedDriver()));
   EXPECT_EQ(SharedDriver().Count(CallKind::DrawTriangles), 0);
@@ -135,8 +145,13 @@ TEST_F(AtlasTest, OperationOutsideAFrameReachesTheDriverWithAnEarlierPixelRead) 
   std::vector<float> v(48);
   graphics::QuadVerticesFromDstAndSrc(v, 0, 0, 4, 4, 0, 0, 4, 4, 1, 1, 1, 1);
   Image* srcs[4] = {src.get(), nullptr, nullptr, nullptr};
-  dst->DrawTriangles(srcs, v, graphics::kQuadIndices, gd::kBlendSourceOver, image::Rect(0, 0, 16, 16), kNoRegions,
-                     NearestFilterShader(), {});
+  dst->DrawTriangles({.sources = std::to_array(srcs),
+                      .vertices = v,
+                      .indices = graphics::kQuadIndices,
+                      .blend = gd::kBlendSourceOver,
+                      .dstRegion = image::Rect(0, 0, 16, 16),
+                      .srcRegions = kNoRegions,
+                      .shader = NearestFilterShader()});
   std::vector<uint8_t> pix(4);
   auto [ok, err] = dst->ReadPixels(&SharedDriver(), pix, image::Rect(0, 0, 1, 1));
   EXPECT_FALSE(ok);  // outside a frame: not available yet
@@ -284,8 +299,13 @@ TEST_F(AtlasTest, TexelShaderDividesSourceCoordinatesByTheTextureSize) {
     std::vector<float> v(48);
     graphics::QuadVerticesFromDstAndSrc(v, 0, 0, 1, 1, 10, 20, 11, 21, 1, 1, 1, 1);
     Image* srcs[4] = {src.get(), nullptr, nullptr, nullptr};
-    dst->DrawTriangles(srcs, v, graphics::kQuadIndices, gd::kBlendSourceOver, image::Rect(0, 0, 8, 8), kNoRegions,
-                       texel.get(), {});
+    dst->DrawTriangles({.sources = std::to_array(srcs),
+                        .vertices = v,
+                        .indices = graphics::kQuadIndices,
+                        .blend = gd::kBlendSourceOver,
+                        .dstRegion = image::Rect(0, 0, 8, 8),
+                        .srcRegions = kNoRegions,
+                        .shader = texel.get()});
     Placement p = src->placement();
     EXPECT_EQ(v[2], (10.0f + static_cast<float>(p.region.Min.X)) / static_cast<float>(p.textureWidth));
     EXPECT_EQ(v[3], (20.0f + static_cast<float>(p.region.Min.Y)) / static_cast<float>(p.textureHeight));

@@ -26,8 +26,13 @@ void Fill(Image& dst, Shader& shader) {
   graphics::QuadVerticesFromDstAndSrc(v, 0, 0, 4, 4, 0, 0, 0, 0, 1, 1, 1, 1);
   Image* srcs[4] = {};
   const std::array<image::Rectangle, 4> regions{};
-  dst.DrawTriangles(srcs, v, graphics::kQuadIndices, gd::kBlendSourceOver, image::Rect(0, 0, 4, 4), regions,
-                    &shader, {});
+  dst.DrawTriangles({.sources = std::to_array(srcs),
+                     .vertices = v,
+                     .indices = graphics::kQuadIndices,
+                     .blend = gd::kBlendSourceOver,
+                     .dstRegion = image::Rect(0, 0, 4, 4),
+                     .srcRegions = regions,
+                     .shader = &shader});
 }
 
 using atlastest::Frame;

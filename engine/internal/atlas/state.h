@@ -84,10 +84,7 @@ struct Internal {
   static void ensureIsolatedFromSource(Image& i, std::span<Backend* const> backends);
   static void putOnSourceBackend(Image& i);
   static void moveTo(Image& from, Image& to);
-  static void drawTriangles(Image& dst, std::span<Image* const, 4> srcs, std::span<float> vertices,
-                            std::span<const uint32_t> indices, gd::Blend blend, image::Rectangle dstRegion,
-                            std::span<const image::Rectangle, 4> srcRegions, Shader* shader,
-                            std::span<const uint32_t> uniforms);
+  static void drawTriangles(Image& dst, gd::TriangleDraw<Image, Shader> draw);
   static void gaussianBlur(Image& dst, Image& src, float sigma, image::Rectangle srcRegion,
                            image::Rectangle dstRegion);
   static void writePixels(Image& i, std::span<const uint8_t> pixels, bool absent, image::Rectangle region);

@@ -66,9 +66,13 @@ void Image::syncPixelsIfNeeded() {
     const uint32_t idx[6] = {b, b + 1, b + 2, b + 1, b + 2, b + 3};
     std::copy(idx, idx + 6, &dotIndices_[6 * k]);
   }
-  atlas::Image* srcs[4] = {&whiteImage().atlasImage(), nullptr, nullptr, nullptr};
-  img_->DrawTriangles(srcs, dotVertices_, dotIndices_, gd::kBlendCopy, image::Rect(0, 0, width_, height_),
-                      kWhiteRegions, atlas::NearestFilterShader(), {});
+  img_->DrawTriangles({.sources = {&whiteImage().atlasImage()},
+                       .vertices = dotVertices_,
+                       .indices = dotIndices_,
+                       .blend = gd::kBlendCopy,
+                       .dstRegion = image::Rect(0, 0, width_, height_),
+                       .srcRegions = kWhiteRegions,
+                       .shader = atlas::NearestFilterShader()});
   dotsBuffer_.Clear();
 }
 
@@ -128,20 +132,17 @@ void Image::WritePixels(std::span<const uint8_t> pix, image::Rectangle region) {
   img_->WritePixels(pix, region);
 }
 
-void Image::DrawTriangles(std::span<Image* const, 4> srcs, std::span<float> vertices,
-                          std::span<const uint32_t> indices, gd::Blend blend, image::Rectangle dstRegion,
-                          std::span<const image::Rectangle, 4> srcRegions, atlas::Shader* shader,
-                          std::span<const uint32_t> uniforms) {
-  atlas::Image* atlasSrcs[4] = {};
+void Image::DrawTriangles(const gd::TriangleDraw<Image, atlas::Shader>& draw) {
+  std::array<atlas::Image*, 4> atlasSrcs{};
   for (size_t i = 0; i < 4; ++i) {
-    Image* src = srcs[i];
+    Image* src = draw.sources[i];
     if (src == this) base::Fatal("buffered: Image.DrawTriangles: source images must be different from the receiver");
     if (src == nullptr) continue;
     src->syncPixelsIfNeeded();
     atlasSrcs[i] = src->img_.get();
   }
   syncPixelsIfNeeded();
-  img_->DrawTriangles(atlasSrcs, vertices, indices, blend, dstRegion, srcRegions, shader, uniforms);
+  img_->DrawTriangles(draw.Passed(atlasSrcs, draw.shader));
   dropPixels();
 }
 

@@ -13,10 +13,11 @@
 #include <vector>
 
 #include "base/error.h"
+#include "engine/image/rectangle.h"
 #include "engine/internal/atlas/image.h"
 #include "engine/internal/buffered/dots.h"
 #include "engine/internal/graphicsdriver/graphics.h"
-#include "engine/image/rectangle.h"
+#include "engine/internal/graphicsdriver/triangle_draw.h"
 
 namespace engine::atlas {
 class Shader;
@@ -39,9 +40,7 @@ class Image {
                                            image::Rectangle region);
   void WritePixels(std::span<const uint8_t> pix, image::Rectangle region);
   // Source vertices are relative to source 0; the list may be changed.
-  void DrawTriangles(std::span<Image* const, 4> srcs, std::span<float> vertices, std::span<const uint32_t> indices,
-                     gd::Blend blend, image::Rectangle dstRegion, std::span<const image::Rectangle, 4> srcRegions,
-                     atlas::Shader* shader, std::span<const uint32_t> uniforms);
+  void DrawTriangles(const gd::TriangleDraw<Image, atlas::Shader>& draw);
   void GaussianBlur(Image* src, float sigma, image::Rectangle srcRegion, image::Rectangle dstRegion);
   base::Result<std::string> DumpScreenshot(gd::Graphics* graphics, std::string_view name, bool blackbg);
   void PrepareAsSource();

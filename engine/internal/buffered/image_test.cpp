@@ -22,8 +22,13 @@ void DrawImage(Image& dst, Image& src) {
   graphics::QuadVerticesFromDstAndSrc(v, 0, 0, w, h, 0, 0, w, h, 1, 1, 1, 1);
   Image* srcs[4] = {&src, nullptr, nullptr, nullptr};
   std::array<image::Rectangle, 4> regions{image::Rect(0, 0, src.width(), src.height())};
-  dst.DrawTriangles(srcs, v, graphics::kQuadIndices, gd::kBlendSourceOver, image::Rect(0, 0, dst.width(), dst.height()),
-                    regions, atlas::NearestFilterShader(), {});
+  dst.DrawTriangles({.sources = std::to_array(srcs),
+                     .vertices = v,
+                     .indices = graphics::kQuadIndices,
+                     .blend = gd::kBlendSourceOver,
+                     .dstRegion = image::Rect(0, 0, dst.width(), dst.height()),
+                     .srcRegions = regions,
+                     .shader = atlas::NearestFilterShader()});
 }
 
 void WriteDot(Image& img, int64_t x, int64_t y, std::array<uint8_t, 4> c) {

@@ -261,11 +261,13 @@ void CommandQueue::returnBlurCommand(MPSBlurCommand* c) {
   mpsBlurCommandPool_.emplace_back(c);
 }
 
-void CommandQueue::EnqueueDrawTrianglesCommand(Image* dst, std::span<Image* const, 4> srcs,
-                                               std::span<const float> vertices, std::span<const uint32_t> indices,
-                                               gd::Blend blend, image::Rectangle dstRegion,
-                                               std::span<const image::Rectangle, 4> srcRegions, Shader* shader,
-                                               std::span<const uint32_t> uniforms) {
+void CommandQueue::EnqueueDrawTrianglesCommand(Image* dst, const gd::TriangleDraw<Image, Shader>& draw) {
+  const std::span<const float> vertices = draw.vertices;
+  const std::span<const uint32_t> indices = draw.indices;
+  const auto& srcs = draw.sources;
+  const gd::Blend blend = draw.blend;
+  const image::Rectangle dstRegion = draw.dstRegion;
+  Shader* shader = draw.shader;
   const int64_t n = static_cast<int64_t>(vertices.size());
   if (n > kMaxVertexFloatCount) {
     base::Fatal(fmt::format("graphicscommand: len(vertices) must equal to or less than {} but was {}",
@@ -279,7 +281,7 @@ void CommandQueue::EnqueueDrawTrianglesCommand(Image* dst, std::span<Image* cons
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
   appendIndices(indices, static_cast<uint32_t>(tmpNumVertexFloats_ / graphics::kVertexFloatCount));
   tmpNumVertexFloats_ += n;
-  std::span<const uint32_t> u = prependPreservedUniforms(dst, srcs, shader, dstRegion, srcRegions, uniforms);
+  std::span<const uint32_t> u = prependPreservedUniforms(dst, srcs, shader, dstRegion, draw.srcRegions, draw.uniforms);
   const int64_t indexCount = static_cast<int64_t>(indices.size());
 
   if (!split && !commands_.empty()) {

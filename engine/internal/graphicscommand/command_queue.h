@@ -17,6 +17,7 @@
 #include "engine/internal/graphics/vertex.h"
 #include "engine/internal/graphicscommand/command.h"
 #include "engine/internal/graphicsdriver/graphics.h"
+#include "engine/internal/graphicsdriver/triangle_draw.h"
 #include "engine/internal/thread/thread.h"
 
 namespace engine::graphicscommand {
@@ -66,10 +67,7 @@ class CommandQueue {
   CommandQueue& operator=(const CommandQueue&) = delete;
 
   void Enqueue(Command* command);
-  void EnqueueDrawTrianglesCommand(Image* dst, std::span<Image* const, 4> srcs, std::span<const float> vertices,
-                                   std::span<const uint32_t> indices, gd::Blend blend, image::Rectangle dstRegion,
-                                   std::span<const image::Rectangle, 4> srcRegions, Shader* shader,
-                                   std::span<const uint32_t> uniforms);
+  void EnqueueDrawTrianglesCommand(Image* dst, const gd::TriangleDraw<Image, Shader>& draw);
   void EnqueueMPSBlurCommand(Image* dst, Image* src, float sigma, image::Rectangle srcRegion,
                              image::Rectangle dstRegion);
 

@@ -49,7 +49,14 @@ class CommandQueueTest : public ::testing::Test {
             std::span<const uint32_t> uniforms = {}) {
     Image* srcs[4] = {src_.get(), nullptr, nullptr, nullptr};
     auto v = Quad(x, 0, 16, 16);
-    dst->DrawTriangles(srcs, v, graphics::kQuadIndices, blend, region, kNoSrcRegions, shader, uniforms);
+    dst->DrawTriangles({.sources = std::to_array(srcs),
+                        .vertices = v,
+                        .indices = graphics::kQuadIndices,
+                        .blend = blend,
+                        .dstRegion = region,
+                        .srcRegions = kNoSrcRegions,
+                        .shader = shader,
+                        .uniforms = uniforms});
   }
 
   recording::Driver driver_;
@@ -251,8 +258,13 @@ TEST_F(CommandQueueTest, ReservedFrameRecordsWithoutAllocating) {
   Image* srcs[4] = {src_.get(), nullptr, nullptr, nullptr};
   auto frame = [&] {
     for (int i = 0; i < 1000; ++i) {
-      dst_->DrawTriangles(srcs, v, graphics::kQuadIndices, i < 500 ? gd::kBlendSourceOver : gd::kBlendCopy,
-                          image::Rect(0, 0, 200, 100), kNoSrcRegions, shader_.get(), {});
+      dst_->DrawTriangles({.sources = std::to_array(srcs),
+                           .vertices = v,
+                           .indices = graphics::kQuadIndices,
+                           .blend = i < 500 ? gd::kBlendSourceOver : gd::kBlendCopy,
+                           .dstRegion = image::Rect(0, 0, 200, 100),
+                           .srcRegions = kNoSrcRegions,
+                           .shader = shader_.get()});
     }
     return FlushCommands(&driver_, true);
   };

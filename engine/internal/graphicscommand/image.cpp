@@ -58,18 +58,14 @@ void Image::flushBufferedWritePixels() {
   bufferedWritePixelsArgs_.clear();
 }
 
-void Image::DrawTriangles(std::span<Image* const, 4> srcs, std::span<const float> vertices,
-                          std::span<const uint32_t> indices, gd::Blend blend, image::Rectangle dstRegion,
-                          std::span<const image::Rectangle, 4> srcRegions, Shader* shader,
-                          std::span<const uint32_t> uniforms) {
-  for (Image* src : srcs) {
+void Image::DrawTriangles(const gd::TriangleDraw<Image, Shader>& draw) {
+  for (Image* src : draw.sources) {
     if (src == nullptr) continue;
     if (src->screen_) base::Fatal("graphicscommand: the screen image cannot be the rendering source");
     src->flushBufferedWritePixels();
   }
   flushBufferedWritePixels();
-  currentCommandQueue().EnqueueDrawTrianglesCommand(this, srcs, vertices, indices, blend, dstRegion, srcRegions,
-                                                    shader, uniforms);
+  currentCommandQueue().EnqueueDrawTrianglesCommand(this, draw);
 }
 
 void Image::GaussianBlur(Image* src, float sigma, image::Rectangle srcRegion, image::Rectangle dstRegion) {

@@ -13,10 +13,11 @@
 #include <vector>
 
 #include "base/error.h"
+#include "engine/image/rectangle.h"
 #include "engine/internal/graphics/bytes.h"
 #include "engine/internal/graphicscommand/command.h"
 #include "engine/internal/graphicsdriver/graphics.h"
-#include "engine/image/rectangle.h"
+#include "engine/internal/graphicsdriver/triangle_draw.h"
 
 namespace engine::graphicscommand {
 
@@ -37,10 +38,7 @@ class Image {
   std::pair<int64_t, int64_t> InternalSize();
 
   void WritePixels(graphics::ManagedBytes pixels, image::Rectangle region);
-  void DrawTriangles(std::span<Image* const, 4> srcs, std::span<const float> vertices,
-                     std::span<const uint32_t> indices, gd::Blend blend, image::Rectangle dstRegion,
-                     std::span<const image::Rectangle, 4> srcRegions, Shader* shader,
-                     std::span<const uint32_t> uniforms);
+  void DrawTriangles(const gd::TriangleDraw<Image, Shader>& draw);
   void GaussianBlur(Image* src, float sigma, image::Rectangle srcRegion, image::Rectangle dstRegion);
   // Reads through a synchronous flush: the bytes are there when it returns.
   base::Status ReadPixels(gd::Graphics* graphics, std::span<const gd::PixelsArgs> args);

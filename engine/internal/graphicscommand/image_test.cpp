@@ -93,8 +93,13 @@ TEST_F(ImageTest, WriteBuffersReturnToThePoolAfterTheFrame) {
   src->WritePixels(Bytes(4, 1), image::Rect(2, 0, 3, 1));
   Image* srcs[4] = {src.get(), nullptr, nullptr, nullptr};
   auto v = Quad(0, 0, 8, 8);
-  dst->DrawTriangles(srcs, v, graphics::kQuadIndices, gd::kBlendCopy, image::Rect(0, 0, 8, 8), kNoSrcRegions,
-                     shader.get(), {});
+  dst->DrawTriangles({.sources = std::to_array(srcs),
+                      .vertices = v,
+                      .indices = graphics::kQuadIndices,
+                      .blend = gd::kBlendCopy,
+                      .dstRegion = image::Rect(0, 0, 8, 8),
+                      .srcRegions = kNoSrcRegions,
+                      .shader = shader.get()});
   std::vector<uint8_t> out(4);
   gd::PixelsArgs args[] = {{out, image::Rect(0, 0, 1, 1)}};
   ASSERT_TRUE(dst->ReadPixels(&driver_, args));  // not the end of a frame: buffers still held

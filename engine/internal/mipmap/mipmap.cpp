@@ -69,16 +69,16 @@ void Mipmap::markDirty() {
   }
 }
 
-void Mipmap::DrawTriangles(std::span<Mipmap* const, 4> srcs, std::span<float> vertices,
-                           std::span<const uint32_t> indices, gd::Blend blend, image::Rectangle dstRegion,
-                           std::span<const image::Rectangle, 4> srcRegions, atlas::Shader* shader,
-                           std::span<const uint32_t> uniforms, bool skipMipmap) {
+void Mipmap::DrawTriangles(const gd::TriangleDraw<Mipmap, atlas::Shader>& draw) {
+  const std::span<float> vertices = draw.vertices;
+  const std::span<const uint32_t> indices = draw.indices;
+  const auto& srcs = draw.sources;
   if (indices.empty()) return;
-  buffered::Image* bsrcs[4] = {};
+  std::array<buffered::Image*, 4> bsrcs{};
   for (size_t i = 0; i < 4; ++i) {
     if (srcs[i] != nullptr) bsrcs[i] = srcs[i]->orig_.get();
   }
-  if (!skipMipmap && srcs[0] != nullptr && canUseMipmap(srcs[0]->imageType_)) {
+  if (!draw.skipMipmap && srcs[0] != nullptr && canUseMipmap(srcs[0]->imageType_)) {
     int level = INT_MAX;
     auto side = [&](uint32_t a, uint32_t b) {
       const float* p = &vertices[graphics::kVertexFloatCount * static_cast<size_t>(a)];
@@ -104,7 +104,7 @@ void Mipmap::DrawTriangles(std::span<Mipmap* const, 4> srcs, std::span<float> ve
       }
     }
   }
-  orig_->DrawTriangles(bsrcs, vertices, indices, blend, dstRegion, srcRegions, shader, uniforms);
+  orig_->DrawTriangles(draw.Passed(bsrcs, draw.shader));
   markDirty();
 }
 
@@ -136,10 +136,13 @@ buffered::Image* Mipmap::level(int n) {
   const float fw = static_cast<float>(sw), fh = static_cast<float>(sh);
   graphics::QuadVerticesFromDstAndSrc(quad_, 0, 0, fw * 0.5f, fh * 0.5f, 0, 0, fw, fh, 1, 1, 1, 1);
   auto img = reuse ? std::move(reuse) : std::make_unique<buffered::Image>(lw, lh, imageType_);
-  buffered::Image* srcs[4] = {src, nullptr, nullptr, nullptr};
-  const std::array<image::Rectangle, 4> regions{image::Rect(0, 0, sw, sh)};
-  img->DrawTriangles(srcs, quad_, graphics::kQuadIndices, gd::kBlendCopy, image::Rect(0, 0, lw, lh), regions,
-                     atlas::LinearFilterShader(), {});
+  img->DrawTriangles({.sources = {src},
+                      .vertices = quad_,
+                      .indices = graphics::kQuadIndices,
+                      .blend = gd::kBlendCopy,
+                      .dstRegion = image::Rect(0, 0, lw, lh),
+                      .srcRegions = {image::Rect(0, 0, sw, sh)},
+                      .shader = atlas::LinearFilterShader()});
   e = {true, std::move(img), false};
   return e.img.get();
 }

@@ -13,10 +13,11 @@
 #include <utility>
 
 #include "base/error.h"
+#include "engine/image/rectangle.h"
 #include "engine/internal/atlas/image.h"
 #include "engine/internal/buffered/image.h"
 #include "engine/internal/graphicsdriver/graphics.h"
-#include "engine/image/rectangle.h"
+#include "engine/internal/graphicsdriver/triangle_draw.h"
 
 namespace engine::mipmap {
 
@@ -35,9 +36,7 @@ class Mipmap {
 
   // With skipMipmap clear, a draw whose first source can have levels samples
   // the level chosen from the draw's scale; the vertex list may be changed.
-  void DrawTriangles(std::span<Mipmap* const, 4> srcs, std::span<float> vertices, std::span<const uint32_t> indices,
-                     gd::Blend blend, image::Rectangle dstRegion, std::span<const image::Rectangle, 4> srcRegions,
-                     atlas::Shader* shader, std::span<const uint32_t> uniforms, bool skipMipmap);
+  void DrawTriangles(const gd::TriangleDraw<Mipmap, atlas::Shader>& draw);
   void WritePixels(std::span<const uint8_t> pix, image::Rectangle region);
   void GaussianBlur(Mipmap* src, float sigma, image::Rectangle srcRegion, image::Rectangle dstRegion);
   std::pair<bool, base::Status> ReadPixels(gd::Graphics* graphics, std::span<uint8_t> pixels,

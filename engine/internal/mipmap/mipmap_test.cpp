@@ -30,8 +30,14 @@ std::vector<float> DrawScaled(Mipmap& dst, Mipmap& src, float scale, bool skip =
   graphics::QuadVerticesFromDstAndSrc(v, 0, 0, w * scale, h * scale, 0, 0, w, h, 1, 1, 1, 1);
   Mipmap* srcs[4] = {&src, nullptr, nullptr, nullptr};
   std::array<image::Rectangle, 4> regions{image::Rect(0, 0, src.width(), src.height())};
-  dst.DrawTriangles(srcs, v, graphics::kQuadIndices, gd::kBlendSourceOver, image::Rect(0, 0, dst.width(), dst.height()),
-                    regions, atlas::LinearFilterShader(), {}, skip);
+  dst.DrawTriangles({.sources = std::to_array(srcs),
+                     .vertices = v,
+                     .indices = graphics::kQuadIndices,
+                     .blend = gd::kBlendSourceOver,
+                     .dstRegion = image::Rect(0, 0, dst.width(), dst.height()),
+                     .srcRegions = regions,
+                     .shader = atlas::LinearFilterShader(),
+                     .skipMipmap = skip});
   return v;
 }
 
@@ -130,8 +136,13 @@ TEST_F(MipmapTest, HugeImagesNeverGetLevels) {
   Mipmap* srcs[4] = {&src, nullptr, nullptr, nullptr};
   std::array<image::Rectangle, 4> regions{};
   Frame([&] {
-    dst.DrawTriangles(srcs, v, graphics::kQuadIndices, gd::kBlendSourceOver, image::Rect(0, 0, 64, 64), regions,
-                      atlas::LinearFilterShader(), {}, false);
+    dst.DrawTriangles({.sources = std::to_array(srcs),
+                       .vertices = v,
+                       .indices = graphics::kQuadIndices,
+                       .blend = gd::kBlendSourceOver,
+                       .dstRegion = image::Rect(0, 0, 64, 64),
+                       .srcRegions = regions,
+                       .shader = atlas::LinearFilterShader()});
   });
   EXPECT_EQ(src.builtLevel(1), nullptr);
   EXPECT_EQ(v[12 + 2], 9000.0f);  // coordinates unchanged
@@ -152,8 +163,14 @@ TEST_F(MipmapTest, ReservedFrameOfSpriteDrawsAllocatesNothing) {
       for (int i = 0; i < 2000; ++i) {
         const float x = static_cast<float>(i % 480);
         graphics::QuadVerticesFromDstAndSrc(v, x, 0, x + 32, 32, 0, 0, 32, 32, 1, 1, 1, 1);
-        target.DrawTriangles(srcs, v, graphics::kQuadIndices, gd::kBlendSourceOver, image::Rect(0, 0, 512, 512),
-                             regions, atlas::NearestFilterShader(), {}, true);
+        target.DrawTriangles({.sources = std::to_array(srcs),
+                              .vertices = v,
+                              .indices = graphics::kQuadIndices,
+                              .blend = gd::kBlendSourceOver,
+                              .dstRegion = image::Rect(0, 0, 512, 512),
+                              .srcRegions = regions,
+                              .shader = atlas::NearestFilterShader(),
+                              .skipMipmap = true});
       }
     });
   };
@@ -178,8 +195,13 @@ TEST(MipmapDeathTest, ScreenImagesHaveNoLevels) {
   EXPECT_DEATH(
       {
         (void)atlas::BeginFrame(&SharedDriver());
-        dst.DrawTriangles(srcs, v, graphics::kQuadIndices, gd::kBlendSourceOver, image::Rect(0, 0, 64, 64), regions,
-                          atlas::LinearFilterShader(), {}, false);
+        dst.DrawTriangles({.sources = std::to_array(srcs),
+                           .vertices = v,
+                           .indices = graphics::kQuadIndices,
+                           .blend = gd::kBlendSourceOver,
+                           .dstRegion = image::Rect(0, 0, 64, 64),
+                           .srcRegions = regions,
+                           .shader = atlas::LinearFilterShader()});
       },
       "graphicscommand: the screen image cannot be the rendering source");
 }

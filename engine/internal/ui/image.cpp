@@ -14,15 +14,14 @@ Image::Image(UserInterface* ui, int64_t width, int64_t height, atlas::ImageType 
 
 void Image::Deallocate() { mipmap_->Deallocate(); }
 
-void Image::DrawTriangles(std::span<Image* const, 4> srcs, std::span<float> vertices,
-                          std::span<const uint32_t> indices, graphicsdriver::Blend blend, image::Rectangle dstRegion,
-                          std::span<const image::Rectangle, 4> srcRegions, atlas::Shader* shader,
-                          std::span<const uint32_t> uniforms, bool skipMipmap) {
+void Image::DrawTriangles(const graphicsdriver::TriangleDraw<Image, atlas::Shader>& draw) {
   modified();
-  lastBlend_ = blend;
+  lastBlend_ = draw.blend;
   std::array<mipmap::Mipmap*, 4> chains{};
-  for (size_t i = 0; i < chains.size(); ++i) chains[i] = srcs[i] != nullptr ? srcs[i]->mipmap_.get() : nullptr;
-  mipmap_->DrawTriangles(chains, vertices, indices, blend, dstRegion, srcRegions, shader, uniforms, skipMipmap);
+  for (size_t i = 0; i < chains.size(); ++i) {
+    chains[i] = draw.sources[i] != nullptr ? draw.sources[i]->mipmap_.get() : nullptr;
+  }
+  mipmap_->DrawTriangles(draw.Passed(chains, draw.shader));
 }
 
 void Image::GaussianBlur(Image* src, float sigma, image::Rectangle srcRegion, image::Rectangle dstRegion) {
@@ -56,10 +55,14 @@ void Image::Fill(float r, float g, float b, float a, image::Rectangle region) {
   // keeping source-over spares the pipeline a blend change.
   graphicsdriver::Blend blend = graphicsdriver::kBlendCopy;
   if (a == 1.0f && lastBlend_ == graphicsdriver::kBlendSourceOver) blend = graphicsdriver::kBlendSourceOver;
-  std::array<Image*, 4> srcs = {&white, nullptr, nullptr, nullptr};
-  std::array<image::Rectangle, 4> srcRegions = {image::Rect(0, 0, white.width_, white.height_)};
-  DrawTriangles(srcs, tmpVerticesForFill_, graphics::kQuadIndices, blend, region, srcRegions,
-                atlas::NearestFilterShader(), {}, true);
+  DrawTriangles({.sources = {&white},
+                 .vertices = tmpVerticesForFill_,
+                 .indices = graphics::kQuadIndices,
+                 .blend = blend,
+                 .dstRegion = region,
+                 .srcRegions = {image::Rect(0, 0, white.width_, white.height_)},
+                 .shader = atlas::NearestFilterShader(),
+                 .skipMipmap = true});
 }
 
 void Image::clear() { Fill(0, 0, 0, 0, image::Rect(0, 0, width_, height_)); }

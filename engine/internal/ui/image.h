@@ -13,10 +13,11 @@
 #include <string_view>
 
 #include "base/error.h"
+#include "engine/image/rectangle.h"
 #include "engine/internal/atlas/image.h"
 #include "engine/internal/atlas/shader.h"
 #include "engine/internal/graphicsdriver/graphics.h"
-#include "engine/image/rectangle.h"
+#include "engine/internal/graphicsdriver/triangle_draw.h"
 #include "engine/internal/mipmap/mipmap.h"
 
 namespace engine::ui {
@@ -31,10 +32,7 @@ class Image {
 
   // Releases the pixels' storage; the next use allocates again, empty.
   void Deallocate();
-  void DrawTriangles(std::span<Image* const, 4> srcs, std::span<float> vertices, std::span<const uint32_t> indices,
-                     graphicsdriver::Blend blend, image::Rectangle dstRegion,
-                     std::span<const image::Rectangle, 4> srcRegions, atlas::Shader* shader,
-                     std::span<const uint32_t> uniforms, bool skipMipmap);
+  void DrawTriangles(const graphicsdriver::TriangleDraw<Image, atlas::Shader>& draw);
   void GaussianBlur(Image* src, float sigma, image::Rectangle srcRegion, image::Rectangle dstRegion);
   // Premultiplied RGBA, 4 bytes a pixel.
   void WritePixels(std::span<const uint8_t> pixels, image::Rectangle region);
