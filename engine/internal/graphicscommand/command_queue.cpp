@@ -1,17 +1,19 @@
 #include "engine/internal/graphicscommand/command_queue.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <bit>
 #include <chrono>
 #include <cstring>
-
-#include <fmt/format.h>
 
 #include "base/fatal.h"
 #include "engine/internal/graphics/bytes.h"
 #include "engine/internal/graphics/vertex.h"
 #include "engine/internal/graphicscommand/flush_phase_log.h"
 #include "engine/internal/graphicscommand/image.h"
+#include "engine/internal/graphicscommand/queue_pool.h"
+#include "engine/internal/graphicscommand/render_thread.h"
 #include "engine/internal/graphicscommand/shader.h"
 #include "engine/internal/shaderir/preserved_uniforms.h"
 
@@ -23,71 +25,6 @@ std::atomic<bool>& pendingDriverTrim() {
 }
 
 namespace {
-
-// The idle queues, the current one and every queue that exists.
-struct Manager {
-  std::mutex poolMu;
-  std::vector<CommandQueue*> pool;
-  std::atomic<uint64_t> trimGeneration{0};
-  CommandQueue* current = nullptr;
-  std::mutex allMu;
-  std::vector<std::unique_ptr<CommandQueue>> all;
-
-  CommandQueue* newQueue() {
-    std::lock_guard lock(allMu);
-    all.push_back(std::make_unique<CommandQueue>());
-    return all.back().get();
-  }
-
-  void drop(CommandQueue* q) {
-    std::lock_guard lock(allMu);
-    std::erase_if(all, [q](const auto& p) { return p.get() == q; });
-  }
-
-  // Takes the last idle queue; a failed asynchronous flush of any idle queue
-  // fails every take.
-  base::Result<CommandQueue*> get() {
-    {
-      std::lock_guard lock(poolMu);
-      for (CommandQueue* q : pool) {
-        if (auto e = q->err()) return std::unexpected(*e);
-      }
-      if (!pool.empty()) {
-        CommandQueue* q = pool.back();
-        pool.pop_back();
-        q->trimMemory(trimGeneration.load());
-        return q;
-      }
-    }
-    return newQueue();
-  }
-
-  void put(CommandQueue* q) {
-    std::lock_guard lock(poolMu);
-    q->trimMemory(trimGeneration.load());
-    pool.push_back(q);
-  }
-};
-
-Manager& manager() {
-  static Manager* m = new Manager;  // lives until exit; the render thread may still return queues
-  return *m;
-}
-
-std::atomic<bool>& vsyncFlag() {
-  static std::atomic<bool> flag{true};
-  return flag;
-}
-
-thread::NoopThread& inPlaceThread() {
-  static thread::NoopThread* t = new thread::NoopThread;
-  return *t;
-}
-
-std::atomic<thread::Thread*>& renderThread() {
-  static std::atomic<thread::Thread*> t{&inPlaceThread()};
-  return t;
-}
 
 struct Published {
   std::mutex mu;
@@ -356,10 +293,10 @@ base::Status CommandQueue::Flush(gd::Graphics* graphics, bool endFrame) {
   if (!sync) return {};
   if (flushResult_) {
     base::Error e = *flushResult_;
-    manager().drop(this);
+    queuePool().drop(this);
     return std::unexpected(std::move(e));
   }
-  manager().put(this);
+  queuePool().put(this);
   return {};
 }
 
@@ -376,10 +313,10 @@ void CommandQueue::executeFlush() {
       std::lock_guard lock(errMu_);
       err_ = result.error();
     }
-    manager().put(this);
+    queuePool().put(this);
     return;
   }
-  if (!flushSync_) manager().put(this);
+  if (!flushSync_) queuePool().put(this);
 }
 
 base::Status CommandQueue::flush(gd::Graphics* graphics, bool endFrame) {
@@ -525,95 +462,6 @@ QueueCapacities CommandQueue::capacities() const {
 
 // Package functions
 
-CommandQueue& currentCommandQueue() {
-  Manager& m = manager();
-  if (m.current == nullptr) {
-    auto q = m.get();
-    // A failed asynchronous flush is reported by the next flush; recording
-    // goes on into a fresh queue meanwhile.
-    m.current = q ? *q : m.newQueue();
-  }
-  return *m.current;
-}
-
-base::Status FlushCommands(gd::Graphics* graphics, bool endFrame) {
-  Manager& m = manager();
-  CommandQueue* old = m.current;
-  auto q = m.get();
-  if (!q) return std::unexpected(q.error());
-  m.current = *q;
-  if (old == nullptr) return {};
-  return old->Flush(graphics, endFrame);
-}
-
-void SetVsyncEnabled(bool enabled, gd::Graphics* graphics) {
-  vsyncFlag().store(enabled);
-  auto task = [&] { graphics->SetVsyncEnabled(enabled); };
-  runOnRenderThread(task, true);
-}
-
-bool IsVsyncEnabled() { return vsyncFlag().load(); }
-
-void RequestMemoryTrim() {
-  Manager& m = manager();
-  const uint64_t g = m.trimGeneration.fetch_add(1) + 1;
-  {
-    std::lock_guard lock(m.poolMu);
-    for (CommandQueue* q : m.pool) q->trimMemory(g);
-  }
-  if (m.current != nullptr && m.current->isEmpty()) m.current->trimMemory(g);
-  currentCommandQueue().Enqueue(TrimMemoryCommand::Instance());
-  // Trim again once the queue carrying the command returns to the pool.
-  m.current->setTrimGeneration(g - 1);
-}
-
-void ReserveBuffers(int64_t vertexCount, int64_t indexCount, int64_t commandCount, int64_t uniformWordCount) {
-  if (vertexCount < 0 || vertexCount >= (int64_t{1} << 32) || indexCount < 0 || commandCount < 0 ||
-      uniformWordCount < 0) {
-    base::Fatal("engine: invalid graphics command buffer capacity");
-  }
-  // Every flush handed over before this point has finished afterwards.
-  auto barrier = [] {};
-  runOnRenderThread(barrier, true);
-
-  Manager& m = manager();
-  CommandQueue& current = currentCommandQueue();
-  const uint64_t g = m.trimGeneration.load();
-  current.trimMemory(g);
-  current.reserve(vertexCount, indexCount, commandCount, uniformWordCount);
-  current.setTrimGeneration(g);
-
-  std::lock_guard lock(m.poolMu);
-  if (m.pool.capacity() < 3) m.pool.reserve(3);
-  while (m.pool.size() < 2) m.pool.push_back(m.newQueue());
-  for (CommandQueue* q : m.pool) {
-    q->trimMemory(g);
-    q->reserve(vertexCount, indexCount, commandCount, uniformWordCount);
-  }
-}
-
-void runOnRenderThread(thread::TaskRef task, bool sync) {
-  thread::Thread* t = renderThread().load();
-  if (sync) {
-    t->Call(task);
-  } else {
-    t->CallAsync(task);
-  }
-}
-
-thread::OSThread* SetOSThreadAsRenderThread() {
-  static thread::OSThread* t = new thread::OSThread;
-  renderThread().store(t);
-  return t;
-}
-
-void SetRenderThread(thread::Thread* t) { renderThread().store(t != nullptr ? t : &inPlaceThread()); }
-
-void Terminate() {
-  auto noop = [] {};
-  runOnRenderThread(noop, true);
-}
-
 std::optional<GraphicsDriverCapabilities> publishedGraphicsDriverCapabilities() {
   std::lock_guard lock(published().mu);
   return published().caps;
@@ -632,16 +480,6 @@ void clearPublishedGraphicsDriverCapabilities() {
 
 GraphicsDriverCapabilities resolveGraphicsDriverCapabilities(gd::Graphics* graphics) {
   return {graphics, dynamic_cast<gd::MPSBlurProvider*>(graphics)};
-}
-
-QueueCapacities CurrentQueueCapacities() { return currentCommandQueue().capacities(); }
-
-std::vector<QueueCapacities> PooledQueueCapacities() {
-  Manager& m = manager();
-  std::lock_guard lock(m.poolMu);
-  std::vector<QueueCapacities> out;
-  for (CommandQueue* q : m.pool) out.push_back(q->capacities());
-  return out;
 }
 
 }  // namespace engine::graphicscommand
