@@ -150,7 +150,8 @@ try {
   await waitFor('the campaign list', async () => (await ui()).view === 'CAMPAIGN');
   // The cleared stage 1 gave way to stage 2, which the list now offers.
   check((await ui()).focus === 'stage_2', 'the list moves on to the next stage');
-  await call('press_key', { key: 'up' });
+  const card = (await ui()).items.find((i) => i.label === 'stage_1');
+  await call('click', { x: card.x + card.w / 2, y: card.y + card.h / 2 });
   await waitFor('stage 1 chosen', async () => (await ui()).focus === 'stage_1');
   await call('press_key', { key: 'enter' });
   await waitFor('stage 1', async () => (await state()).scene === 'gameplay');

@@ -48,12 +48,16 @@ bool erase(std::vector<std::pair<K, V>>& map, K k) {
   return true;
 }
 
-// Releases the taps pressed in an earlier tick and forgets them.
+// Releases the taps pressed in an earlier tick and forgets them. The tick's
+// fresh copy of the real input has dropped the tap's press, so it is put back
+// at its own tick first (never over a newer real press): the release then
+// reads as one, as a screen that acts on letting go expects.
 template <typename K>
 void endTaps(std::vector<std::pair<K, int64_t>>& held, InputState& dst, int64_t tick,
              const std::function<InputTime()>& stamp) {
   std::erase_if(held, [&](const std::pair<K, int64_t>& e) {
     if (e.second >= tick) return false;
+    if (InputTime* p = pressedTime(dst, e.first)) *p = std::max(*p, NewInputTimeFromTick(e.second));
     release(dst, e.first, stamp());
     return true;
   });

@@ -100,7 +100,12 @@ TEST(VirtualInputTest, TapReadsJustPressedInTheNextTickAndReleasedAfter) {
   ASSERT_EQ(l.tick, T + 2);
   EXPECT_FALSE(l.pressed(KeyA));
   EXPECT_FALSE(l.justPressed(KeyA));
+  EXPECT_TRUE(l.justReleased(KeyA));
   EXPECT_EQ(l.duration(KeyA), 0);
+  l.advance();
+
+  l.snapshot();
+  EXPECT_FALSE(l.justReleased(KeyA));
 }
 
 TEST(VirtualInputTest, TwoTapsOfOneKeyGiveOnePress) {
@@ -169,15 +174,19 @@ TEST(VirtualInputTest, ClickPressesForOneTickAndPinsTheCursorForThree) {
   l.queue.EnqueueVirtualClick(100, 200, MouseButton0);
   struct Want {
     double x, y;
-    bool pressed;
+    bool pressed, released;
   };
-  const std::vector<Want> want = {{100, 200, true}, {100, 200, false}, {100, 200, false}, {5, 6, false}};
+  // The release comes where the press was: a screen that acts on letting go
+  // sees the click on its target.
+  const std::vector<Want> want = {
+      {100, 200, true, false}, {100, 200, false, true}, {100, 200, false, false}, {5, 6, false, false}};
   for (std::size_t i = 0; i < want.size(); ++i) {
     l.snapshot();
     EXPECT_EQ(l.snap.CursorX, want[i].x) << i;
     EXPECT_EQ(l.snap.CursorY, want[i].y) << i;
     EXPECT_EQ(l.snap.IsMouseButtonPressed(MouseButton0, l.tick), want[i].pressed) << i;
     EXPECT_EQ(l.snap.IsMouseButtonJustPressed(MouseButton0, l.tick), want[i].pressed) << i;
+    EXPECT_EQ(l.snap.IsMouseButtonJustReleased(MouseButton0, l.tick), want[i].released) << i;
     l.advance();
   }
   // The real record's cursor never moved.
