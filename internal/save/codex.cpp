@@ -4,12 +4,10 @@
 #include "internal/data/factions.h"
 #include "internal/data/synergies.h"
 #include "internal/save/profile_maps.h"
+#include "internal/save/star_economy.h"
 
 namespace lq::save {
 namespace {
-
-constexpr std::string_view kRepriseIntro = "reprise_intro_complete";
-constexpr std::string_view kFreeReprise = "star_rp_1";
 
 // A mark: a save only when the key was not marked yet.
 template <class M, class Key>
@@ -28,12 +26,12 @@ bool markTransmissionSeenLocked(PlayerData& d, std::string_view id) {
   const bool marked = markLocked(d.SeenTransmissions, id);
   // Tested on every mark of the introduction, so a profile that saw it
   // before the grant existed gets the upgrade too.
-  const bool granted = id == kRepriseIntro && grantFreeRepriseLocked(d);
+  const bool granted = id == kRepriseIntroMark && grantFreeRepriseLocked(d);
   return marked || granted;
 }
 
 bool grantFreeRepriseLocked(PlayerData& d) {
-  return isMarked(d.SeenTransmissions, kRepriseIntro) && markLocked(d.StarUpgrades, kFreeReprise);
+  return isMarked(d.SeenTransmissions, kRepriseIntroMark) && markLocked(d.StarUpgrades, kFreeRepriseUpgrade);
 }
 
 bool hasSeenFlyingEnemiesLocked(const PlayerData& d) {

@@ -25,10 +25,12 @@
 
 #include "base/error.h"
 #include "base/json/writer.h"
+#include "internal/save/aria_abilities.h"
 #include "internal/save/campaign_progression.h"
 #include "internal/save/cloud_sync.h"
 #include "internal/save/codex.h"
 #include "internal/save/file_ops.h"
+#include "internal/save/firing_modes.h"
 #include "internal/save/hero_progression.h"
 #include "internal/save/mode_records.h"
 #include "internal/save/profile.h"
@@ -37,7 +39,10 @@
 #include "internal/save/save_schedule.h"
 #include "internal/save/save_worker.h"
 #include "internal/save/settings_runtime.h"
+#include "internal/save/star_economy.h"
 #include "internal/save/tower_progression.h"
+#include "internal/save/tower_skill_count.h"
+#include "internal/save/tower_skills.h"
 
 namespace lq::save {
 
@@ -72,6 +77,11 @@ class Manager final : public ProfileStore,
                       public CampaignProgression,
                       public ModeRecords,
                       public HeroProgression,
+                      public TowerSkills,
+                      public FiringModes,
+                      public TowerSkillCount,
+                      public StarEconomy,
+                      public ARIAAbilities,
                       public Codex {
  public:
   // The manager of the application folder, hermetic when the process-wide

@@ -21,9 +21,11 @@ class ProfileSaves final : public SaveManager,
   bool HasSeenFlyingEnemies() override { return manager_.HasSeenFlyingEnemies(); }
   bool HasSeenTowerShowcase(std::string_view towerID) override { return manager_.HasSeenTowerShowcase(towerID); }
   bool IsMasteryCompleted(std::int64_t level) override;
-  std::array<data::ARIAAbilityType, 4> GetARIASlots() override;
-  void SetARIASlot(std::int64_t slot, data::ARIAAbilityType ability) override;
-  void SetTargetingMode(std::string_view towerType, data::TargetMode mode, std::int8_t filter) override;
+  std::array<data::ARIAAbilityType, 4> GetARIASlots() override { return manager_.GetARIASlots(); }
+  void SetARIASlot(std::int64_t slot, data::ARIAAbilityType ability) override { manager_.SetARIASlot(slot, ability); }
+  void SetTargetingMode(std::string_view towerType, data::TargetMode mode, std::int8_t filter) override {
+    manager_.SetTargetingMode(towerType, mode, filter);
+  }
   void MarkMusicHeard(std::int64_t track) override { manager_.MarkMusicHeard(track); }
   bool IsPerfLoggingEnabled() override { return manager_.Settings().IsPerfLoggingEnabled(); }
   bool IsPhotosensitiveMode() override { return manager_.Settings().IsPhotosensitiveMode(); }
@@ -55,6 +57,12 @@ class ProfileSaves final : public SaveManager,
   bool UpdateEndlessHighScore(std::int64_t level, std::int64_t score) override {
     return manager_.UpdateEndlessHighScore(level, score);
   }
+
+  // ---- tower skills as the stat lines fold them in
+  std::vector<std::string> GetUnlockedSkillsForTower(std::string_view tower) override {
+    return manager_.GetUnlockedSkillsForTower(tower);
+  }
+  std::string GetActiveMode(std::string_view tower) override { return manager_.GetActiveMode(tower); }
 
   // ---- optional capabilities
   void FlushNow() override { manager_.FlushNow(); }

@@ -94,6 +94,12 @@ TEST_F(ProfileSavesTest, RowsForwardToTheManagersOperations) {
       {"IsEnemySeen", [&] { return std::int64_t{role.IsEnemySeen("fast")}; }, 1, 0},
       {"MarkMusicHeard", [&] { return role.MarkMusicHeard(7), 0; }, 0, 1},
       {"GetUnlockedTowers", [&] { return static_cast<std::int64_t>(role.GetUnlockedTowers().size()); }, 7, 0},
+      {"SetARIASlot", [&] { return role.SetARIASlot(0, data::ARIADaCapo), 0; }, 0, 1},
+      {"GetARIASlots", [&] { return role.GetARIASlots()[0]; }, data::ARIADaCapo, 0},
+      {"SetTargetingMode", [&] { return role.SetTargetingMode("pulse", data::TargetMode::Last, 2), 0; }, 0, 1},
+      {"GetUnlockedSkillsForTower",
+       [&] { return static_cast<std::int64_t>(role.GetUnlockedSkillsForTower("pulse").size()); }, 0, 0},
+      {"GetActiveMode", [&] { return static_cast<std::int64_t>(role.GetActiveMode("pulse").size()); }, 0, 0},
       {"UpdateDailyTrialRecord", [&] { return role.UpdateDailyTrialRecord("2026-03-09", 12, 8450).second; }, 204, 1},
       {"UpdateEndlessHighWave", [&] { return role.UpdateEndlessHighWave(2, 10), 0; }, 0, 1},
       {"UpdateEndlessHighScore", [&] { return std::int64_t{role.UpdateEndlessHighScore(2, 10)}; }, 1, 1},
@@ -110,6 +116,7 @@ TEST_F(ProfileSavesTest, RowsForwardToTheManagersOperations) {
   EXPECT_TRUE(manager->IsDifficultyUnlocked(1, data::DifficultyTier::Hard));
   EXPECT_TRUE(manager->IsTransmissionSeen("act1_victory"));
   EXPECT_TRUE(manager->IsMusicHeard(7));
+  EXPECT_EQ(manager->GetTargetingMode("pulse"), std::pair(data::TargetMode::Last, std::int8_t{2}));
 }
 
 // The program registers the encounter as the gameplay scene: entered, ticked
