@@ -19,6 +19,7 @@ struct escalationState {
   std::vector<const data::EscalationModifier*> active;  // oldest first
   std::array<const data::EscalationModifier*, 3> choices{};  // the open offer; null slots empty
   bool picking = false;
+  bool phoneInspect = false;  // the phone's inspection sheet is open
   std::int64_t pickedForWave = 0;
   bool showPurge = false;
   std::int64_t score = 0;  // the score at the last pick or purge

@@ -91,6 +91,27 @@ struct pauseMenuState {
 struct ariaHUDState {
   std::int64_t targetingSlot = -1;  // a slot 0-3 waiting for a target, -1 none
   bool hudVisible = false;
+  bool overlayActive = false;  // a transmission or bark is on screen
+  bool compactBark = false;    // drawn as a bark in the corner
+};
+
+// The first-sighting enemy card of the companion's onboarding.
+struct enemyIntroState {
+  bool active = false;
+};
+
+// The last-stand rewind's choice.
+struct crescendoState {
+  bool choiceUI = false;
+};
+
+// The co-op Switchyard's decision panel, and whether it may show now.
+struct coopSwitchyardState {
+  bool PanelOpen = false;
+};
+struct coopState {
+  coopSwitchyardState Switchyard;
+  bool switchyardAvailable = false;
 };
 
 // The first-run tutorial's gates on the wave and speed controls.

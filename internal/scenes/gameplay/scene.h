@@ -50,6 +50,7 @@
 #include "internal/scenes/gameplay/game_mode.h"
 #include "internal/scenes/gameplay/draw_ui_layout.h"
 #include "internal/scenes/gameplay/hud_state.h"
+#include "internal/scenes/gameplay/ui_preparation.h"
 #include "internal/scenes/gameplay/tower_grid_layout.h"
 #include "internal/ui/text_accessibility.h"
 #include "internal/scenes/gameplay/input_frame.h"
@@ -135,6 +136,8 @@ struct mpState {
   std::int64_t mapMode = 0;
   bool preserveConnection = false;
   std::int64_t encounterSerial = 0;
+  bool clientDisconnected = false;  // this side lost its host
+  bool disconnected = false;        // the match connection is gone
 };
 
 // The achievements gate's view of the match record.
@@ -973,6 +976,14 @@ class Scene final : public game::Scene, public game::CursorSelectableProvider, p
   void ensureThreatDetailRows(double bodyW);
   void drawThreatRoster(engine::Image* target);
   void drawThreatRosterDetails(engine::Image* target, const threatRosterLayout& r);
+  // Screens that take the player's input and are drawn by parts to come.
+  enemyIntroState enemyIntro;
+  crescendoState crescendo;
+  coopState coop;
+  // The texts this encounter shows, prepared before its first tick; the
+  // program's presentation runs it, headless runs never do.
+  void encounterUIPrewarmPlan(std::vector<uiPrewarmStep>& plan) const;
+  void prewarmEncounterUIText();
 
  private:
   std::string_view flyingAlertSubtitle() const;

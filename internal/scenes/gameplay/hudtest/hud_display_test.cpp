@@ -315,8 +315,14 @@ TEST(HUDDisplayDeathTest, HoverShowsTheZoneCardsAndTheTowerCard) {
 
 // A Helix-7 and one living copy, and a dead one that must not count.
 struct helixPair {
+  Scene& scene;
   Enemy boss, copy, gone;
-  explicit helixPair(Scene& s) {
+  // The enemies are the test's own, never the encounter's to release.
+  ~helixPair() {
+    scene.enemies.clear();
+    scene.boss.active = nullptr;
+  }
+  explicit helixPair(Scene& s) : scene(s) {
     const data::EnemyDef* helix = data::GetEnemy("boss_helix7");
     for (Enemy* e : {&boss, &copy, &gone}) {
       e->Def = helix;
