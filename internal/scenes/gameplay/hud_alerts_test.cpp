@@ -8,6 +8,7 @@
 #include "internal/game/layout.h"
 #include "internal/game/screen.h"
 #include "internal/scenes/gameplay/draw_ui_parts.h"
+#include "internal/scenes/gameplay/package_tables.h"
 #include "internal/scenes/gameplay/scene.h"
 
 namespace lq::gameplay {
@@ -50,6 +51,28 @@ TEST_F(BossBarTest, HelixCopiesShareTheBossBar) {
   // Another boss counts alone.
   helix.ID = "boss_overlord";
   EXPECT_DOUBLE_EQ(s->bossBarHealth().first, 300);
+}
+
+TEST_F(BossBarTest, HeatReadsOnlyInARoguelikeRunClampedAndTinted) {
+  Init();
+  s->rogueHeat = 31;
+  EXPECT_FALSE(s->rogueHeatHUDText().ok);  // not a roguelike encounter
+  s->gameMode = GameMode::Rogue;
+  Scene::heatHUDText heat = s->rogueHeatHUDText();
+  ASSERT_TRUE(heat.ok);
+  EXPECT_EQ(heat.text, "HEAT 30/30");
+  EXPECT_EQ(heat.color, (ui::Color{255, 0, 255, 255}));
+  EXPECT_EQ(rogueHeatTierLabel(31), "HEAT 30/30 // REDLINE");
+  struct Case {
+    std::int64_t heat;
+    ui::Color color;
+  };
+  for (Case c : {Case{-4, {0, 255, 255, 255}}, Case{5, {0, 255, 255, 255}}, Case{6, {0, 255, 100, 255}},
+                 Case{11, {255, 190, 60, 255}}, Case{16, {255, 50, 50, 255}}, Case{21, {255, 0, 255, 255}}}) {
+    EXPECT_EQ(gameplayHeatColor(c.heat), c.color) << c.heat;
+  }
+  s->rogueHeat = -1;  // a run without heat modifiers
+  EXPECT_FALSE(s->rogueHeatHUDText().ok);
 }
 
 }  // namespace
