@@ -3,6 +3,7 @@
 #include <string>
 
 #include "internal/data/gauntlet.h"
+#include "internal/data/towers.h"
 #include "internal/scenes/gameplay/scene.h"
 #include "internal/ui/text_cache_arena.h"
 
@@ -40,6 +41,34 @@ TEST(HUDTextTest, WaveLabelsByMode) {
   s.gameMode = GameMode::Normal;
   EXPECT_EQ(s.frameDesktopWaveText(10, false), "WAVE 3/10");
   EXPECT_EQ(s.framePhoneWaveText(false, 10), "W3/10");
+}
+
+TEST(HUDTextTest, SpeedReadoutTintedBySpeed) {
+  Scene s;
+  struct Case {
+    std::int64_t index;
+    const char* text;
+    ui::Color color;
+  };
+  for (Case c : {Case{0, "SPEED 0.5x", {0, 255, 255, 255}}, Case{1, "SPEED 1.0x", {255, 255, 255, 255}},
+                 Case{2, "SPEED 1.5x", {255, 255, 255, 255}}, Case{3, "SPEED 2.0x", {255, 150, 0, 255}}}) {
+    s.gameSpeedIndex = c.index;
+    s.gameSpeed = kGameSpeeds[static_cast<std::size_t>(c.index)];
+    footerLines lines = s.desktopFooterStatusLines();
+    EXPECT_EQ(lines.first, c.text);
+    EXPECT_EQ(lines.color, c.color) << c.text;
+  }
+}
+
+TEST(HUDTextTest, SidebarStatLines) {
+  Scene s;
+  data::TowerDef def;
+  def.Damage = 10;
+  def.FireRate = 1.2;
+  EXPECT_EQ(s.towerStatLine("pulse", def), "D:10 R:1.2");
+  def.Damage = 15;
+  def.FireRate = 2;
+  EXPECT_EQ(s.towerStatLine("beam", def), "DPS:30");
 }
 
 TEST(HUDTextTest, GauntletTitle) {
