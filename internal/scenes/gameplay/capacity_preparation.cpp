@@ -64,6 +64,7 @@ void Scene::prepareEncounterCapacity() {
   combat.prepareCapacity(combatCapacity(capacityPlan), workerSlots);
   prepareEndlessSnapshotCapacity(capacityPlan);
   prepareProceduralWaveCapacity(capacityPlan);
+  prepareEndScreenCapacity(capacityPlan);
   if (auto* progress = dynamic_cast<ProgressCapacityPreparer*>(saveManager)) {
     progress->PrepareProgressCapacity(static_cast<std::int64_t>(dynamicEnemyDefs.size()),
                                       kAchievementDefinitions);

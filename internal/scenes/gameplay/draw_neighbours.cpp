@@ -1,5 +1,5 @@
 // Layers of the frame whose owners fill them in their own files: the combat
-// HUD, the end report and the pause overlay, and the depth plate under the
+// HUD and the pause overlay, and the depth plate under the
 // battlefield. Until each arrives its place in the frame draws nothing.
 #include "internal/scenes/gameplay/scene.h"
 
@@ -11,7 +11,6 @@ FrameNeighbours& NullFrameNeighbours() {
 }
 
 void Scene::drawBattlefieldDepth(engine::Image*) {}
-void Scene::drawEndScreen(engine::Image*, std::string_view, shapes::Color, double) {}
 void Scene::drawPauseOverlay(engine::Image*) {}
 
 }  // namespace lq::gameplay

@@ -4,24 +4,14 @@
 
 #include <cstdint>
 
+#include "internal/scenes/gameplay/endscreen.h"
+
 namespace lq::gameplay {
 
 // The victory is recorded on the third tick the win condition holds, and the
 // end screen follows after this much game time.
 inline constexpr std::int64_t kVictoryStableTicks = 3;
 inline constexpr double kEndDelaySeconds = 4.0;
-
-struct endScreenState {
-  double victoryDelayTimer = 0;  // 0: not started
-  double defeatDelayTimer = 0;
-  std::int64_t victoryStableCount = 0;
-  double victoryAngle = 0;
-  bool statsFinalized = false;
-  // The one-shot results (bonuses, statistics, replay, hero experience) ran.
-  // A victory withdrawn and won again, or a defeat after a withdrawn victory,
-  // must not pay them twice.
-  bool resultsRecorded = false;
-};
 
 // 3 with every life left, 2 with at most two lost, else 1.
 std::int64_t starsForLives(std::int64_t lives, std::int64_t startingLives);

@@ -43,6 +43,7 @@ void Scene::releaseEncounterState() {
   splashRings.clear();
   explosions.Clear();
   releaseRouteCache();
+  resetEndScreenCapacityState();
 }
 
 }  // namespace lq::gameplay

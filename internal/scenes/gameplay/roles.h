@@ -82,6 +82,7 @@ class SaveManager {
   virtual void UpdateEndlessHighWave(std::int64_t, std::int64_t) {}
   virtual bool UpdateEndlessHighScore(std::int64_t, std::int64_t) { return false; }
   virtual void ClearActiveEndlessRun() {}
+  virtual void SetTutorialCompleted(bool) {}
   virtual void RecordMatchStats(save::MatchStatsReport) {}
 
   // ---- rows of the combat HUD: settings it shows or keeps, and the tower

@@ -39,6 +39,9 @@
 #include "internal/scenes/gameplay/combat.h"
 #include "internal/scenes/gameplay/effects.h"
 #include "internal/scenes/gameplay/encounter_end.h"
+#include "internal/scenes/gameplay/endscreen_overview.h"
+#include "internal/scenes/gameplay/endscreen_tab_layout.h"
+#include "internal/scenes/gameplay/endscreen_tabs.h"
 #include "internal/scenes/gameplay/enemy.h"
 #include "internal/scenes/gameplay/enemy_admission.h"
 #include "internal/scenes/gameplay/enemy_kill_tally.h"
@@ -156,13 +159,6 @@ struct matchCounters {
   std::int64_t abilityUses = 0;
   double poisonCountTimer = 0;
   bool interestAccrual = false;  // the mastery perk that pays interest at wave starts
-};
-
-// One enemy that got through, for the end statistics.
-struct coreBreach {
-  std::string_view EnemyID;
-  std::string_view Name;
-  std::int64_t Wave = 0;
 };
 
 // The encounter as the application object runs it: registered as the
@@ -1003,6 +999,134 @@ class Scene final : public game::Scene, public game::CursorSelectableProvider, p
   // The target narrowed to the rectangle, drawn in the same coordinates;
   // null when nothing of it is visible.
   engine::Image* clippedView(engine::Image* target, const phoneControlRect& r);
+
+ public:
+  // ---- the post-run report (endscreen_*.cpp, draw_ui_endscreen*.cpp)
+  // Its record lives with the enemies and waves (endScreen, above); these
+  // are the encounter's clocks it reads and the operations on it.
+  std::chrono::steady_clock::time_point levelStartTime{};
+  double levelElapsedTime = 0;  // seconds, taken when the result is decided
+  double seedCopiedTimer = 0;
+  bool versusInputBlock = false;
+  std::vector<coreBreach> breachEventScratch;  // the selected type's breaches
+  // What the match session reports of a co-op result's exchange and of a
+  // versus opponent; zero outside matches.
+  struct matchResultSync {
+    bool terminalBuilt = false;
+    bool terminalLocalPersisted = false;
+    std::uint8_t terminalAckMask = 0;  // bit 0, bit 1: seat acknowledged
+    std::uint64_t controlTick = 0;
+    std::int64_t versusBotDifficulty = 0;  // 1-5 against the computer opponent
+  } matchSync;
+
+  void prepareEndScreenCapacity(const EncounterCapacityPlan& plan);
+  void resetEndScreenCapacityState();
+  void accumulateSoldTowerStats(Tower* t);
+  void refreshSoldTowerSnapshots();
+  std::span<const endTowerResult> endTowerResultsForType(std::string_view id);
+  void sampleEndScreenTimelineMode(bool final, bool event);
+  std::span<const endScreenTimelineSeries> endScreenTimeline() const {
+    return {endScreen.timelineSeries.data(), endScreen.timelineSeriesCount};
+  }
+  std::span<const endScreenTimelineSample> endScreenTimelineForTowerType(std::string_view id) const;
+  std::span<const endScreenTimelinePlacement> endScreenTimelinePlacementsForTowerType(std::string_view id) const;
+  void finalizeStats();
+  std::span<const TowerTypeStats> getTowerStatsByType();
+  std::span<const breachStat> endScreenBreachStats();
+  void buildEndScreenTextCache();
+  void prepareEndScreenPreview();
+  std::string_view endScreenText(std::string_view key) const;
+  std::int64_t endScore() const;
+  std::int64_t endEnemiesKilled() const;
+  double endDamageDealt() const;
+  std::span<const coreBreach> endCoreBreaches() const;
+  std::int64_t endScreenLivesLost() const;
+  std::string_view frameLargeNumberText(double v, std::string_view suffix);
+
+  bool endScreenVictory() const;
+  bool endScreenDefeat() const;
+  std::span<const endScreenAction> endScreenAvailableActions();
+  bool performEndScreenAction(endScreenActionID id);
+  void reenterStage();
+  void restartLevel();
+  void startNextLevel();
+  void restartGauntlet();
+  void startNextGauntletLevel();
+
+  std::span<const endScreenTab> endScreenVisibleTabs() const;
+  void normalizeEndScreenTab();
+  void cycleEndScreenTab(std::int64_t step);
+  endScreenInput readEndScreenInput() const;
+  void updateTabbedEndScreen(const endScreenInput& in);
+  bool activateEndScreenPointer(double x, double y, const endScreenSafeLayout& layout,
+                                std::span<const endScreenAction> actions);
+  std::span<const endTowerResult> selectedEndTowerResults();
+  std::span<const coreBreach> selectedEndBreachEvents();
+  endScreenTabPanes endScreenTowerPanes(const endScreenSafeLayout& layout);
+  endScreenTabPanes endScreenBreachPanes(const endScreenSafeLayout& layout);
+  bool moveEndScreenSelection(const endScreenSafeLayout& layout, std::int64_t step);
+  bool handleEndScreenContentClick(const endScreenSafeLayout& layout, double x, double y);
+  endScreenScrollRegion endScreenScrollGeometry(const endScreenSafeLayout& layout, double x, double y);
+  void updateEndScreenPointerScroll(const endScreenSafeLayout& layout, double x, double y, double wheelY);
+  void addEndScreenScroll(endScreenScrollTarget target, double delta, double viewport, double content);
+
+  endScreenHeroPick endScreenHeroMoment();
+  endScreenOverviewCounts endScreenOverviewSnapshot();
+  endScreenOverviewOptions endScreenOverviewLayoutOptions();
+  endScreenOverviewPlan endScreenOverviewLayout(endScreenRect viewport, double scroll);
+
+  void drawTabbedEndScreen(engine::Image* target, std::string_view title, shapes::Color accent, double fade);
+
+ private:
+  endScreenAction* appendEndScreenAction(std::size_t& n, endScreenActionID id, std::string_view label,
+                                         std::string_view shortcut, endScreenActionAccent accent, bool primary);
+  void askForScene(std::int64_t id);
+  std::int64_t endScreenLeaveTarget() const;
+  bool endScreenHasNextStage() const;
+  endScreenTimelineSeries* endScreenSeriesFor(std::string_view id);
+  void sampleNewEndScreenTimelineSeries(std::string_view id, double now, bool initialPass, bool final, bool event);
+  void recordEndScreenTimelinePlacementIdentity(std::uint32_t instance, std::string_view type, double t);
+  bool listSelectionStep(std::int64_t& selected, std::int64_t n, std::int64_t step, double& scroll, double row,
+                         double visible);
+
+  // Drawing.
+  std::pair<double, double> endScreenPointer() const;  // the pointer, or the controller's virtual cursor
+  void drawTabbedEndScreenShell(engine::Image* target, shapes::Color accent, double fade,
+                                const endScreenSafeLayout& l);
+  void drawTabbedEndScreenTabs(engine::Image* target, shapes::Color accent, double fade, const endScreenSafeLayout& l);
+  void drawTabbedEndScreenFooter(engine::Image* target, std::span<const endScreenAction> actions,
+                                 shapes::Color accent, double fade, const endScreenSafeLayout& l);
+  void drawEndScreenButton(engine::Image* target, const endScreenAction& action, bool highlighted, double fade,
+                           const endScreenRect& r);
+  void drawTabbedEndScreenHeader(engine::Image* target, std::string_view title, shapes::Color accent, double fade,
+                                 const endScreenSafeLayout& l);
+  void drawEndScreenHeaderChip(engine::Image* target, std::string_view label, std::string_view value,
+                               const endScreenRect& r, double fade, shapes::Color accent);
+  void drawStarRating(engine::Image* target, double cx, double cy, std::int64_t earned, std::int64_t max,
+                      double fade);
+  std::string_view endScreenContextLabel();
+  void drawEndScreenCard(engine::Image* target, const endScreenRect& r, std::string_view title,
+                         shapes::Color colour, double fade);
+  void drawEndScreenScrollbar(engine::Image* target, const endScreenRect& r, double scroll, double viewport,
+                              double content);
+  void drawEndScreenEmptyState(engine::Image* target, const endScreenRect& r, std::string_view title,
+                               std::string_view body, shapes::Color colour, double fade);
+  void drawTabbedEndScreenOverview(engine::Image* target, shapes::Color accent, double fade,
+                                   const endScreenSafeLayout& l);
+  void drawEndScreenOverviewHero(engine::Image* target, const endScreenRect& r, shapes::Color accent, double fade,
+                                 const endScreenHeroPick& pick);
+  void drawEndScreenOverviewMetricGrid(engine::Image* target, const endScreenRect& r, std::string_view title,
+                                       std::span<const std::pair<std::string_view, std::string_view>> metrics,
+                                       std::int64_t maxColumns, double rowHeight, shapes::Color accent,
+                                       double fade);
+  void drawEndScreenOverviewContext(engine::Image* target, const endScreenRect& r, shapes::Color accent,
+                                    double fade);
+  std::string_view endScreenContextDetail();
+  void drawEndScreenTransmission(engine::Image* target, const endScreenRect& r, double fade, std::string_view title,
+                                 std::string_view text, shapes::Color colour);
+  void drawNextStagePreviewSection(engine::Image* target, const endScreenRect& r, double fade);
+  void drawTabbedEndScreenPlaceholder(engine::Image* target, endScreenTab tab, shapes::Color accent, double fade,
+                                      const endScreenSafeLayout& l);
 
  public:
 };

@@ -33,6 +33,7 @@ Tower* Scene::placeTowerCore(const data::TowerDef* def, double x, double y, std:
   sendAction({.Type = ActionType::PlaceTower, .TowerDefID = def->ID, .PosX = x, .PosY = y,
               .TowerID = t->ID});
   undo = {.tower = t, .placedTime = time, .cost = cost, .buttonTimer = kUndoSeconds};
+  sampleEndScreenTimelineMode(false, true);
   recordEvent("tower_place", def->ID);
   return t;
 }

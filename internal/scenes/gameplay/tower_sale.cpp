@@ -93,7 +93,12 @@ void Scene::sellTower(Tower* t) {
   playSound(kSoundPlace);
   currency += towerSellValue(t);
   NotifyChallengeEvent("sell", type);
+  // The report keeps the sold tower's numbers, and its curve steps at the
+  // moment of the sale.
+  sampleEndScreenTimelineMode(false, true);
+  accumulateSoldTowerStats(t);
   removeTower(t);
+  sampleEndScreenTimelineMode(false, true);
   sel.placed = nullptr;
   sel.showingUpgradeUI = false;
 }

@@ -58,6 +58,7 @@ void Scene::updatePlaying(double dt) {
   updatePoisonClouds(simDt);
   advancePresentationTimers(simDt);
   advanceBattlefieldEffects(simDt);
+  sampleEndScreenTimelineMode(false, false);
   checkEncounterEnd(simDt);
 }
 

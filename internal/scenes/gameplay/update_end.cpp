@@ -117,7 +117,7 @@ void Scene::saveManagerRecordMatch(bool victory) {
 
 void Scene::recordVictory() {
   endScreen.victoryDelayTimer = kEndDelaySeconds;
-  endScreen.statsFinalized = true;
+  finalizeStats();
   endScreen.victoryAngle = 2 * std::numbers::pi * simRNG.Float64();
   recordResultsOnce(true);
   if (devConsolePerfTest) rewardGiven = true;
@@ -153,7 +153,7 @@ void Scene::recordVictory() {
 
 void Scene::recordDefeat() {
   endScreen.defeatDelayTimer = kEndDelaySeconds;
-  endScreen.statsFinalized = true;
+  finalizeStats();
   recordResultsOnce(false);
   if (audio != nullptr) {
     audio->PlayDefeatMusic();

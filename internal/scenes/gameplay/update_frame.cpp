@@ -20,6 +20,12 @@ base::Status Scene::Update() {
   snapshotInterpolationState();
   // Outside the roguelike nothing scales enemy damage encounter-wide.
   SetRogueDamageFactor(1.0);
+  // The report's input runs while a result shows, also while the automation
+  // holds the simulation; a retry or next stage starts afresh next tick.
+  if (state == GameState::Victory || state == GameState::Defeat) {
+    updateTabbedEndScreen(readEndScreenInput());
+    if (state != GameState::Victory && state != GameState::Defeat) return {};
+  }
   // Frozen by the developer automation: the simulation advances only by its
   // stepped ticks, while the frame keeps drawing.
   if (mcpFrozen) return {};

@@ -31,7 +31,7 @@ void Scene::enterEnemiesAndWaves() {
   alerts = {};
   tc = {};
   preview.Invalidate();
-  endScreen = {};
+  resetEndScreenCapacityState();
   replayTick = 0;
   inSimTick = false;
   hitstopTimer = 0;

@@ -1,0 +1,122 @@
+// The post-run report on a real display: a won first stage read back pixel
+// by pixel and written as a picture to be looked at, and its fade-in during
+// the result delay.
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/image.h"
+#include "engine/internal/ui/uitest/uitest.h"
+#include "internal/data/init.h"
+#include "internal/data/towers.h"
+#include "internal/game/layout.h"
+#include "internal/scenes/gameplay/scene.h"
+
+namespace lq::gameplay {
+namespace {
+
+void writePNG(const std::string& name, engine::Image& img) {
+  const auto [w, h] = img.Size();
+  std::vector<std::uint8_t> px(static_cast<std::size_t>(4 * w * h));
+  img.ReadPixels(px);
+  stbi_write_png((engine::uitest::PictureFolder() / name).c_str(), static_cast<int>(w), static_cast<int>(h), 4,
+                 px.data(), static_cast<int>(4 * w));
+}
+
+// Pixels of the box whose colour passes the test.
+template <typename Pred>
+int countPixels(engine::Image& img, int x0, int y0, int x1, int y1, Pred pred) {
+  int n = 0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) n += pred(img.At(x, y)) ? 1 : 0;
+  }
+  return n;
+}
+
+bool reportGreen(engine::RGBA c) { return c.G > 150 && c.R < 90 && c.B < 140; }
+
+class EndScreenDisplayTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { data::Init(); }
+  void SetUp() override {
+    game::InitLayout();
+    game::RecalcLayout(1920, 1080);
+    s.drawsFrames = true;
+    s.SetLevel(1);
+    s.mcpForcedSeed = 0x5eed;
+    s.OnEnter();
+    std::int64_t currency = 1'000'000;
+    Tower* hero = s.combat.placeTowerCore(data::GetTower("hero_overture"), 0, 670, 400, currency);
+    hero->TotalDamage = 1250;
+    hero->TotalKills = 41;
+    s.enemiesKilled = 41;
+    s.totalDamageDealt = 1250;
+    s.score = 3725;
+    s.waveMgr.number = 8;
+  }
+  void TearDown() override { s.OnExit(); }
+
+  // The result decided now, with this much of the delay left.
+  void win(double delayLeft) {
+    s.finalizeStats();
+    s.starsAwarded = 3;
+    s.endScreen.victoryDelayTimer = delayLeft;
+    s.state = delayLeft > 0 ? GameState::Playing : GameState::Victory;
+  }
+
+  std::unique_ptr<engine::Image> frame() {
+    auto img = engine::NewImage(1920, 1080);
+    img->Fill(engine::Color{65535, 65535, 65535, 65535});
+    s.Draw(img.get());
+    return img;
+  }
+
+  Scene s;
+};
+
+TEST_F(EndScreenDisplayTest, WonFirstStageShowsTitleStarsChipsOverviewAndFooter) {
+  win(0);
+  auto img = frame();
+  writePNG("endscreen_victory_stage1.png", *img);
+  // "VICTORY" in green from the header's content corner (118, 70).
+  EXPECT_GT(countPixels(*img, 118, 70, 330, 110, reportGreen), 200);
+  EXPECT_EQ(countPixels(*img, 60, 70, 110, 110, reportGreen), 0);
+  // Three yellow stars on the title line, centred 40 apart.
+  const auto yellow = [](engine::RGBA c) { return c.R > 200 && c.G > 200 && c.B < 80; };
+  for (double x : {473.0, 513.0, 553.0}) {
+    EXPECT_GT(countPixels(*img, static_cast<int>(x) - 6, 90, static_cast<int>(x) + 6, 102, yellow), 10) << x;
+  }
+  // The footer's buttons are filled faces, not the backdrop.
+  for (int x : {1094, 1336, 1578}) {
+    EXPECT_GT(countPixels(*img, x + 20, 966, x + 210, 998, [](engine::RGBA c) { return c.R + c.G + c.B > 150; }), 50)
+        << x;
+  }
+}
+
+TEST_F(EndScreenDisplayTest, TheReportFadesInOverTheLastTwoSecondsOfTheDelay) {
+  win(2.5);
+  auto early = frame();
+  EXPECT_EQ(countPixels(*early, 118, 70, 330, 110, reportGreen), 0);
+  win(1.0);
+  auto late = frame();
+  writePNG("endscreen_fade_0875.png", *late);
+  // Black from the level-end sweep, under the backdrop (0, 0, 10) at 192.
+  const engine::RGBA outside = late->At(40, 540);
+  EXPECT_EQ(outside.R, 0);
+  EXPECT_EQ(outside.G, 0);
+  EXPECT_NEAR(outside.B, 10 * 192 / 255, 1);
+  EXPECT_GT(countPixels(*late, 118, 70, 330, 110, reportGreen), 100);
+}
+
+}  // namespace
+}  // namespace lq::gameplay
+
+int main(int argc, char** argv) {
+  engine::uitest::FrameGame game;
+  return engine::uitest::RunTestsInFrame(argc, argv, "gameplay_endscreentest", game);
+}
