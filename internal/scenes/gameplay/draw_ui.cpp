@@ -117,9 +117,8 @@ void Scene::drawWaveTelemetry(engine::Image* target, double T, double X0, std::u
     status = "DONE";
     statusColor = kHUDGreen;
   } else {
-    double tenths = std::ceil(std::max(0.0, waveMgr.cooldown) * 10);
     std::array<char, 32> buf{};
-    status = ui::FrameString(getWaveStatusText(buf, "cooldown", static_cast<std::int64_t>(std::min(tenths, 1.0e9))));
+    status = ui::FrameString(getWaveStatusText(buf, "cooldown", countdownTenths(waveMgr.cooldown)));
     statusColor = waveMgr.earlyBonus > 0 ? kHUDGreen : kHUDWhite;
   }
   if (!status.empty() && SW > 16) {

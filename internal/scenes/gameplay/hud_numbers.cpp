@@ -36,4 +36,9 @@ std::int64_t roundToInt(double v) {
   return static_cast<std::int64_t>(std::round(std::clamp(v, -kIntLimit, kIntLimit)));
 }
 
+std::int64_t countdownTenths(double seconds) {
+  if (!(seconds > 0)) return 0;
+  return truncToInt(std::ceil(std::min(seconds, 1.0e8) * 10));
+}
+
 }  // namespace lq::gameplay

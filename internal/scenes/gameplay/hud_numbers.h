@@ -28,5 +28,8 @@ void appendFixed(std::string& buf, double v, int precision);
 std::int64_t truncToInt(double v);
 // Rounded half away from zero, with the same guards.
 std::int64_t roundToInt(double v);
+// Seconds left as tenths, rounded up so a countdown never shows 0.0 early;
+// negative and NaN give 0.
+std::int64_t countdownTenths(double seconds);
 
 }  // namespace lq::gameplay

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
+
+#include "internal/scenes/gameplay/waves_preview.h"
 
 namespace lq::gameplay {
 namespace {
@@ -41,6 +44,16 @@ TEST(HUDNumbersTest, ConversionsKeepNaNAndHugeValuesDefined) {
   EXPECT_EQ(roundToInt(-2.5), -3);
   EXPECT_EQ(truncToInt(1e300), 9000000000000000000);
   EXPECT_EQ(roundToInt(-std::numeric_limits<double>::infinity()), -9000000000000000000);
+}
+
+TEST(HUDNumbersTest, CountdownsRoundUpToTenths) {
+  EXPECT_EQ(countdownTenths(3.41), 35);
+  EXPECT_EQ(countdownTenths(3.4), 34);
+  EXPECT_EQ(countdownTenths(-2), 0);
+  EXPECT_EQ(countdownTenths(std::nan("")), 0);
+  std::array<char, 32> buf{};
+  EXPECT_EQ(getWaveStatusText(buf, "cooldown", countdownTenths(3.41)), "3.5s");
+  EXPECT_EQ(getWaveStatusText(buf, "cooldown", countdownTenths(-0.5)), "0.0s");
 }
 
 }  // namespace
