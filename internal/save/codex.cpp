@@ -3,6 +3,8 @@
 #include "internal/data/enemies.h"
 #include "internal/data/factions.h"
 #include "internal/data/synergies.h"
+#include "internal/save/evolution_rewards.h"
+#include "internal/save/go_int.h"
 #include "internal/save/profile_maps.h"
 #include "internal/save/star_economy.h"
 
@@ -111,6 +113,16 @@ std::int64_t Codex::GetSynergyXP(std::string_view synergy) const {
 
 std::int64_t Codex::GetSynergyLevel(std::string_view synergy) const {
   return data::SynergyLevelFromXP(GetSynergyXP(synergy));
+}
+
+void Codex::AddSynergyXP(std::string_view synergy, std::int64_t amount) {
+  store_.WriteProfile([&](PlayerData& d) {
+    std::int64_t& xp = entryLocked(d.SynergyXP, synergy);
+    const std::int64_t before = xp;
+    xp = wrapAdd(before, amount);
+    queueEvolutionCrossingLocked(d, synergy, before, xp);
+  });
+  store_.requestSave();
 }
 
 HashMap<std::string, std::int64_t> Codex::GetAllSynergyXP() const {

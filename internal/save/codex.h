@@ -60,6 +60,9 @@ class Codex : ProfileArea {
   std::int64_t GetSynergyXP(std::string_view synergy) const;
   // 1 to 10, from the synergy's experience.
   std::int64_t GetSynergyLevel(std::string_view synergy) const;
+  // Adds any amount, 0 and negative ones too, and queues the synergy's
+  // evolution reward when it first reaches level 10. Always requests a save.
+  void AddSynergyXP(std::string_view synergy, std::int64_t amount);
   // Every stored entry, also those of 0 or less; the caller's own copy.
   HashMap<std::string, std::int64_t> GetAllSynergyXP() const;
 

@@ -29,9 +29,13 @@
 #include "internal/save/campaign_progression.h"
 #include "internal/save/cloud_sync.h"
 #include "internal/save/codex.h"
+#include "internal/save/evolution_loadouts.h"
+#include "internal/save/evolution_rewards.h"
+#include "internal/save/evolution_selection.h"
 #include "internal/save/file_ops.h"
 #include "internal/save/firing_modes.h"
 #include "internal/save/hero_progression.h"
+#include "internal/save/mastery.h"
 #include "internal/save/mode_records.h"
 #include "internal/save/profile.h"
 #include "internal/save/profile_store.h"
@@ -39,6 +43,7 @@
 #include "internal/save/save_schedule.h"
 #include "internal/save/save_worker.h"
 #include "internal/save/settings_runtime.h"
+#include "internal/save/side_records.h"
 #include "internal/save/star_economy.h"
 #include "internal/save/tower_progression.h"
 #include "internal/save/tower_skill_count.h"
@@ -82,6 +87,11 @@ class Manager final : public ProfileStore,
                       public TowerSkillCount,
                       public StarEconomy,
                       public ARIAAbilities,
+                      public MasteryEconomy,
+                      public SideRecords,
+                      public EvolutionLoadouts,
+                      public EvolutionSelection,
+                      public EvolutionRewards,
                       public Codex {
  public:
   // The manager of the application folder, hermetic when the process-wide

@@ -3,13 +3,8 @@
 #include <string>
 
 #include "internal/save/endless.h"
-#include "internal/save/profile_maps.h"
 
 namespace lq::gameplay {
-
-bool ProfileSaves::IsMasteryCompleted(std::int64_t level) {
-  return manager_.ReadProfile([&](const save::PlayerData& d) { return save::isMarked(d.MasteryCompleted, level); });
-}
 
 void ProfileSaves::SaveActiveEndlessRun(const save::EndlessSaveData* run) {
   if (run == nullptr) return;

@@ -20,7 +20,7 @@ class ProfileSaves final : public SaveManager,
   void GetUnlockedTowersInto(std::vector<data::TowerID>& out) override { manager_.GetUnlockedTowersInto(out); }
   bool HasSeenFlyingEnemies() override { return manager_.HasSeenFlyingEnemies(); }
   bool HasSeenTowerShowcase(std::string_view towerID) override { return manager_.HasSeenTowerShowcase(towerID); }
-  bool IsMasteryCompleted(std::int64_t level) override;
+  bool IsMasteryCompleted(std::int64_t level) override { return manager_.IsMasteryCompleted(level); }
   std::array<data::ARIAAbilityType, 4> GetARIASlots() override { return manager_.GetARIASlots(); }
   void SetARIASlot(std::int64_t slot, data::ARIAAbilityType ability) override { manager_.SetARIASlot(slot, ability); }
   void SetTargetingMode(std::string_view towerType, data::TargetMode mode, std::int8_t filter) override {
@@ -45,6 +45,7 @@ class ProfileSaves final : public SaveManager,
   }
   void SetStarRating(std::int64_t level, std::int64_t stars) override { manager_.SetStarRating(level, stars); }
   void AddCrystals(std::int64_t amount) override { manager_.AddCrystals(amount); }
+  void CompleteChallenge(std::string_view challenge) override { manager_.CompleteChallenge(challenge); }
 
   // ---- records of the other modes
   std::pair<bool, std::int64_t> UpdateDailyTrialRecord(std::string_view date, std::int64_t waves,

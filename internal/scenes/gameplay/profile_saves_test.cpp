@@ -100,6 +100,8 @@ TEST_F(ProfileSavesTest, RowsForwardToTheManagersOperations) {
       {"GetUnlockedSkillsForTower",
        [&] { return static_cast<std::int64_t>(role.GetUnlockedSkillsForTower("pulse").size()); }, 0, 0},
       {"GetActiveMode", [&] { return static_cast<std::int64_t>(role.GetActiveMode("pulse").size()); }, 0, 0},
+      {"CompleteChallenge", [&] { return role.CompleteChallenge("hero_intro"), 0; }, 0, 1},
+      {"IsMasteryCompleted", [&] { return std::int64_t{role.IsMasteryCompleted(1)}; }, 0, 0},
       {"UpdateDailyTrialRecord", [&] { return role.UpdateDailyTrialRecord("2026-03-09", 12, 8450).second; }, 204, 1},
       {"UpdateEndlessHighWave", [&] { return role.UpdateEndlessHighWave(2, 10), 0; }, 0, 1},
       {"UpdateEndlessHighScore", [&] { return std::int64_t{role.UpdateEndlessHighScore(2, 10)}; }, 1, 1},
@@ -116,6 +118,7 @@ TEST_F(ProfileSavesTest, RowsForwardToTheManagersOperations) {
   EXPECT_TRUE(manager->IsDifficultyUnlocked(1, data::DifficultyTier::Hard));
   EXPECT_TRUE(manager->IsTransmissionSeen("act1_victory"));
   EXPECT_TRUE(manager->IsMusicHeard(7));
+  EXPECT_TRUE(manager->IsChallengeCompleted("hero_intro"));
   EXPECT_EQ(manager->GetTargetingMode("pulse"), std::pair(data::TargetMode::Last, std::int8_t{2}));
 }
 
