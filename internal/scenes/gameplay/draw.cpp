@@ -80,6 +80,7 @@ void Scene::drawProductionFrame(engine::Image* target) {
   neighbours->drawRouteLightWaves(target);
   drawCore(target);
   drawDragBox(target);
+  drawPlacementPreview(target, cursor);
   drawTowerEffectsPass(target);
   drawSynergyLinks(target);
   drawTowerSpritePass(target);

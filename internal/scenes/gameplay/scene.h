@@ -76,6 +76,7 @@
 #include "internal/render/shapes/line_batch.h"
 #include "internal/render/shapes/sprite_batch.h"
 #include "internal/scenes/gameplay/active_synergy.h"
+#include "internal/scenes/gameplay/placement_preview.h"
 
 namespace base::json {
 class Writer;
@@ -650,6 +651,11 @@ class Scene final : public game::Scene, public game::CursorSelectableProvider, p
   Tower* hoveredTower = nullptr;
   void pickHoveredTower(geom::Vec2 cursor, bool modalOpen);
   void drawDragBox(engine::Image* target);
+  // The tower about to be placed, under the pointer.
+  bool drawPlacementPreview(engine::Image* target, geom::Vec2 cursor);
+  placementPreview placementPreviewInfo(geom::Vec2 at, const data::TowerDef& def) const;
+  void drawTowerPlacementPreview(engine::Image* target, geom::Vec2 at, const data::TowerDef& def,
+                                 const placementPreview& preview);
   // Hooks the HUD, the end report and the pause menu define in their files.
   void drawBattlefieldDepth(engine::Image* target);
   void drawUI(engine::Image* target);

@@ -204,6 +204,46 @@ TEST_F(FrameLayersTest, TheThirtyThirdBossIsDrawnWithTheCrowd) {
   EXPECT_EQ(inkedNear(px, 1920, 400 + 40 * 31, 500, 15), 0);
 }
 
+TEST_F(FrameLayersTest, ThePlacementPreviewShowsWhereATowerCanStand) {
+  s.paths = {{{300, 500}, {1900, 500}}};
+  s.dailyMods.TowerCostMult = 1;
+  s.starCostMult = 1;
+  s.sel.tower = "pulse";
+  const data::TowerDef& def = *data::GetTower("pulse");
+  struct row {
+    geom::Vec2 at;
+    std::int64_t currency;
+    std::uint8_t status;
+  };
+  const row rows[] = {
+      {{800, 300}, 1'000'000, kPreviewPlaceable},
+      {{800, 300}, 0, kPreviewUnaffordable},
+      {{800, 510}, 1'000'000, kPreviewBlocked},
+      {{100, 300}, 1'000'000, kPreviewOutside},
+  };
+  for (const row& r : rows) {
+    s.currency = r.currency;
+    EXPECT_EQ(s.placementPreviewInfo(r.at, def).Status, r.status) << r.at.X << " " << r.at.Y;
+    target->Clear();
+    EXPECT_EQ(s.drawPlacementPreview(target.get(), r.at), r.status != kPreviewOutside);
+    if (r.status == kPreviewOutside) {
+      EXPECT_EQ(inkedPixels(*target), 0);
+      continue;
+    }
+    // Inside the range, away from the ghost: green where it can be placed,
+    // red otherwise.
+    const engine::RGBA inside = target->At(static_cast<std::int64_t>(r.at.X + 0.7 * def.Range),
+                                           static_cast<std::int64_t>(r.at.Y));
+    EXPECT_EQ(inside.G > inside.R, r.status == kPreviewPlaceable) << +r.status;
+    EXPECT_GT(inside.A, 0);
+  }
+  s.currency = 1'000'000;
+  target->Clear();
+  s.drawPlacementPreview(target.get(), {800, 300});
+  writePNG("layer_placement_preview.png", *target);
+  s.paths.clear();
+}
+
 TEST_F(FrameLayersTest, ABriefingFrameDrawsOnlyTheBackdrop) {
   enter(s, 2);
   std::int64_t currency = 1'000'000;
