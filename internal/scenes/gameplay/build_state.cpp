@@ -36,7 +36,7 @@ void Scene::releaseBuildActions() {
 
 void Scene::enterBuildActions() {
   releaseBuildActions();
-  selectedHeroID = saveManager != nullptr ? saveManager->GetSelectedHero() : std::string();
+  loadSelectedHeroForLevel();
   const std::size_t rosterRoom = data::TowerTable().size() + 1;
   unlockedTowerScratch.reserve(rosterRoom);
   unlockedTowerSourceScratch.reserve(rosterRoom);
@@ -44,8 +44,8 @@ void Scene::enterBuildActions() {
   escalationCandidates.reserve(data::EscalationPool().size());
   sel.cachedUnlocked.reserve(rosterRoom);
   if (gameMode == GameMode::TutorialChallenge) initChallenge();
+  ensureOpeningHeroCurrency();
   refreshTowerRosterSelection();
-  if (sel.tower.empty() && !sel.cachedUnlocked.empty()) sel.tower = sel.cachedUnlocked.front();
 }
 
 // The panels slide in over 0.2 s (the targeting dialog over 0.15 s) and out

@@ -26,9 +26,21 @@ const CapacityCounter kCounters[] = {
     {"combat.impact_effects", kSlice, [](const Scene& s) { return cap(s.impactEffects); }},
     {"combat.damage_numbers", kSlice, [](const Scene& s) { return cap(s.damageNumbers); }},
     {"combat.chain_arcs", kSlice, [](const Scene& s) { return cap(s.combat.chainArcs); }},
+    {"combat.overture_orbitals", kNested,
+     [](const Scene& s) {
+       std::int64_t sum = overtureOrbitalBufferPoolCapacity();
+       bool heroPlaced = false;
+       for (const Tower* t : s.combat.towers) {
+         sum += cap(t->HeroOrbitProjectiles);
+         heroPlaced = heroPlaced || t == s.heroTower;
+       }
+       if (s.heroTower != nullptr && !heroPlaced) sum += cap(s.heroTower->HeroOrbitProjectiles);
+       return sum;
+     }},
     {"combat.alive_projectiles", kSlice,
      [](const Scene& s) { return cap(s.combat.aliveProjectiles); }},
     {"pool.free_enemies", kSlice, [](const Scene&) { return cap(enemyFreeList().items()); }},
+    {"pool.free_overture_orbitals", kSlice, [](const Scene&) { return cap(orbitalRecordPool().items()); }},
     {"pool.free_damage_numbers", kSlice,
      [](const Scene&) { return cap(damageNumberFreeList().items()); }},
     {"pool.free_impact_effects", kSlice,
@@ -58,6 +70,7 @@ const CapacityCounter kCounters[] = {
        for (const auto& wave : s.waves) sum += cap(wave.Spawns);
        return sum;
      }},
+    {"spatial.hero_query", kSlice, [](const Scene& s) { return cap(s.heroQueryBuf); }},
 };
 
 static_assert(std::size(kCounters) <= kCapacitySnapshotSize);

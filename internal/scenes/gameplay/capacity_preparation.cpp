@@ -70,6 +70,7 @@ void Scene::prepareEncounterCapacity() {
                                       kAchievementDefinitions);
   }
   prewarmGameplayObjectPools(capacityPlan);
+  prepareHeroTowerCapacity();
   if (drawsFrames) prepareFrameResources();
 }
 

@@ -102,9 +102,10 @@ void Scene::initChallenge() {
     if (t == nullptr) break;
     t->ID = ++combat.nextTowerID;
     t->Locked = p.Locked;
-    if (tdef->IsHero) heroTower = t;
     for (std::int64_t i = 0; i < p.Level && t->Level < kMaxTowerLevel; ++i) t->Upgrade();
     combat.towers.push_back(t);
+    initializeHeroTower(t);
+    onHeroTowerDeployed(t);
   }
   if (!combat.towers.empty()) combat.markTowersChanged();
 

@@ -104,7 +104,7 @@ void Scene::drawProductionFrame(engine::Image* target) {
   drawEnemyBodies(target);
   phase.take(perf.timeDrawEnemies);
 
-  neighbours->drawOvertureOrbitals(target);
+  drawOvertureOrbitals(target);
   drawChainArcs(target);
   drawBossPass(target);
   phase.take(perf.timeDrawEffects);

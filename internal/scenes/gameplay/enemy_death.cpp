@@ -44,6 +44,7 @@ void Scene::handleDeadEnemy(Enemy* e) {
     kills.Count(d.ID);
   }
   Tower* killer = counts ? e->AwardKillXP() : nullptr;
+  if (killer != nullptr) overtureOnNearbyKill(killer, *e);
 
   if (d.IsBoss && d.ID == "boss_helix7") {
     for (Enemy* twin : enemies) {

@@ -24,7 +24,6 @@ class FrameNeighbours {
   // Effects.
   virtual void drawARIAEffects(engine::Image*) {}
   virtual void drawRogueSellAuras(engine::Image*) {}
-  virtual void drawOvertureOrbitals(engine::Image*) {}
   virtual void drawRouteBreachForeground(engine::Image*) {}
   virtual void drawDamageNumbers(engine::Image*) {}
   // Overlays and panels.

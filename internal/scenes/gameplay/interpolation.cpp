@@ -34,6 +34,12 @@ void Scene::snapshotInterpolationState() {
   for (Tower* t : combat.towers) {
     if (t != nullptr) t->PrevRotation = t->Rotation;
   }
+  if (heroTower != nullptr) {
+    for (OrbitalProjectile* o : heroTower->HeroOrbitProjectiles) {
+      o->PrevPos = o->Pos;
+      o->HasPrevPos = true;
+    }
+  }
   lastTickRealTime = interpolationClock();
 }
 

@@ -1,5 +1,7 @@
 #include "internal/scenes/gameplay/pools.h"
 
+#include "internal/scenes/gameplay/hero_overture.h"
+
 namespace lq::gameplay {
 
 FreeList<Enemy>& enemyFreeList() {
@@ -35,12 +37,15 @@ void prewarmGameplayObjectPools(const EncounterCapacityPlan& plan) {
     list.Fill(target > 0 ? static_cast<std::size_t>(target) : 0);
   };
   fill(enemyFreeList(), plan.Enemies);
+  fill(orbitalRecordPool(), plan.OrbitalProjectiles);
+  prepareOvertureOrbitalBufferPool(plan.OrbitalProjectiles);
   fill(damageNumberFreeList(), plan.DamageNumbers);
   fill(impactEffectFreeList(), plan.ImpactEffects);
 }
 
 void trimGameplayObjectPools() {
   enemyFreeList().Trim();
+  orbitalRecordPool().Trim();
   damageNumberFreeList().Trim();
   impactEffectFreeList().Trim();
 }

@@ -65,6 +65,11 @@ class ProfileSaves final : public SaveManager,
   }
   std::string GetActiveMode(std::string_view tower) override { return manager_.GetActiveMode(tower); }
 
+  // ---- hero experience
+  std::int64_t GetHeroXP(std::string_view hero) override { return manager_.GetHeroXP(hero); }
+  std::int64_t GetHeroLevel(std::string_view hero) override { return manager_.GetHeroLevel(hero); }
+  void AddHeroXP(std::string_view hero, std::int64_t amount) override { manager_.AddHeroXP(hero, amount); }
+
   // ---- optional capabilities
   void FlushNow() override { manager_.FlushNow(); }
   void PrepareProgressCapacity(std::int64_t extraEnemies, std::int64_t extraAchievements) override {

@@ -24,6 +24,7 @@
 #include "internal/scenes/gameplay/action.h"
 #include "internal/achievement/level_result.h"
 #include "internal/save/match_stats_report.h"
+#include "internal/data/heroes.h"
 #include "internal/data/star_upgrades.h"
 #include "internal/data/towers.h"
 #include "internal/data/types.h"
@@ -92,6 +93,12 @@ class SaveManager {
   virtual void SetAutoSendWaves(bool) {}
   virtual std::vector<std::string> GetUnlockedSkillsForTower(std::string_view) { return {}; }
   virtual std::string GetActiveMode(std::string_view) { return {}; }
+
+  // ---- rows of the hero towers: each hero's stored experience. A manager
+  // without them reads 0 and stores nothing.
+  virtual std::int64_t GetHeroXP(std::string_view) { return 0; }
+  virtual std::int64_t GetHeroLevel(std::string_view hero) { return data::HeroLevelFromXP(GetHeroXP(hero)); }
+  virtual void AddHeroXP(std::string_view, std::int64_t) {}
 };
 
 // Optional capabilities of the save manager.
@@ -218,6 +225,7 @@ class AchievementsView {
   virtual void OnLevelCompleted(achievement::LevelResult) {}
   virtual void OnBossDefeated(achievement::BossResult) {}
   virtual void OnTowerUnlocked() {}
+  virtual void OnHeroLevel(std::string_view, std::int64_t) {}
   virtual void Unlock(std::string_view) {}
 };
 

@@ -67,6 +67,7 @@
 #include "internal/scenes/gameplay/upgrade_panel_layout.h"
 #include "internal/scenes/gameplay/vfx/screen_shake.h"
 #include "internal/scenes/gameplay/frame_neighbours.h"
+#include "internal/scenes/gameplay/hero_overture.h"
 #include "internal/scenes/gameplay/explosions.h"
 #include "internal/scenes/gameplay/frame_state.h"
 #include "internal/scenes/gameplay/render_capacity.h"
@@ -628,6 +629,43 @@ class Scene final : public game::Scene, public game::CursorSelectableProvider, p
 
   // ---- towers and shots (g)
   Combat combat;
+
+  // ---- hero towers (t1)
+  // The hero this encounter offers (empty for none) and the one deployed.
+  void loadSelectedHeroForLevel();
+  data::TowerID openingHeroTowerID() const;
+  void ensureOpeningHeroCurrency();
+  void initializeHeroTower(Tower* t);
+  void onHeroTowerDeployed(Tower* t);
+  // Once at the end of the encounter: the experience the hero earned.
+  void awardHeroXP(bool victory);
+  // The tick's hero pass, for one hero tower.
+  void updateHeroMechanics(Tower* t, double simDt);
+  std::int64_t heroExperienceTotal(const Tower& t) const;
+  // The Overture: its contact queries answer into their own buffer, since a
+  // contact's chain search uses the shared one meanwhile.
+  std::vector<std::int64_t> heroQueryBuf;
+  void prepareHeroTowerCapacity();
+  void updateHeroOverture(Tower* t, double dt);
+  bool applyOrbitalHit(Tower* t, OrbitalProjectile* o, Enemy* e);
+  void overtureOnNearbyKill(const Tower* killer, const Enemy& dead);
+  overtureCompanionPlan overtureOrbitalCompanionPlan();
+  // Orbital storage: the list size of a hero, its list, and the admission a
+  // formation (n orbitals) or a launch (n companions, k hit sets) passes.
+  std::int64_t overtureOrbitalListSize() const;
+  bool ensureOvertureOrbitalBuffer(Tower* t);
+  bool admitOrbitalGroup(Tower* t, std::int64_t n, std::int64_t k);
+  void drawOvertureOrbitals(engine::Image* target);
+
+ private:
+  Enemy* liveEnemyAt(std::int64_t index) const;
+  Enemy* nearestOvertureTarget(const Tower& t);
+  void formOrbital(Tower* t, double rate, double power);
+  void launchOrbital(Tower* t, OrbitalProjectile* o, double power);
+  void launchShockwave(Tower* t, double amount);
+  void flyOrbital(OrbitalProjectile& o, double dt);
+
+ public:
 
   // ---- battlefield frame (v2)
   // The frame: the scene's draw (Draw, above) hands it to drawProductionFrame.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "internal/scenes/gameplay/combat.h"
+#include "internal/scenes/gameplay/hero_overture.h"
 #include "internal/scenes/gameplay/pools.h"
 
 namespace lq::gameplay {
@@ -70,6 +71,7 @@ void Combat::releaseAll() {
   for (PoisonCloud* c : poisonClouds) giveCloud(c);
   poisonClouds.clear();
   chainArcs.clear();
+  for (Tower* t : towers) returnOvertureOrbitalBuffer(t);
   towers.clear();
   unfrozenTowers.clear();
   towerGridDirty = true;

@@ -22,10 +22,8 @@ Tower* Scene::placeTowerCore(const data::TowerDef* def, double x, double y, std:
     t->OwnerID = activePlayerID;
     t->statsSourceStorage.OwnerID = activePlayerID;
   }
-  if (def->IsHero) {
-    heroTower = t;
-    refreshTowerRosterSelection();
-  }
+  initializeHeroTower(t);
+  onHeroTowerDeployed(t);
   NotifyChallengeEvent("place", def->ID);
   scoreSkill.towerTypes[def->ID] = true;
   matchStats.currencySpent += cost;

@@ -66,13 +66,16 @@ std::span<const data::TowerID> Scene::getUnlockedTowers() {
   return out;
 }
 
+// A selection the new roster no longer offers moves to its first entry
+// (none for an empty roster), and the placement preview goes away with it.
 void Scene::refreshTowerRosterSelection() {
   const std::span<const data::TowerID> roster = getUnlockedTowers();
   sel.cachedUnlocked.assign(roster.begin(), roster.end());
-  if (!sel.tower.empty() && !contains(sel.cachedUnlocked, sel.tower)) {
-    sel.tower = sel.cachedUnlocked.empty() ? data::TowerID() : sel.cachedUnlocked.front();
-    sel.towerTime = 0;
-  }
+  uiAnim.towerSidebarDirty = true;
+  if (contains(sel.cachedUnlocked, sel.tower)) return;
+  sel.tower = sel.cachedUnlocked.empty() ? data::TowerID() : sel.cachedUnlocked.front();
+  sel.towerTime = 0;
+  sel.previewActive = false;
 }
 
 void Scene::selectTowerGridIndex(std::size_t index) {

@@ -30,6 +30,7 @@ void releaseTowerEncounterReferences(Tower* t) {
     s->TotalKills = t->TotalKills;
     s->live = nullptr;
   }
+  returnOvertureOrbitalBuffer(t);
   t->Target = nullptr;
   t->CorruptFixationTarget = nullptr;
   t->SentinelPinTarget = nullptr;

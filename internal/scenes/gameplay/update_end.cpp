@@ -91,6 +91,7 @@ void Scene::recordResultsOnce(bool victory) {
   if (endScreen.resultsRecorded) return;
   endScreen.resultsRecorded = true;
   saveManagerRecordMatch(victory);
+  if (!devConsolePerfTest) awardHeroXP(victory);
 }
 
 void Scene::saveManagerRecordMatch(bool victory) {

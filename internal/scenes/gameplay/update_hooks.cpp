@@ -33,9 +33,8 @@ void Scene::updateTowers(double simDt) {
 void Scene::updateProjectiles(double simDt) { combat.updateProjectiles(simDt); }
 void Scene::updatePoisonClouds(double simDt) { combat.updatePoisonClouds(simDt); }
 
-// Hero mechanics, barrage missiles and synergies come with the tower
-// meta-mechanics; until then their places in the tick change nothing.
-void Scene::updateHeroMechanics(double) {}
+// Barrage missiles and synergies come with the tower meta-mechanics; until
+// then their places in the tick change nothing.
 void Scene::updateBarrageMissiles(double) {}
 void Scene::updateSynergies(double) {}
 

@@ -1,0 +1,119 @@
+// Stage 1 as a fresh profile meets it: the roster holds the selected hero
+// alone. The Overture, placed beside the route and upgraded as the credits
+// allow, holds the stage to the end with every life, allocates nothing once
+// armed, and plays the same with one worker and with four.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/testing/alloc_counter.h"
+#include "internal/geom/geom.h"
+#include "internal/scenes/gameplay/hero_test_util.h"
+
+namespace lq::gameplay {
+namespace {
+
+using testing::HeroSaves;
+
+struct stageRun {
+  GameState state = GameState::Playing;
+  std::int64_t lives = 0, startingLives = 0, upgrades = 0, launches = 0;
+  std::uint64_t armedAllocations = 0;
+  std::string digest;
+  std::vector<std::pair<std::string, std::int64_t>> storedXP;
+};
+
+// The free spot on a 40-unit lattice that sees the most route within 200.
+geom::Vec2 coveringSpot(Scene &s) {
+  geom::Vec2 best{};
+  std::int64_t bestSeen = -1;
+  for (double y = 90; y <= 1040; y += 40) {
+    for (double x = 320; x <= 1880; x += 40) {
+      if (!s.canPlaceTowerForPlayer(x, y, 0))
+        continue;
+      std::int64_t seen = 0;
+      for (const auto &route : s.paths) {
+        for (const geom::Vec2 &p : route)
+          seen += p.DistanceSq({x, y}) <= 200 * 200;
+      }
+      if (seen > bestSeen) {
+        bestSeen = seen;
+        best = {x, y};
+      }
+    }
+  }
+  return best;
+}
+
+stageRun playStageOne(std::int64_t workers) {
+  stageRun run;
+  auto scene = std::make_unique<Scene>();
+  HeroSaves saves;
+  saves.selectedHero = "hero_overture";
+  saves.heroXP["hero_overture"] = 0; // a fresh profile
+  scene->SetSaveManager(&saves);
+  scene->SetLevel(1);
+  scene->SetDifficulty(static_cast<std::int64_t>(data::DifficultyTier::Normal));
+  scene->mcpForcedSeed = 11;
+  scene->forcedWorkerSlots = workers;
+  scene->OnEnter();
+  EXPECT_TRUE(scene->capacityFrozen);
+  EXPECT_EQ(scene->sel.cachedUnlocked,
+            std::vector<data::TowerID>{"hero_overture"});
+  const geom::Vec2 spot = coveringSpot(*scene);
+  const auto placed = scene->MCPPlaceTower("hero_overture", spot.X, spot.Y);
+  EXPECT_TRUE(placed.has_value()) << (placed ? "" : placed.error().Text());
+  Tower *hero = scene->heroTower;
+  if (hero == nullptr)
+    return run;
+  run.startingLives = scene->startingLives;
+  constexpr int kTickLimit = 60 * 60 * 30;
+  for (int tick = 0; tick < kTickLimit && scene->state == GameState::Playing;
+       ++tick) {
+    if (tick % 30 == 0) {
+      if (scene->MCPUpgradeTower(hero->ID))
+        ++run.upgrades;
+      if (scene->waveMgr.activeLen == 0 && scene->enemies.empty())
+        (void)scene->MCPStartWave();
+    }
+    base::testing::AllocationProbe probe;
+    (void)scene->Update();
+    run.armedAllocations += probe.Count();
+  }
+  run.state = scene->state;
+  run.lives = scene->lives;
+  run.launches = hero->HeroLaunchCount;
+  run.digest = scene->MCPStateDigest();
+  run.storedXP = saves.added;
+  scene->OnExit();
+  return run;
+}
+
+class HeroStageOne : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() { data::Init(); }
+};
+
+TEST_F(HeroStageOne,
+       TheOvertureAloneWinsWithEveryLifeTheSameOnOneAndFourWorkers) {
+  const stageRun one = playStageOne(1);
+  EXPECT_EQ(one.state, GameState::Victory);
+  EXPECT_EQ(one.startingLives, 20);
+  EXPECT_EQ(one.lives, 20);
+  EXPECT_GT(one.upgrades, 0);
+  EXPECT_GT(one.launches, 0);
+  EXPECT_EQ(one.armedAllocations, 0u);
+  ASSERT_EQ(one.storedXP.size(), 1u);
+  EXPECT_EQ(one.storedXP[0].first, "hero_overture");
+  EXPECT_GT(one.storedXP[0].second, 50);
+
+  const stageRun four = playStageOne(4);
+  EXPECT_EQ(four.state, GameState::Victory);
+  EXPECT_EQ(four.digest, one.digest);
+  EXPECT_EQ(four.armedAllocations, 0u);
+}
+
+} // namespace
+} // namespace lq::gameplay
