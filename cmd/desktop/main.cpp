@@ -9,6 +9,7 @@
 #include "internal/scenes/gameplay/package_tables.h"
 #include "internal/scenes/gameplay/profile_saves.h"
 #include "internal/scenes/gameplay/scene.h"
+#include "internal/scenes/gameplay/screen_presentation.h"
 #include "internal/scenes/mainmenu/mainmenu.h"
 #include "internal/scenes/profileselect/profileselect.h"
 #include "internal/scenes/stageselect/stageselect.h"
@@ -34,6 +35,7 @@ struct programViews {
   gameplay::ProfileSaves saves;
   desktop::hubSaves hub;
   desktop::gameplayLauncher launcher;
+  gameplay::ScreenPresentation presentation;
 };
 
 // The views outlive every scene: the scenes are released with the
@@ -85,6 +87,7 @@ desktopapp::SceneList gameScenes(game::Game& app) {
   encounter->SetInput(v.actions, v.gamepad);
   encounter->sceneSetter = &v.scenes;  // the report's and the menu's way out
   encounter->drawScratchPreparer = &v.scenes;
+  encounter->SetPresentation(&v.presentation);
   desktopapp::SceneList scenes;
   scenes.emplace_back(game::SceneMainMenu, makeTitle(v));
   scenes.emplace_back(game::SceneProfileSelect, makeProfileSelect(app, v));

@@ -2,7 +2,8 @@
 // official MCP client: the title, a new profile in the first slot, the
 // first-run tutorial won with pulse towers on a frozen, stepped clock, the
 // end screen left for the hub, the saved profile, then campaign stage 1 from
-// the hub lost with no tower and its end screen left for the hub again.
+// the hub, past ZAVO's briefing and intro, lost with no tower and its end
+// screen left for the hub again.
 //   node campaign_walk.mjs <game executable> <folder holding node_modules>
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -156,8 +157,22 @@ try {
   await call('press_key', { key: 'enter' });
   await waitFor('stage 1', async () => (await state()).scene === 'gameplay');
   s = await state();
-  check(s.mode === 'campaign' && s.level === 1 && s.sim_frozen === false, 'stage 1 entered running',
-        JSON.stringify(s));
+  check(s.mode === 'campaign' && s.level === 1 && s.state === 'briefing' && s.sim_frozen === false,
+        'stage 1 opens running, with its briefing', JSON.stringify(s));
+  // Enter completes ZAVO's typing and the next begins the stage, whose intro
+  // transmission then holds play until it is read and dismissed.
+  for (let i = 0; i < 6 && (await state()).state === 'briefing'; i++) {
+    await call('press_key', { key: 'enter' });
+    await sleep(250);
+  }
+  s = await state();
+  check(s.state === 'playing' && s.overlay_blocking === true && s.overlay_id === 'intro_1',
+        'the intro transmission after the briefing', JSON.stringify(s));
+  for (let i = 0; i < 6 && (await state()).overlay_blocking; i++) {
+    await call('press_continue');
+    await sleep(250);
+  }
+  await waitFor('the intro dismissed', async () => !(await state()).overlay_blocking);
   await call('set_time_mode', { mode: 'frozen' });
   const pulse = await call('place_tower', { tower_id: 'pulse', x: spots[0][0], y: spots[0][1] });
   check(!pulse.ok && pulse.text.endsWith('— available: hero_overture'), 'stage 1 offers the hero alone', pulse.text);

@@ -67,11 +67,12 @@ void Scene::drawProductionFrame(engine::Image* target) {
   pickHoveredTower(cursor, gameplayModalFocusOpen());
   spriteBatch->Reset();
   spriteBatch->SetTarget(target);
+  briefing.portraitRequested = comms.portraitRequested = false;
   phaseTimer phase{perf.showProfiling};
 
   drawBattlefieldDepth(target);
   drawGrid(target);
-  if (state == GameState::Briefing) return neighbours->drawBriefingScreen(target);
+  if (state == GameState::Briefing) return drawBriefingScreen(target);
   phase.take(perf.timeDrawTerrain);
 
   drawHazards(target);
@@ -124,13 +125,12 @@ void Scene::drawProductionFrame(engine::Image* target) {
   neighbours->drawHeroShowcaseChoice(target);
   neighbours->drawHeroShowcaseTutorialOffer(target);
   drawEndScreenVerdict(target);
-  neighbours->drawAriaOverlay(target);
+  if (!mcpCleanCapture) drawAriaOverlay(target);
   neighbours->drawCrescendoBreakFlare(target);
   neighbours->drawCrescendoChoiceUI(target);
   neighbours->drawSwitchyardDecision(target);
   neighbours->drawEnemyIntro(target);
   neighbours->drawTutorialHighlights(target);
-  drawPauseOverlay(target);
   if (boss.entranceActive) neighbours->drawBossEntrance(target);
   if (boss.deathActive) neighbours->drawBossDeathAnimation(target);
   phase.take(perf.timeDrawUI);

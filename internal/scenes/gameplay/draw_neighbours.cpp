@@ -1,6 +1,5 @@
-// Layers of the frame whose owners fill them in their own files: the combat
-// HUD and the pause overlay, and the depth plate under the
-// battlefield. Until each arrives its place in the frame draws nothing.
+// A layer of the frame whose owner fills it in its own file: the depth plate
+// under the battlefield. Until it arrives its place in the frame draws nothing.
 #include "internal/scenes/gameplay/scene.h"
 
 namespace lq::gameplay {
@@ -11,6 +10,5 @@ FrameNeighbours& NullFrameNeighbours() {
 }
 
 void Scene::drawBattlefieldDepth(engine::Image*) {}
-void Scene::drawPauseOverlay(engine::Image*) {}
 
 }  // namespace lq::gameplay

@@ -16,7 +16,6 @@ class FrameNeighbours {
  public:
   virtual ~FrameNeighbours() = default;
   // Terrain and towers.
-  virtual void drawBriefingScreen(engine::Image*) {}
   virtual void drawSwitchyardRouting(engine::Image*) {}
   virtual void drawRouteLightWaves(engine::Image*) {}
   virtual void drawTowerEffects(engine::Image*, const Tower&) {}
@@ -36,7 +35,6 @@ class FrameNeighbours {
   virtual void drawRogueAscensionBadge(engine::Image*) {}
   virtual void drawHeroShowcaseChoice(engine::Image*) {}
   virtual void drawHeroShowcaseTutorialOffer(engine::Image*) {}
-  virtual void drawAriaOverlay(engine::Image*) {}
   virtual void drawCrescendoBreakFlare(engine::Image*) {}
   virtual void drawCrescendoChoiceUI(engine::Image*) {}
   virtual void drawSwitchyardDecision(engine::Image*) {}

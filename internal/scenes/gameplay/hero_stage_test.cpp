@@ -49,8 +49,8 @@ geom::Vec2 coveringSpot(Scene &s) {
 
 stageRun playStageOne(std::int64_t workers) {
   stageRun run;
+  HeroSaves saves;  // outlives the scene, whose exit flushes it
   auto scene = std::make_unique<Scene>();
-  HeroSaves saves;
   saves.selectedHero = "hero_overture";
   saves.heroXP["hero_overture"] = 0; // a fresh profile
   scene->SetSaveManager(&saves);
@@ -58,6 +58,7 @@ stageRun playStageOne(std::int64_t workers) {
   scene->SetDifficulty(static_cast<std::int64_t>(data::DifficultyTier::Normal));
   scene->mcpForcedSeed = 11;
   scene->forcedWorkerSlots = workers;
+  scene->mcpSkipBriefing = true;  // no player here to read ZAVO's briefing or intro
   scene->OnEnter();
   EXPECT_TRUE(scene->capacityFrozen);
   EXPECT_EQ(scene->sel.cachedUnlocked,

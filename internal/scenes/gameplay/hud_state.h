@@ -80,13 +80,6 @@ struct textCache : waveNotice {
   absl::flat_hash_map<data::TowerID, std::string> towerSidebarStatByID;
 };
 
-// The pause menu as the HUD sees it.
-struct pauseMenuState {
-  bool open = false;
-  bool controlsOpen = false;   // the menu shows its controls page
-  bool keyboardHints = false;  // keyboard hints shown on a touch screen
-};
-
 // The companion's abilities as the HUD sees them.
 struct ariaHUDState {
   std::int64_t targetingSlot = -1;  // a slot 0-3 waiting for a target, -1 none

@@ -106,6 +106,7 @@ void Scene::OnEnter() {
   if (mcpLivesOverride) lives = *std::exchange(mcpLivesOverride, std::nullopt);
   enterBuildActions();
   enterCombatHUD();
+  enterCompanionComms();
 
   preparePresentationReader();
   if (drawsFrames) {

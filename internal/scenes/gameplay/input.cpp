@@ -6,6 +6,7 @@
 
 #include "base/detmath.h"
 #include "internal/game/layout.h"
+#include "internal/game/screen.h"
 #include "internal/scenes/gameplay/scene.h"
 #include "internal/scenes/gameplay/tower_roster.h"
 
@@ -49,6 +50,11 @@ void Scene::handleInput(const BuildInputFrame& in) {
   e.secondary = in.rightPressed || (in.virtualCursorActive && in.GamepadPressed(GameAction::Cancel));
   e.primaryRelease = in.leftReleased;
   e.secondaryRelease = in.rightReleased;
+  // A bark that took this tick's press keeps it from the battlefield.
+  if (std::exchange(comms.compactInputUsed, false)) return;
+  if (in.tab && !game::IsPhone() && pauseAndOpenStats()) return;
+  // Input stays with a full transmission until its fade has run 0.05 s.
+  if (comms.active && !usesCompactAriaBark() && comms.fadeTimer < 0.05) return;
 
   if (uiAnim.showKeybindHelp) {
     const GameAction dismissers[] = {GameAction::Upgrade,   GameAction::Sell,      GameAction::Ultimate,

@@ -29,6 +29,8 @@ enum class GameAction : std::int64_t {
   TargetMode = 17,
   Confirm = 18,
   Cancel = 19,
+  NavUp = 20,
+  NavDown = 21,
   CoopPing = 30,
   CoopTransfer = 31,
   CoopUnison = 32,
@@ -56,6 +58,7 @@ struct BuildInputFrame {
   bool f3 = false;       // just pressed
   bool tab = false;      // just pressed
   bool lockKey = false;  // L, just pressed
+  bool slash = false;    // the question-mark key, just pressed
   bool leftPressed = false, rightPressed = false;
   bool leftReleased = false, rightReleased = false;
   double wheelY = 0;

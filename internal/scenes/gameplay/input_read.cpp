@@ -51,6 +51,7 @@ BuildInputFrame Scene::readBuildInput() const {
   f.f3 = IsKeyJustPressed(engine::KeyF3);
   f.tab = IsKeyJustPressed(engine::KeyTab);
   f.lockKey = IsKeyJustPressed(engine::KeyL);
+  f.slash = IsKeyJustPressed(engine::KeySlash);
   f.leftPressed = IsMouseButtonJustPressed(engine::MouseButtonLeft);
   f.rightPressed = IsMouseButtonJustPressed(engine::MouseButtonRight);
   f.leftReleased = IsMouseButtonJustReleased(engine::MouseButtonLeft);

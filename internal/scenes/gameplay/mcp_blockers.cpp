@@ -2,8 +2,8 @@
 // routines the player's input calls. Only the states this encounter has are
 // ever open; a resolution aimed at one that is not open is refused with the
 // sentence that says so, which is also what an agent gets today for the
-// companion's transmissions, the Crescendo, escalation picks, enemy
-// introductions, synergy cards and the Reprise, which no encounter opens yet.
+// Crescendo, escalation picks, enemy introductions, synergy cards and the
+// Reprise, which no encounter opens yet.
 #include <fmt/format.h>
 
 #include "base/quote.h"
@@ -29,12 +29,11 @@ std::vector<mcpBlocker> Scene::mcpBlockers() const {
     open.push_back({"endscreen", "terminal", true, {"quit_to_menu"},
                     "match over — match_result in get_state has the summary; quit_to_menu or load_level to continue"});
   }
+  if (pause.open) open.push_back({"pause_menu", "pause", true, {"resume"}, {}});
   return open;
 }
 
-// The transmission overlay is not part of the encounter yet, so no
-// transmission ever holds the simulation.
-bool Scene::mcpOverlayBlocking() const { return false; }
+bool Scene::mcpOverlayBlocking() const { return transmissionBlocksTick(); }
 
 // The choice matters only to the escalation pick and the Crescendo.
 base::Result<std::string> Scene::MCPResolveBlocker(std::string_view id, std::string_view /*choice*/) {
@@ -50,7 +49,13 @@ base::Result<std::string> Scene::MCPResolveBlocker(std::string_view id, std::str
   if (id == "boss_death" || id == "boss_entrance" || id == "reprise_rewind") {
     return base::Failf("{} auto-resolves — advance the sim with step_ticks", id);
   }
-  if (id == "pause_menu") return base::Fail("the pause menu is not open");
+  if (id == "pause_menu") {
+    if (!pause.open) return base::Fail("the pause menu is not open");
+    pause.open = false;
+    const base::Result<std::string> resumed = MCPSetPaused(false);
+    if (!resumed) return fmt::format("pause menu closed (sim still paused: {})", resumed.error().Message());
+    return std::string("pause menu closed and sim resumed");
+  }
   if (id == "enemy_intro") return base::Fail("no enemy intro is active");
   if (id == "synergy_badge") return base::Fail("no synergy discovery card is active");
   if (id == "reprise_prompt") return base::Fail("the Reprise intro prompt is not active");

@@ -64,6 +64,12 @@ base::Result<std::string> Scene::MCPSetPaused(bool paused) {
 base::Result<std::string> Scene::MCPPressContinue() {
   if (auto guard = mcpNetworkGuard(); !guard) return std::unexpected(guard.error());
   mcpPressContinue = true;
+  if (mcpOverlayBlocking()) {
+    return fmt::format(
+        "continue pressed — blocking transmission {} will advance on the next tick (step ~30 ticks, then check "
+        "overlay_blocking; press again if still shown)",
+        base::Quote(comms.id));
+  }
   return std::string(
       "continue pressed — no blocking transmission right now; the press is consumed on the next tick either way");
 }
@@ -88,16 +94,21 @@ base::Result<std::string> Scene::MCPActivateReprise() {
 }
 
 // The authored transmission is looked up as the player's screens would find
-// it; the overlay that shows it is not part of the encounter yet, so a known
-// transmission is refused with the reason instead of pretending to stage it.
-base::Result<std::string> Scene::MCPShowTransmission(std::string_view id, std::string_view /*textOverride*/) {
+// it and shown fully revealed at once, also while the simulation is paused
+// or frozen; closing it runs none of the story's follow-ups.
+base::Result<std::string> Scene::MCPShowTransmission(std::string_view id, std::string_view textOverride) {
   if (auto guard = mcpNetworkGuard(); !guard) return std::unexpected(guard.error());
   const std::string_view trimmed = base::TrimSpace(id);
   const data::Transmission* found = data::GetRepriseTransmission(trimmed);
   if (found == nullptr) found = data::GetOverlayTransmission(trimmed);
   if (found == nullptr) return base::Failf("unknown ZAVO/Reprise transmission {}", base::Quote(trimmed));
-  return base::Failf("transmission {} cannot be staged: the transmission overlay is not available in this build yet",
-                     base::Quote(found->ID));
+  const std::string_view body = base::TrimSpace(textOverride);
+  queueAriaOverlay(found->ID, body.empty() ? found->Text : body, found->Emotion);
+  comms.captureOnly = true;
+  comms.timer = 0.12;
+  comms.wordIdx = std::ssize(comms.words);
+  return fmt::format("transmission {} staged and fully revealed ({} words)", base::Quote(found->ID),
+                     comms.words.size());
 }
 
 }  // namespace lq::gameplay

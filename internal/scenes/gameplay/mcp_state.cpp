@@ -230,6 +230,10 @@ std::string Scene::MCPStateJSON(bool includeEnemies, std::int64_t maxEnemies) {
   w.Uint(replayTick);
   w.Key("overlay_blocking");
   w.Bool(mcpOverlayBlocking());
+  if (mcpOverlayBlocking()) {
+    w.Key("overlay_id");
+    w.String(comms.id);
+  }
   w.Key("play_time_sec");
   w.Float(gamePlayTime);
   w.Key("seed");

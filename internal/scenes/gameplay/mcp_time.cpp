@@ -58,6 +58,7 @@ std::string Scene::MCPSetFrozen(bool frozen) {
 // so enabling has nothing to resolve at once.
 std::string Scene::MCPSetCleanCapture(bool enabled) {
   mcpCleanCapture = enabled;
+  if (enabled) mcpDismissOverlaysForCapture();
   return enabled ? "clean capture enabled — narrative/tutorial gates auto-advance; HUD, waveform, combat, and VFX "
                    "remain visible"
                  : "clean capture disabled — normal narrative and tutorial presentation restored";
@@ -71,13 +72,18 @@ std::string Scene::MCPSetCaptureMode(bool enabled) {
 
 void Scene::mcpAdvanceTick(double dt) {
   time += dt;
+  tickInput = {};  // a stepped tick has no device input
   switch (state) {
     case GameState::Playing:
     case GameState::WaveComplete:
       updatePlaying(dt);
       break;
+    case GameState::Briefing:
+      perf.soundsThisFrame = 0;
+      updateBriefing(dt, {});
+      break;
     default:
-      // The end screen, the pause and the briefing hold the simulation; their
+      // The end screen and the pause hold the simulation; their
       // own presentation clocks run with the frame update.
       break;
   }

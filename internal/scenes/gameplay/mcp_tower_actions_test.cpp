@@ -128,11 +128,16 @@ TEST_F(AutomationTowers, ModeTargetingAndUltimateSayWhyTheyCannot) {
   EXPECT_EQ(scene->MCPActivateUltimate(1).error().Text(), "tower 1's ultimate is not charged yet");
 }
 
-TEST_F(AutomationTowers, TransmissionsAreFoundButNotStaged) {
+TEST_F(AutomationTowers, TransmissionsAreStagedFullyRevealedForACapture) {
   EXPECT_EQ(scene->MCPShowTransmission("  nope ", "").error().Text(), "unknown ZAVO/Reprise transmission \"nope\"");
-  EXPECT_EQ(scene->MCPShowTransmission(" reprise_brace ", "").error().Text(),
-            "transmission \"reprise_brace\" cannot be staged: the transmission overlay is not available in this build "
-            "yet");
+  EXPECT_EQ(scene->MCPShowTransmission(" reprise_brace ", "").value(),
+            "transmission \"reprise_brace\" staged and fully revealed (8 words)");
+  EXPECT_TRUE(scene->comms.active);
+  EXPECT_TRUE(scene->comms.captureOnly);
+  EXPECT_EQ(scene->overlayVisibleText(), data::GetRepriseTransmission("reprise_brace")->Text);
+  EXPECT_EQ(scene->MCPShowTransmission("reprise_brace", "  Two words ").value(),
+            "transmission \"reprise_brace\" staged and fully revealed (2 words)");
+  EXPECT_EQ(scene->overlayVisibleText(), "Two words");
 }
 
 }  // namespace

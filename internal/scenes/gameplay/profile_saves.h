@@ -35,6 +35,7 @@ class ProfileSaves final : public SaveManager,
   bool IsEnemySeen(std::string_view id) override { return manager_.IsEnemySeen(id); }
   void MarkEnemySeen(std::string_view id) override { manager_.MarkEnemySeen(id); }
   void MarkTransmissionSeen(std::string_view id) override { manager_.MarkTransmissionSeen(id); }
+  void SetTutorialCompleted(bool done) override { manager_.SetTutorialCompleted(done); }
 
   // ---- results of a stage; tiers are the difficulty tier's number
   std::int64_t CompleteLevelAtDifficulty(std::int64_t level, std::int64_t tier, std::int64_t score) override {

@@ -130,6 +130,7 @@ TEST_F(ProfileSavesTest, StageOneRunsThroughTheSceneInterface) {
   auto encounter = std::make_unique<Scene>();
   encounter->SetSaveManager(&saves);
   encounter->SetLevel(1);
+  encounter->mcpSkipBriefing = true;  // no player here to read ZAVO's briefing or intro
   game::Scene& scene = *encounter;
   scene.OnEnter();
   for (int tick = 0; tick < 60 * 40; ++tick) ASSERT_TRUE(scene.Update());

@@ -186,6 +186,13 @@ class AudioPlayer {
 };
 
 // Optional capabilities of the audio manager.
+// The music's spectrum as ZAVO's equaliser reads it: a band's level 0..1
+// at a position of the screen.
+class SpectrumReader {
+ public:
+  virtual ~SpectrumReader() = default;
+  virtual double GetSpectrumBandAt(double position, std::int64_t band) = 0;
+};
 class PrioritySoundPlayer {
  public:
   virtual ~PrioritySoundPlayer() = default;

@@ -33,6 +33,7 @@
 #include "internal/geom/geom.h"
 #include "internal/save/endless.h"
 #include "internal/scenes/gameplay/action.h"
+#include "internal/scenes/gameplay/briefing.h"
 #include "internal/scenes/gameplay/capacity_freeze.h"
 #include "internal/scenes/gameplay/challenge.h"
 #include "internal/scenes/gameplay/capacity_plan.h"
@@ -59,11 +60,13 @@
 #include "internal/scenes/gameplay/input_frame.h"
 #include "internal/scenes/gameplay/mcp_blockers.h"
 #include "internal/scenes/gameplay/music_reactive.h"
+#include "internal/scenes/gameplay/pause_menu.h"
 #include "internal/scenes/gameplay/procedural_wave_capacity.h"
 #include "internal/scenes/gameplay/roles.h"
 #include "internal/scenes/gameplay/score_bonuses.h"
 #include "internal/scenes/gameplay/selection.h"
 #include "internal/scenes/gameplay/targeting_dialog.h"
+#include "internal/scenes/gameplay/transmission_overlay.h"
 #include "internal/scenes/gameplay/upgrade_panel_layout.h"
 #include "internal/scenes/gameplay/vfx/screen_shake.h"
 #include "internal/scenes/gameplay/frame_neighbours.h"
@@ -165,7 +168,10 @@ struct matchCounters {
 
 // The encounter as the application object runs it: registered as the
 // gameplay scene, entered and left through the scene switch.
-class Scene final : public game::Scene, public game::CursorSelectableProvider, public game::mcpGameplayScene {
+class Scene final : public game::Scene,
+                    public game::CursorSelectableProvider,
+                    public game::OverlayDrawer,
+                    public game::mcpGameplayScene {
  public:
   Scene();
   Scene(const Scene&) = delete;
@@ -694,11 +700,10 @@ class Scene final : public game::Scene, public game::CursorSelectableProvider, p
   placementPreview placementPreviewInfo(geom::Vec2 at, const data::TowerDef& def) const;
   void drawTowerPlacementPreview(engine::Image* target, geom::Vec2 at, const data::TowerDef& def,
                                  const placementPreview& preview);
-  // Hooks the HUD, the end report and the pause menu define in their files.
+  // Hooks the HUD and the end report define in their files.
   void drawBattlefieldDepth(engine::Image* target);
   void drawUI(engine::Image* target);
   void drawEndScreen(engine::Image* target, std::string_view verdict, shapes::Color colour, double progress);
-  void drawPauseOverlay(engine::Image* target);
 
   // Drawing between ticks. The clock is the wall clock; tests hold it.
   std::chrono::steady_clock::time_point (*interpolationClock)() = &std::chrono::steady_clock::now;
@@ -884,7 +889,6 @@ class Scene final : public game::Scene, public game::CursorSelectableProvider, p
  public:
   // ---- combat HUD
   incomeTracker incomeRate;
-  pauseMenuState pause;
   ariaHUDState aria;
   tutorialHUDState tutorial;
   missileTutorialState missileTutorial;
@@ -1173,6 +1177,106 @@ class Scene final : public game::Scene, public game::CursorSelectableProvider, p
                                       const endScreenSafeLayout& l);
 
  public:
+  // ---- pause menu, pre-level briefing and companion transmissions
+  // The pause menu: its state, opening and closing, its per-tick input and
+  // its drawing (after post-processing, in DrawOverlay).
+  pauseState pause;
+  bool pauseAndOpenMenu();
+  bool pauseAndOpenStats();
+  bool pauseAndOpenControls();
+  void openPauseMenu();
+  void openPauseStats(bool direct);
+  void openPauseControls(bool direct);
+  void closePauseMenu();
+  void closePauseSettings();
+  void closePauseStats();
+  void closePauseControls();
+  void resumeFromPauseMenu();
+  void dismissPauseMenu();
+  bool pauseMenuBlocksSimulation() const;
+  bool versusMatchMenuOpen() const;
+  std::int64_t pauseMenuHitTest(double x, double y);
+  void activatePauseMenuItem(std::int64_t item);
+  bool handlePauseMenuInput(const BuildInputFrame& in);
+  // The frame update's pause steps; true when the tick ends here.
+  bool updatePauseMenuFrame(double dt, const BuildInputFrame& in);
+  bool handleDesktopFooterHelpInput(const BuildInputFrame& in);
+  void drawPauseMenu(engine::Image* screen);
+  // The local player's pause and resume, sent on to a peer.
+  bool requestPauseFromLocalInput();
+  bool requestResumeFromLocalInput();
+  bool applyPlayerPause(PlayerID seat);
+  bool applyPlayerResumeReady(PlayerID seat);
+  bool gamepadDrivesCursor() const;
+
+  // The pre-level briefing: started by stage entry, updated every tick of
+  // the briefing state in place of play, drawn over the backdrop.
+  briefingState briefing;
+  bool mcpSkipBriefing = false;  // the next entry starts without a briefing
+  void startStageBriefing();
+  void queueStageIntro();
+  void updateBriefing(double dt, const BuildInputFrame& in);
+  void updateBriefingTextViewport(double wheelY);
+  std::string_view briefingVisibleText() const;
+  bool usesPagedBriefing() const;
+  bool advanceBriefingPageIfNeeded();
+  bool briefingHasNextPage();
+  bool persistenceAllowed() const;
+  void finishBriefing();
+  void finishBriefingLocal();
+  void drawBriefingScreen(engine::Image* target);
+  void drawBriefingPrompt(engine::Image* target, double cx, double y);
+  // Tokens up to the reveal clock's target, with the tick sound on every third.
+  void revealTokens(std::int64_t& revealed, std::int64_t count, double seconds);
+
+  // ZAVO's equaliser under her portrait's place; silent without a spectrum.
+  SpectrumReader* spectrum = nullptr;
+  std::array<double, 16> eqLevels{};
+  void drawEqualizer(engine::Image* target, double x, double y, double w);
+  void drawPortraitSpot(engine::Image* target, double x, double y, double scale);
+
+  // ZAVO's transmissions: one line at a time, queued by the briefing's end
+  // and the encounter's moments, updated early in every tick of play.
+  transmissionState comms;
+  std::string commsText;  // the prompts' reusable text
+  BuildInputFrame tickInput;  // this tick's input as the frame update read it
+  void enterCompanionComms();
+  void queueAriaOverlay(std::string_view id, std::string_view text, data::AriaEmotion emotion);
+  void updateAriaOverlay(double dt);
+  bool usesCompactAriaBark() const;
+  // A full transmission is on screen and not fading: play waits for it.
+  bool transmissionBlocksTick() const;
+  void onAriaOverlayDismissed();
+  void mcpDismissOverlaysForCapture();
+  game::UIRect ariaOverlayArea() const;
+  ariaBarkLayout computeAriaBarkLayout() const;
+  bool ariaBarkContainsPoint(double x, double y) const;
+  textBox currentAriaTextViewportBounds() const;
+  std::string_view overlayVisibleText() const;
+  bool wordsStillTyping() const;
+  void updateAriaOverlayTextViewport(double wheelY);
+  void drawAriaOverlay(engine::Image* target);
+  // Appends the controller's name for the action's button (with its
+  // modifier), or the fallback without one.
+  void appendGamepadActionLabel(std::string& buf, GameAction action, std::string_view fallback) const;
+
+  // Drawn by the application after post-processing.
+  void DrawOverlay(engine::Image* screen) override;
+
+ private:
+  void openPausePage(bool stats, bool controls, bool direct);
+  void leaveFromPauseMenu();
+  bool handlePausePageInput(const BuildInputFrame& in);
+  pauseListLayout pausePageLayout() const;
+  void drawPausePage(engine::Image* screen, double t);
+  void updateBriefingPhase0(double dt, const BuildInputFrame& in);
+  std::string_view briefingTitle();
+  void recordTransmissionView();
+  void closeAriaOverlay();
+  void drawAriaOverlayContent(engine::Image* target, const game::UIRect& area, double a, double eased, double slide);
+  void drawAriaCombatBark(engine::Image* target, double a);
+  void drawScanlineRow(engine::Image* target, double cx, double y, double a);
+  const overlayWordLayout& cachedOverlayWordLayout(overlayWordLayout& cache, std::int64_t count, double width);
 };
 
 // The mode's name in reports ("normal", "endless", ...).

@@ -27,13 +27,14 @@ class RecordingSaveManager : public SaveManager {
   std::vector<Call> calls;
   std::vector<save::MatchStatsReport> reports;
   std::int64_t crystalsForCompletion = 0;
+  std::string selectedHero;  // the profile's hero
 
   RecordingSaveManager() {
     calls.reserve(1 << 16);
     reports.reserve(16);
   }
 
-  std::string GetSelectedHero() override { return {}; }
+  std::string GetSelectedHero() override { return selectedHero; }
   std::vector<data::TowerID> GetUnlockedTowers() override { return {}; }
   bool HasSeenTowerShowcase(std::string_view) override { return true; }
   bool IsMasteryCompleted(std::int64_t) override { return false; }
@@ -75,6 +76,10 @@ class RecordingSaveManager : public SaveManager {
     return false;
   }
   void ClearActiveEndlessRun() override { Record("ClearActiveEndlessRun"); }
+  void SetTutorialCompleted(bool done) override { Record("SetTutorialCompleted %d", done ? 1 : 0); }
+  void MarkTransmissionSeen(std::string_view id) override {
+    Record("MarkTransmissionSeen %.*s", static_cast<int>(id.size()), id.data());
+  }
   void RecordMatchStats(save::MatchStatsReport report) override {
     Record("RecordMatchStats %s", report.Victory ? "victory" : "defeat");
     report.EnemyKills = {};  // views of the scene; not kept past the call

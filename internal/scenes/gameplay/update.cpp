@@ -36,10 +36,13 @@ void Scene::updatePlaying(double dt) {
   // Freezes that end the tick before the simulation advances.
   if (boss.entranceActive) return updateBossEntrance(dt);
   if (boss.deathActive) return updateBossDeathAnimation(dt);
+  perf.soundsThisFrame = 0;
+  // ZAVO's line runs on the unscaled step; a full panel holds play.
+  updateAriaOverlay(dt);
+  if (transmissionBlocksTick()) return;
 
   ++replayTick;
   publishedTick = replayTick;
-  perf.soundsThisFrame = 0;
   inSimTick = true;
   const inSimTickGuard guard{inSimTick};
 

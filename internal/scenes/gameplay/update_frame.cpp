@@ -31,6 +31,16 @@ base::Status Scene::Update() {
   if (mcpFrozen) return {};
   if (boss.active != nullptr) boss.healthBarAlpha = std::min(1.0, boss.healthBarAlpha + 2 * dt);
   time += dt;
+  tickInput = actions != nullptr ? readBuildInput() : BuildInputFrame{};
+  const BuildInputFrame& in = tickInput;
+  // The briefing takes the tick in place of play, at the unscaled step.
+  if (state == GameState::Briefing) {
+    perf.soundsThisFrame = 0;
+    updateBriefing(kFrameStep, in);
+    return {};
+  }
+  // The pause menu's keys come next; while it is open nothing else runs.
+  if (updatePauseMenuFrame(dt, in)) return {};
   advanceBuildTimers(dt);
   gridOffset += kGridDrift * dt * gameSpeed;
   if (gridOffset > kGridWrap) gridOffset -= kGridWrap;

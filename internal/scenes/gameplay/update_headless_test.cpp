@@ -17,11 +17,12 @@ class HeadlessStage : public ::testing::TestWithParam<std::int64_t> {
 };
 
 TEST_P(HeadlessStage, WithoutTowersTheCoreFallsOnceAndArmedTicksAllocateNothing) {
+  RecordingSaveManager save;  // outlives the scene, whose exit flushes it
   auto scene = std::make_unique<Scene>();
-  RecordingSaveManager save;
   scene->SetSaveManager(&save);
   scene->SetLevel(GetParam());
   scene->mcpForcedSeed = 0x5eed + GetParam();
+  scene->mcpSkipBriefing = true;  // no player here to read ZAVO's briefing or intro
   scene->OnEnter();
   ASSERT_TRUE(scene->capacityFrozen);
   const std::int64_t starting = scene->startingLives;

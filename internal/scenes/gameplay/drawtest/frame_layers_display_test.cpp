@@ -244,7 +244,7 @@ TEST_F(FrameLayersTest, ThePlacementPreviewShowsWhereATowerCanStand) {
   s.paths.clear();
 }
 
-TEST_F(FrameLayersTest, ABriefingFrameDrawsOnlyTheBackdrop) {
+TEST_F(FrameLayersTest, ABriefingFrameDrawsTheBriefingOverTheBackdropAlone) {
   enter(s, 2);
   std::int64_t currency = 1'000'000;
   s.combat.placeTowerCore(data::GetTower("pulse"), 0, 700, 420, currency);
@@ -256,6 +256,7 @@ TEST_F(FrameLayersTest, ABriefingFrameDrawsOnlyTheBackdrop) {
   auto backdrop = engine::NewImage(1920, 1080);
   s.drawBattlefieldDepth(backdrop.get());
   s.drawGrid(backdrop.get());
+  s.drawBriefingScreen(backdrop.get());
   EXPECT_EQ(pixelsOf(*target), pixelsOf(*backdrop));
   EXPECT_GT(inkedPixels(*target), 0);
   s.OnExit();
