@@ -13,15 +13,7 @@ double sanitized(double v) { return std::isfinite(v) && v > 0 ? v : 0; }
 
 endTowerResult snapshotEndTowerResultFromSource(towerStatsSource* s, bool sold) {
   if (s == nullptr) return {};
-  if (const Tower* t = s->live; t != nullptr) {
-    s->InstanceID = t->ID;
-    s->OwnerID = t->OwnerID;
-    s->Def = t->Def;
-    s->Level = t->Level;
-    s->ActiveMode = t->ActiveMode;
-    s->TotalDamage = t->TotalDamage;
-    s->TotalKills = t->TotalKills;
-  }
+  syncStatsSource(*s);
   endTowerResult r{.InstanceID = s->InstanceID, .Level = s->Level, .Damage = s->TotalDamage,
                    .Kills = s->TotalKills, .Mode = s->ActiveMode, .Sold = sold};
   if (s->Def != nullptr) {
@@ -82,20 +74,7 @@ void groupEndTowerResultsByType(std::span<const endTowerResult> results, std::ve
 
 void Scene::accumulateSoldTowerStats(Tower* t) {
   if (t == nullptr || t->Def == nullptr) return;
-  if (t->statsSource == nullptr) {
-    t->statsSource = &t->statsSourceStorage;
-    t->statsSourceStorage.live = t;
-  }
-  towerStatsSource* s = t->statsSource;
-  if (s->live == t) {
-    s->InstanceID = t->ID;
-    s->OwnerID = t->OwnerID;
-    s->Def = t->Def;
-    s->Level = t->Level;
-    s->ActiveMode = t->ActiveMode;
-    s->TotalDamage = t->TotalDamage;
-    s->TotalKills = t->TotalKills;
-  }
+  towerStatsSource* s = refreshedStats(t);
   // Once armed the lists hold every planned tower; one more is not kept.
   auto& e = endScreen;
   if (capacityFrozen && e.soldTowerSources.size() >= e.soldTowerSources.capacity()) return;

@@ -13,26 +13,6 @@ namespace {
 // One experience point per 200 damage, carried over between hits.
 constexpr double kDamagePerXP = 200;
 
-// The tower's current statistics record, brought up to date while the tower
-// it describes still stands.
-towerStatsSource* refreshedStats(Tower* t) {
-  if (t->statsSource == nullptr) {
-    t->statsSource = &t->statsSourceStorage;
-    t->statsSource->live = t;
-  }
-  towerStatsSource* r = t->statsSource;
-  if (r->live == t) {
-    r->InstanceID = t->ID;
-    r->OwnerID = t->OwnerID;
-    r->Def = t->Def;
-    r->Level = t->Level;
-    r->ActiveMode = t->ActiveMode;
-    r->TotalDamage = t->TotalDamage;
-    r->TotalKills = t->TotalKills;
-  }
-  return r;
-}
-
 void awardLive(towerStatsSource* record, std::int64_t xp) {
   if (record != nullptr && record->live != nullptr) record->live->AwardTowerXP(xp);
 }

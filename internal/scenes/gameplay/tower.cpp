@@ -49,6 +49,28 @@ void applyUltimateBoost(Tower& t) {
 
 }  // namespace
 
+void syncStatsSource(towerStatsSource& s) {
+  const Tower* t = s.live;
+  if (t == nullptr) return;
+  s.InstanceID = t->ID;
+  s.OwnerID = t->OwnerID;
+  s.Def = t->Def;
+  s.Level = t->Level;
+  s.ActiveMode = t->ActiveMode;
+  s.TotalDamage = t->TotalDamage;
+  s.TotalKills = t->TotalKills;
+}
+
+towerStatsSource* refreshedStats(Tower* t) {
+  if (t->statsSource == nullptr) {
+    t->statsSource = &t->statsSourceStorage;
+    t->statsSource->live = t;
+  }
+  towerStatsSource* s = t->statsSource;
+  if (s->live == t) syncStatsSource(*s);
+  return s;
+}
+
 double intPow(double x, std::int64_t n) {
   double result = 1;
   for (auto i = static_cast<std::uint64_t>(std::max<std::int64_t>(n, 0)); i != 0; i >>= 1) {

@@ -476,6 +476,13 @@ struct Tower {
   bool CanSelectGroundFlyingModes() const;
 };
 
+// Copies the numbers of the tower a statistics record still describes into
+// the record; a record whose tower is gone keeps its last numbers.
+void syncStatsSource(towerStatsSource& s);
+
+// The tower's statistics record, made on first use and brought up to date.
+towerStatsSource* refreshedStats(Tower* t);
+
 // x raised to a whole power by repeated squaring: the products a general
 // pow makes for whole exponents, with no transcendental call, so upgrade and
 // hero factors are the same bits on every machine.

@@ -21,13 +21,7 @@ void forget(std::vector<T*>& list, const T* item) {
 void releaseTowerEncounterReferences(Tower* t) {
   towerStatsSource* s = t->statsSource;
   if (s != nullptr && s->live == t) {
-    s->InstanceID = t->ID;
-    s->OwnerID = t->OwnerID;
-    s->Def = t->Def;
-    s->Level = t->Level;
-    s->ActiveMode = t->ActiveMode;
-    s->TotalDamage = t->TotalDamage;
-    s->TotalKills = t->TotalKills;
+    syncStatsSource(*s);
     s->live = nullptr;
   }
   returnOvertureOrbitalBuffer(t);
