@@ -210,7 +210,8 @@ void Image::ApplyGaussianBlur(Image* src, float sigma) {
     DrawImage(src, &o);
     return;
   }
-  if (!ui::UserInterface::Get().MPSBlurAvailable()) base::Fatal("engine: ApplyGaussianBlur requires MPS blur support");
+  if (!ui::UserInterface::Get().Driver().MPSBlurAvailable())
+    base::Fatal("engine: ApplyGaussianBlur requires MPS blur support");
   image_->GaussianBlur(src->image_, sigma, src->adjustedBounds(), adjustedBounds());
 }
 

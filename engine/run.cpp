@@ -79,19 +79,19 @@ void RequestGraphicsMemoryTrim() { graphicsmem::RequestGraphicsMemoryTrim(); }
 
 int64_t Tick() { return theUI().Tick(); }
 
-base::Status SetHDREnabled(bool enabled) { return theUI().SetHDREnabled(enabled); }
-bool IsHDREnabled() { return theUI().IsHDREnabled(); }
-bool MetalFXSpatialAvailable() { return theUI().MetalFXSpatialAvailable(); }
-void SetMetalFXSpatialEnabled(bool enabled) { theUI().SetMetalFXSpatialEnabled(enabled); }
-bool IsMetalFXSpatialEnabled() { return theUI().IsMetalFXSpatialEnabled(); }
-void ReleaseMetalFXResources() { theUI().ReleaseMetalFXResources(); }
-void SetLowLatency(bool enabled) { theUI().SetLowLatency(enabled); }
-bool MPSBlurAvailable() { return theUI().MPSBlurAvailable(); }
-double GPUFrameTime() { return theUI().GPUFrameTime(); }
+base::Status SetHDREnabled(bool enabled) { return theUI().Driver().SetHDREnabled(enabled); }
+bool IsHDREnabled() { return theUI().Driver().IsHDREnabled(); }
+bool MetalFXSpatialAvailable() { return theUI().Driver().MetalFXSpatialAvailable(); }
+void SetMetalFXSpatialEnabled(bool enabled) { theUI().Driver().SetMetalFXSpatialEnabled(enabled); }
+bool IsMetalFXSpatialEnabled() { return theUI().Driver().IsMetalFXSpatialEnabled(); }
+void ReleaseMetalFXResources() { theUI().Driver().ReleaseMetalFXResources(); }
+void SetLowLatency(bool enabled) { theUI().Driver().SetLowLatency(enabled); }
+bool MPSBlurAvailable() { return theUI().Driver().MPSBlurAvailable(); }
+double GPUFrameTime() { return theUI().Driver().GPUFrameTime(); }
 DrawCallCounters DrawCallStats() {
-  const graphicsdriver::DrawCallReporter::Stats s = theUI().DrawCallStats();
+  const graphicsdriver::DrawCallReporter::Stats s = theUI().Driver().DrawCallStats();
   return {s.Draws, s.PipelineReuses};
 }
-std::string GPUName() { return theUI().GPUName(); }
+std::string GPUName() { return theUI().Driver().GPUName(); }
 
 }  // namespace engine

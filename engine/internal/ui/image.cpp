@@ -41,7 +41,7 @@ void Image::ReadPixels(std::span<uint8_t> pixels, image::Rectangle region) {
 }
 
 base::Result<std::string> Image::DumpScreenshot(std::string_view name, bool blackbg) {
-  return mipmap_->DumpScreenshot(ui_->graphicsDriver(), name, blackbg);
+  return mipmap_->DumpScreenshot(ui_->Driver().graphicsDriver(), name, blackbg);
 }
 
 void Image::Fill(float r, float g, float b, float a, image::Rectangle region) {

@@ -78,9 +78,9 @@ base::Status UserInterface::initOnMainThread(const RunOptions& options) {
   graphicsDriverCreatorImpl creator;
   base::Result<ChosenDriver> chosen = newGraphicsDriver(creator, options.GraphicsLibrary);
   if (!chosen) return std::unexpected(chosen.error());
-  setGraphicsDriver(std::move(chosen->driver));
-  graphicsLibrary_.store(chosen->library);
-  graphicsDriver_->SetTransparent(options.ScreenTransparent);
+  driver_.setGraphicsDriver(std::move(chosen->driver));
+  driver_.setGraphicsLibrary(chosen->library);
+  driver_.graphicsDriver()->SetTransparent(options.ScreenTransparent);
 
   WindowResizingMode resizingMode;
   {
@@ -106,7 +106,7 @@ base::Status UserInterface::initOnMainThread(const RunOptions& options) {
   if (base::Status s = setWindowResizingModeForOS(resizingMode); !s) return s;
 
   // The OpenGL driver draws with the window's context.
-  if (auto* gl = dynamic_cast<opengl::Graphics*>(graphicsDriver_.get())) gl->SetGLFWWindow(window_);
+  if (auto* gl = dynamic_cast<opengl::Graphics*>(driver_.graphicsDriver())) gl->SetGLFWWindow(window_);
 
   for (auto reg : {&UserInterface::registerWindowCloseCallback, &UserInterface::registerWindowContentScaleCallback,
                    &UserInterface::registerWindowFramebufferSizeCallback, &UserInterface::registerInputCallbacks,

@@ -154,7 +154,8 @@ base::Status UserInterface::updateGame() {
   }
 
   int64_t frameStart = steadyNanoseconds();
-  if (base::Status s = context_->updateFrame(graphicsDriver_.get(), outside.width, outside.height, deviceScale, *this);
+  if (base::Status s =
+          context_->updateFrame(driver_.graphicsDriver(), outside.width, outside.height, deviceScale, *this);
       !s) {
     return s;
   }
@@ -286,7 +287,7 @@ base::Status UserInterface::setFPSMode(FPSModeType mode) {
     glfwSetInputMode(window_, GLFW_STICKY_KEYS, sticky);
   };
   if (base::Status s = glfwCall(setSticky); !s) return s;
-  graphicscommand::SetVsyncEnabled(mode == FPSModeVsyncOn, graphicsDriver_.get());
+  graphicscommand::SetVsyncEnabled(mode == FPSModeVsyncOn, driver_.graphicsDriver());
   return {};
 }
 

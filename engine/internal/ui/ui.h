@@ -26,11 +26,12 @@
 #include <vector>
 
 #include "base/error.h"
+#include "engine/image/rectangle.h"
 #include "engine/internal/atlas/image.h"
 #include "engine/internal/graphicsdriver/graphics.h"
-#include "engine/image/rectangle.h"
 #include "engine/internal/mipmap/mipmap.h"
 #include "engine/internal/thread/thread.h"
+#include "engine/internal/ui/driver_features.h"
 #include "engine/internal/ui/game.h"
 #include "engine/internal/ui/graphics_library.h"
 #include "engine/internal/ui/input_state.h"
@@ -50,17 +51,6 @@ class context;
 // The error with which a run ends normally.
 inline constexpr const char* kRegularTermination = "regular termination";
 base::Error RegularTermination();
-
-// The optional driver features, each present when the driver offers it.
-struct graphicsCapabilities {
-  graphicsdriver::MetalFXProvider* metalFX = nullptr;
-  graphicsdriver::MetalFXReservationProvider* metalFXReservation = nullptr;
-  graphicsdriver::Float16ImageCreator* float16 = nullptr;
-  graphicsdriver::GPUTimer* gpuTimer = nullptr;
-  graphicsdriver::GPUTimingReporter* gpuTiming = nullptr;
-  graphicsdriver::DrawCallReporter* drawCalls = nullptr;
-  graphicsdriver::MPSBlurProvider* mpsBlur = nullptr;
-};
 
 // Whether the environment asks for an engine without a window layer.
 bool headlessEnabled();
@@ -87,33 +77,14 @@ class UserInterface {
   void setError(base::Error err);
   bool IsScreenClearedEveryFrame() const { return isScreenClearedEveryFrame_.load(); }
   void SetScreenClearedEveryFrame(bool cleared) { isScreenClearedEveryFrame_.store(cleared); }
-  GraphicsLibrary graphicsLibrary() const { return static_cast<GraphicsLibrary>(graphicsLibrary_.load()); }
   bool isRunning() const { return running_.load() && !terminated_.load(); }
   bool isTerminated() const { return terminated_.load(); }
   int64_t Tick() const { return tick_.load(); }
   // A fresh input stamp of the current tick.
   InputTime inputTime();
-  graphicsdriver::Graphics* GraphicsDriverForTesting() const { return graphicsDriver_.get(); }
-  graphicsdriver::Graphics* graphicsDriver() const { return graphicsDriver_.get(); }
-  // Installs the driver and publishes its optional features.
-  void setGraphicsDriver(DriverPtr driver);
 
-  // Driver features; without the feature they do nothing and return the
-  // zero value.
-  base::Status SetHDREnabled(bool enabled);
-  bool IsHDREnabled();
-  bool MetalFXSpatialAvailable();
-  void SetMetalFXSpatialEnabled(bool enabled);
-  bool IsMetalFXSpatialEnabled();
-  void ReleaseMetalFXResources();
-  graphicsdriver::MetalFXResourceStats ReadMetalFXResourceStats();
-  void ReserveMetalFXSpatial(int64_t width, int64_t height);
-  bool MPSBlurAvailable();
-  double GPUFrameTime();
-  graphicsdriver::GPUFrameTiming GPUFrameTiming();
-  graphicsdriver::DrawCallReporter::Stats DrawCallStats();
-  std::string GPUName();
-  void SetLowLatency(bool enabled);
+  // The graphics driver and its optional features.
+  DriverFeatures& Driver() { return driver_; }
 
   // --- Images (ui.cpp) ---
   // An engine image; no GPU memory is taken until its first use.
@@ -333,20 +304,14 @@ class UserInterface {
   std::mutex errM_;
   std::optional<base::Error> err_;
   std::atomic<bool> isScreenClearedEveryFrame_{true};
-  std::atomic<int> graphicsLibrary_{GraphicsLibraryUnknown};
   std::atomic<bool> running_{false};
   std::atomic<bool> terminated_{false};
   std::atomic<int64_t> tick_{0};
   std::atomic<int64_t> inputTime_{0};
+  DriverFeatures driver_;
   std::unique_ptr<Image> whiteImage_;
-  std::atomic<const graphicsCapabilities*> graphicsCapabilities_{nullptr};
-  std::vector<std::unique_ptr<graphicsCapabilities>> capabilityRecords_;  // every record published
-  std::mutex metalfxReservationMu_;
-  int64_t metalfxReservedWidth_ = 0;
-  int64_t metalfxReservedHeight_ = 0;
   thread::Thread* mainThread_ = nullptr;
   std::unique_ptr<thread::Thread> mainThreadStorage_;
-  DriverPtr graphicsDriver_;
   std::unique_ptr<context> context_;
 
   // --- Initial state, under m_ ---

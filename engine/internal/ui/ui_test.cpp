@@ -43,37 +43,37 @@ TEST(UserInterfaceTest, DriverFeaturesErrorsAndStamps) {
   unsetenv("ENGINE_HEADLESS");
 
   // Before any driver: the fallbacks.
-  EXPECT_FALSE(u.IsHDREnabled());
-  EXPECT_TRUE(u.SetHDREnabled(true));
-  EXPECT_FALSE(u.MetalFXSpatialAvailable());
-  EXPECT_FALSE(u.IsMetalFXSpatialEnabled());
-  EXPECT_FALSE(u.MPSBlurAvailable());
-  EXPECT_EQ(u.GPUFrameTime(), 0);
-  EXPECT_EQ(u.DrawCallStats().Draws, 0u);
-  EXPECT_EQ(u.GPUName(), "");
-  EXPECT_EQ(u.ReadMetalFXResourceStats().Encodes, 0u);
-  EXPECT_EQ(u.graphicsLibrary(), GraphicsLibraryUnknown);
+  EXPECT_FALSE(u.Driver().IsHDREnabled());
+  EXPECT_TRUE(u.Driver().SetHDREnabled(true));
+  EXPECT_FALSE(u.Driver().MetalFXSpatialAvailable());
+  EXPECT_FALSE(u.Driver().IsMetalFXSpatialEnabled());
+  EXPECT_FALSE(u.Driver().MPSBlurAvailable());
+  EXPECT_EQ(u.Driver().GPUFrameTime(), 0);
+  EXPECT_EQ(u.Driver().DrawCallStats().Draws, 0u);
+  EXPECT_EQ(u.Driver().GPUName(), "");
+  EXPECT_EQ(u.Driver().ReadMetalFXResourceStats().Encodes, 0u);
+  EXPECT_EQ(u.Driver().graphicsLibrary(), GraphicsLibraryUnknown);
 
   // Reservations grow and wait for a driver; bad sizes change nothing.
-  u.ReserveMetalFXSpatial(1920, 1080);
-  u.ReserveMetalFXSpatial(1280, 1440);
-  u.ReserveMetalFXSpatial(0, 1080);
-  u.ReserveMetalFXSpatial(5'000'000'000, 10);
+  u.Driver().ReserveMetalFXSpatial(1920, 1080);
+  u.Driver().ReserveMetalFXSpatial(1280, 1440);
+  u.Driver().ReserveMetalFXSpatial(0, 1080);
+  u.Driver().ReserveMetalFXSpatial(5'000'000'000, 10);
   Reservations seen;
-  u.setGraphicsDriver(std::make_unique<FeatureDriver>(&seen));
+  u.Driver().setGraphicsDriver(std::make_unique<FeatureDriver>(&seen));
   EXPECT_EQ(seen, (Reservations{{1920, 1440}}));
-  u.ReserveMetalFXSpatial(800, 600);
-  u.ReserveMetalFXSpatial(2560, 1000);
+  u.Driver().ReserveMetalFXSpatial(800, 600);
+  u.Driver().ReserveMetalFXSpatial(2560, 1000);
   EXPECT_EQ(seen, (Reservations{{1920, 1440}, {2560, 1440}}));
 
   // The features the driver offers, and only those.
-  EXPECT_EQ(u.ReadMetalFXResourceStats().Encodes, 7u);
-  base::Status hdr = u.SetHDREnabled(true);
+  EXPECT_EQ(u.Driver().ReadMetalFXResourceStats().Encodes, 7u);
+  base::Status hdr = u.Driver().SetHDREnabled(true);
   ASSERT_FALSE(hdr);
   EXPECT_EQ(hdr.error().Text(), "hdr switched");
-  EXPECT_TRUE(u.IsHDREnabled());
-  EXPECT_TRUE(u.MPSBlurAvailable());  // the recording driver blurs
-  EXPECT_FALSE(u.MetalFXSpatialAvailable());
+  EXPECT_TRUE(u.Driver().IsHDREnabled());
+  EXPECT_TRUE(u.Driver().MPSBlurAvailable());  // the recording driver blurs
+  EXPECT_FALSE(u.Driver().MetalFXSpatialAvailable());
 
   // The first error stays.
   EXPECT_FALSE(u.error().has_value());
