@@ -44,6 +44,15 @@ class mcpUIProvider {
   virtual lq::game::MCPUIState MCPUIState() = 0;
 };
 
+// The hub, which adds what it shows to get_state's document: one JSON
+// object, written into the scene's own reused buffer and valid until the
+// next call.
+class mcpHubReporter {
+ public:
+  virtual ~mcpHubReporter() = default;
+  virtual std::string_view MCPHubJSON() = 0;
+};
+
 class MCPBridge final : public devmcp::Bridge {
  public:
   static constexpr std::size_t kQueueCapacity = 64;

@@ -18,9 +18,12 @@ class FakeHost : public MCPHost {
   SceneID current = SceneMainMenu;
   bool transitioning = false;
   Scene* gameplay = nullptr;
+  Scene* hub = nullptr;
   SceneID CurrentSceneID() const override { return current; }
   bool SceneTransitioning() const override { return transitioning; }
-  Scene* RegisteredScene(SceneID id) const override { return id == SceneGameplay ? gameplay : nullptr; }
+  Scene* RegisteredScene(SceneID id) const override {
+    return id == SceneGameplay ? gameplay : id == SceneStageSelect ? hub : nullptr;
+  }
   std::pair<double, double> LogicalScreenSize() const override { return {1920, 1080}; }
   std::pair<int64_t, int64_t> FrameSize() const override { return {0, 0}; }
 };
@@ -157,6 +160,29 @@ TEST(MCPBridge, StateAndUIOutsideGameplay) {
   ASSERT_TRUE(ui.has_value());
   EXPECT_NE(ui->find(R"("scene":"main_menu")"), std::string::npos) << *ui;
   EXPECT_NE(ui->find("scene exposes no UI items yet; drive with screenshot + click/press_key"), std::string::npos);
+}
+
+// A hub that reports what it shows.
+class ReportingHub : public PlainScene, public mcpHubReporter {
+ public:
+  std::string_view MCPHubJSON() override { return R"({"view":"CAMPAIGN","stage":{"id":1}})"; }
+};
+
+TEST(MCPBridge, TheHubAddsItsSectionToTheStateNote) {
+  FakeHost host;
+  ReportingHub hub;
+  host.hub = &hub;
+  host.current = SceneStageSelect;
+  host.transitioning = true;
+  MCPBridge bridge(host);
+  GameThread loop(bridge);
+  EXPECT_EQ(*bridge.StateJSON({}, false, 50),
+            R"({"scene":"stage_select","transitioning":true,"note":"gameplay state is available once a level is )"
+            R"(loaded (load_level / exec_console); menus are driven with click/press_key + screenshots",)"
+            R"("hub":{"view":"CAMPAIGN","stage":{"id":1}}})");
+  // Any other scene keeps the plain note.
+  host.current = SceneProfileSelect;
+  EXPECT_EQ(bridge.StateJSON({}, false, 50)->find("hub"), std::string::npos);
 }
 
 TEST(MCPBridge, AHeldPumpTimesOutButTheJobRunsLater) {

@@ -14,10 +14,17 @@ base::Result<std::string> MCPBridge::StateJSON(std::stop_token ctx, bool include
     bool transitioning = host_.SceneTransitioning();
     SceneID current = host_.CurrentSceneID();
     if (current != SceneGameplay) {
-      return fmt::format(
+      std::string doc = fmt::format(
           "{{\"scene\":{},\"transitioning\":{},\"note\":\"gameplay state is available once a level is loaded "
           "(load_level / exec_console); menus are driven with click/press_key + screenshots\"}}",
           base::Quote(SceneName(current)), transitioning);
+      if (auto* hub = dynamic_cast<mcpHubReporter*>(host_.RegisteredScene(current))) {
+        doc.pop_back();
+        doc += ",\"hub\":";
+        doc += hub->MCPHubJSON();
+        doc += '}';
+      }
+      return doc;
     }
     Scene* scene = host_.RegisteredScene(SceneGameplay);
     if (scene == nullptr) return std::string(R"({"scene":"gameplay","error":"gameplay scene not registered"})");

@@ -2,12 +2,14 @@
 // official MCP client: the title, a new profile in the first slot, the
 // first-run tutorial won with pulse towers on a frozen, stepped clock, the
 // end screen left for the hub, the saved profile, then campaign stage 1 from
-// the hub, past ZAVO's briefing and intro, lost with no tower and its end
-// screen left for the hub again.
+// the hub, past ZAVO's briefing and intro, won by the hero alone with every
+// life; its report retried in place with R and won again, left with Enter
+// for the hub, which shows the stage cleared, and the profile on disk and in
+// the profile list.
 //   node campaign_walk.mjs <game executable> <folder holding node_modules>
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { check, finish, sleep, startGame } from './game_session.mjs';
+import { check, finish, screenshot, sleep, startGame } from './game_session.mjs';
 
 const [game, sdkHome] = process.argv.slice(2);
 
@@ -56,6 +58,65 @@ try {
     const left = await call('resolve_blocker', { id: 'endscreen', choice: 'quit_to_menu' });
     check(left.ok && left.text === 'left the endscreen to stage select', 'resolve_blocker endscreen', left.text);
     await waitForScreen('stage_select');
+  };
+
+  // Stage 1 from its briefing to the report: Enter completes ZAVO's typing
+  // and the next begins the stage, whose intro transmission holds play until
+  // it is read and dismissed; then, frozen, the Overture by the route's first
+  // two bends, raised whenever the credits reach its next level, each wave
+  // sent once the last is cleared. Answers the match result.
+  const winStageOne = async () => {
+    let s = await state();
+    check(s.mode === 'campaign' && s.level === 1 && s.state === 'briefing' && s.sim_frozen === false,
+          'stage 1 opens running, with its briefing', JSON.stringify(s));
+    for (let i = 0; i < 6 && (await state()).state === 'briefing'; i++) {
+      await call('press_key', { key: 'enter' });
+      await sleep(250);
+    }
+    s = await state();
+    check(s.state === 'playing' && s.overlay_blocking === true && s.overlay_id === 'intro_1',
+          'the intro transmission after the briefing', JSON.stringify(s));
+    for (let i = 0; i < 6 && (await state()).overlay_blocking; i++) {
+      await call('press_continue');
+      await sleep(250);
+    }
+    await waitFor('the intro dismissed', async () => !(await state()).overlay_blocking);
+    await call('set_time_mode', { mode: 'frozen' });
+    s = await state();
+    check(s.lives === 20 && s.towers.length === 0, 'stage 1 starts with 20 lives and nothing built',
+          JSON.stringify(s));
+    const pulse = await call('place_tower', { tower_id: 'pulse', x: spots[0][0], y: spots[0][1] });
+    check(!pulse.ok && pulse.text.endsWith('— available: hero_overture'), 'stage 1 offers the hero alone',
+          pulse.text);
+    const hero = await call('place_tower', { tower_id: 'hero_overture', x: 400, y: 410 });
+    check(hero.ok && hero.text.startsWith('placed hero_overture (id '), 'place_tower hero_overture', hero.text);
+    for (let w = 0; w < 12; w++) {
+      s = await state();
+      if (s.state !== 'playing' || s.wave >= s.total_waves) break;
+      const t = s.towers.find((x) => x.type === 'hero_overture');
+      if (t?.upgrade_cost !== undefined && s.currency >= t.upgrade_cost) {
+        const up = await call('upgrade_tower', { tower_id: t.id });
+        check(up.ok && up.text.startsWith(`upgraded hero_overture (id ${t.id}) to level ${t.level + 1}`),
+              'upgrade_tower hero_overture', up.text);
+      }
+      const wave = await call('start_wave');
+      check(wave.ok && wave.text.startsWith(`wave ${s.wave + 1}/${s.total_waves} started`), 'start_wave',
+            wave.text);
+      const cleared = await call('advance_until', { condition: 'wave_complete', max_ticks: 36000 });
+      check(cleared.ok && cleared.text.startsWith('condition met'), 'the wave is cleared', cleared.text);
+    }
+    const won = await playOut();
+    check(won.includes('state=victory'), 'stage 1 is won', won);
+    s = await state();
+    const result = s.match_result ?? {};
+    check(result.victory === true && result.lives_remaining === 20 && result.stars_awarded === 3 &&
+          result.waves_completed === s.total_waves && result.score > 0, 'match_result of stage 1',
+          JSON.stringify(result));
+    check(s.towers.length === 1 && s.towers[0].level > 0 && s.towers[0].kills > 0, 'the Overture grew and fought',
+          JSON.stringify(s.towers));
+    check(JSON.stringify(s.blockers?.map((b) => [b.id, b.kind])) === JSON.stringify([['endscreen', 'terminal']]),
+          'the report is the one blocker', JSON.stringify(s.blockers));
+    return result;
   };
 
   // Title, then a new profile: a player who has not trained starts in the
@@ -145,8 +206,8 @@ try {
   check(result.crystals_awarded > 0 && profile.crystals === result.crystals_awarded, 'the clear\'s crystals saved',
         `${result.crystals_awarded} awarded; ${saved}`);
 
-  // Campaign stage 1 from the hub: the freeze of the last stage is gone, the
-  // roster is the hero alone, and with nothing built the stage is lost.
+  // Campaign stage 1 from the hub: the freeze of the last stage is gone and
+  // the roster is the chosen hero alone.
   await call('press_key', { key: '1' });
   await waitFor('the campaign list', async () => (await ui()).view === 'CAMPAIGN');
   // The cleared stage 1 gave way to stage 2, which the list now offers.
@@ -156,34 +217,85 @@ try {
   await waitFor('stage 1 chosen', async () => (await ui()).focus === 'stage_1');
   await call('press_key', { key: 'enter' });
   await waitFor('stage 1', async () => (await state()).scene === 'gameplay');
+  const first = await winStageOne();
+
+  // The report as the player sees it: the green VICTORY title at the top
+  // left, the three stars lit beside it.
+  let frame = await screenshot(session, 'stage1_report');
+  // Whether a pixel of the last frame inside a reference-pixel rectangle
+  // passes the colour test.
+  const near = (x0, y0, w, h, want) => {
+    const sx = frame.width / 1920, sy = frame.height / 1080;
+    for (let y = y0; y < y0 + h; y++) {
+      for (let x = x0; x < x0 + w; x++) {
+        const [r, g, b] = frame.at(x * sx, y * sy);
+        if (want(r, g, b)) return true;
+      }
+    }
+    return false;
+  };
+  check(near(118, 60, 200, 40, (r, g, b) => r < 60 && g > 200 && b > 60 && b < 150), 'VICTORY drawn in green');
+
+  // R re-enters the stage in place: no scene switch, ZAVO's briefing again.
+  const switches = session.count('[SCENE]');
+  await call('press_key', { key: 'r' });
+  await waitFor('the stage entered again', async () => (await state()).state === 'briefing');
   s = await state();
-  check(s.mode === 'campaign' && s.level === 1 && s.state === 'briefing' && s.sim_frozen === false,
-        'stage 1 opens running, with its briefing', JSON.stringify(s));
-  // Enter completes ZAVO's typing and the next begins the stage, whose intro
-  // transmission then holds play until it is read and dismissed.
-  for (let i = 0; i < 6 && (await state()).state === 'briefing'; i++) {
-    await call('press_key', { key: 'enter' });
-    await sleep(250);
+  check(s.scene === 'gameplay' && s.mode === 'campaign' && s.level === 1 && s.towers.length === 0 &&
+        !('match_result' in s) && s.sim_frozen === false, 'a fresh stage 1 after the retry', JSON.stringify(s));
+  check(session.count('[SCENE]') === switches, 'the retry switched no scene', session.log().slice(-2000));
+  const second = await winStageOne();
+
+  // MENU: Enter on the report returns to the hub on stage 1, now cleared.
+  await call('press_key', { key: 'enter' });
+  await waitForScreen('stage_select');
+  const best = Math.max(first.score, second.score);
+  let hub = await ui();
+  check(hub.view === 'CAMPAIGN' && hub.focus === 'stage_1', 'the hub comes back on stage 1', JSON.stringify(hub));
+  check(hub.items.some((i) => i.label === 'stage_2') && !hub.items.some((i) => i.label === 'stage_3'),
+        'stage 2 open, stage 3 not yet', JSON.stringify(hub.items.map((i) => i.label)));
+  const px = (i) => [i.x * 1920, i.y * 1080, i.w * 1920, i.h * 1080].map((v) => Math.round(v * 100) / 100);
+  const start = hub.items.find((i) => i.label === 'START');
+  const endless = hub.items.find((i) => i.label === 'ENDLESS');
+  check(start && JSON.stringify(px(start)) === JSON.stringify([1572.45, 956, 149.77, 46]), 'START beside ENDLESS',
+        JSON.stringify(start && px(start)));
+  check(endless && endless.x > start.x + start.w && endless.y === start.y, 'ENDLESS right of START',
+        JSON.stringify(endless));
+  // What the hub says of the chosen stage: its progress card.
+  const hubState = async () => (await state()).hub ?? {};
+  check(JSON.stringify((await hubState()).stage) ===
+        JSON.stringify({ id: 1, name: 'Grid Alpha', status: 'CLEARED', best, top: 'NORMAL', stars: 3 }),
+        'the hub shows stage 1 cleared with its best and three stars', JSON.stringify(await hubState()));
+  await sleep(800); // the hub's fade-in, for the picture
+  frame = await screenshot(session, 'hub_stage1_cleared');
+  // The progress card's star row, 14 apart around (968, 177): three lit.
+  const lit = (r, g, b) => r > 140 && Math.abs(r - g) < 30 && b < 60;
+  check([954, 968, 982].every((x) => near(x - 3, 174, 7, 7, lit)), 'three stars lit on the progress card');
+
+  // Escape: the PLAY grid counts the clear and opens MULTIPLAYER.
+  await call('press_key', { key: 'escape' });
+  await waitFor('the landing grid', async () => (await ui()).view === 'SELECT MODE');
+  const cards = Object.fromEntries(((await hubState()).cards ?? []).map((c) => [c.label, c]));
+  check(cards.CAMPAIGN?.status === '1/75' && cards.CAMPAIGN?.open === true && cards.MULTIPLAYER?.open === true,
+        'the grid after the clear', JSON.stringify(cards));
+  check((await ui()).items.some((i) => i.label === 'MULTIPLAYER' && i.kind === 'card'), 'MULTIPLAYER clickable');
+  if (process.env.LANTERNQUILL_SHOTS) { // a picture for a person, once the cards have slid in
+    await sleep(500);
+    await screenshot(session, 'hub_grid_after_clear');
   }
-  s = await state();
-  check(s.state === 'playing' && s.overlay_blocking === true && s.overlay_id === 'intro_1',
-        'the intro transmission after the briefing', JSON.stringify(s));
-  for (let i = 0; i < 6 && (await state()).overlay_blocking; i++) {
-    await call('press_continue');
-    await sleep(250);
-  }
-  await waitFor('the intro dismissed', async () => !(await state()).overlay_blocking);
-  await call('set_time_mode', { mode: 'frozen' });
-  const pulse = await call('place_tower', { tower_id: 'pulse', x: spots[0][0], y: spots[0][1] });
-  check(!pulse.ok && pulse.text.endsWith('— available: hero_overture'), 'stage 1 offers the hero alone', pulse.text);
-  const wave = await call('start_wave');
-  check(wave.ok && wave.text.startsWith(`wave 1/${s.total_waves} started`), 'start_wave', wave.text);
-  const lost = await playOut();
-  check(lost.includes('state=defeat') && lost.includes('lives=0'), 'stage 1 is lost', lost);
-  s = await state();
-  check(s.match_result?.victory === false && s.match_result?.lives_remaining === 0 &&
-        !('stars_awarded' in s.match_result), 'match_result of the loss', JSON.stringify(s.match_result));
-  await leaveEndScreen();
+
+  // Escape again: the profile's slot counts the level and its stars.
+  await call('press_key', { key: 'escape' });
+  await waitForScreen('profile_select');
+  check((await ui()).focus === 'profile_1 (level 1, 3 stars)', 'the slot after the clear', (await ui()).focus);
+
+  // The profile on disk after both clears of stage 1.
+  const cleared = JSON.parse(readFileSync(join(session.home, 'Lanternquill', 'profile_1.json'), 'utf8'));
+  const record = JSON.stringify(cleared);
+  check(cleared.completed_levels?.['1'] === true && cleared.star_ratings?.['1'] === 3 &&
+        cleared.high_scores?.['1'] === best, 'the saved clear of stage 1', record);
+  check(['briefing_1', 'intro_1'].every((id) => cleared.seen_transmissions?.[id] === true),
+        'ZAVO\'s briefing and intro marked seen', JSON.stringify(cleared.seen_transmissions));
 } catch (e) {
   error = e;
 }

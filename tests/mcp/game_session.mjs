@@ -3,11 +3,12 @@
 // data folder, the official MCP client connected to it, and the checks'
 // tally. Every client script starts the game through here.
 import { spawn } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createRequire } from 'node:module';
+import { decodePNG } from './png.mjs';
 
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -56,6 +57,17 @@ export async function startGame(game, sdkHome, env = {}) {
   session.client = new Client({ name: 'lanternquill-test', version: '1.0.0' });
   await session.client.connect(session.transport);
   return session;
+}
+
+// The frame the player sees, full size, decoded; with LANTERNQUILL_SHOTS set
+// to a folder it is also kept there as <name>.png for a person to look at.
+export async function screenshot(session, name) {
+  const r = await session.client.callTool({ name: 'screenshot', arguments: { max_dim: 1920 } });
+  const image = r.content.find((c) => c.type === 'image');
+  if (r.isError || !image) throw new Error(`screenshot ${name}: ${r.content[0]?.text}`);
+  const png = Buffer.from(image.data, 'base64');
+  if (process.env.LANTERNQUILL_SHOTS) writeFileSync(join(process.env.LANTERNQUILL_SHOTS, `${name}.png`), png);
+  return decodePNG(png);
 }
 
 // Ends the run and the process: the game is stopped, its folder removed, and

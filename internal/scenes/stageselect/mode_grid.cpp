@@ -131,6 +131,12 @@ std::string_view Scene::modeStatusText(const gridCardDef& card) {
   return entry.text;
 }
 
+std::string_view Scene::gridCardStatus(const gridCardDef& card, bool unlocked) {
+  if (unlocked) return modeStatusText(card);
+  const ModeGate* gate = getModeGate(card.tab, card.subIndex);
+  return gate != nullptr ? std::string_view(gate->UnlockLabel) : std::string_view();
+}
+
 void Scene::drawModeGrid(engine::Image* screen, std::string_view title, Color colour, int64_t hover,
                          std::span<const gridCardDef> cards, double titleY) {
   const gridArea a = desktopGridArea();
@@ -162,14 +168,8 @@ void Scene::drawModeGrid(engine::Image* screen, std::string_view title, Color co
                                        : Color{static_cast<uint8_t>(accent.R / 3), static_cast<uint8_t>(accent.G / 3),
                                                static_cast<uint8_t>(accent.B / 3), accent.A};
     ui::DrawTronText(screen, card.label, r.x + (r.w - width) / 2, y + 24, size, labelColour, 1.5);
-    std::string_view status;
-    Color statusColour = accent;
-    if (unlocked) {
-      status = modeStatusText(card);
-    } else if (const ModeGate* gate = getModeGate(card.tab, card.subIndex)) {
-      status = gate->UnlockLabel;
-      statusColour = {127, 127, 127, 255};
-    }
+    const std::string_view status = gridCardStatus(card, unlocked);
+    const Color statusColour = unlocked ? accent : Color{127, 127, 127, 255};
     const double sy = y + 24 + 1.35 * (size > 0 ? size * ui::UIScalePercent() / 100 : size) + 8;
     double cy = sy;
     if (!status.empty()) {

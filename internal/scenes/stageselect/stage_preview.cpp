@@ -85,6 +85,18 @@ std::pair<rectF, rectF> desktopStagePreviewActionBounds(const LevelInfo& info, c
   return {{l.actions.x, y, half, h}, {l.actions.x + half + 10, y, half, h}};
 }
 
+stageProgressStatus stageStatus(const LevelInfo& info) {
+  if (!info.Unlocked) return {"LOCKED", kWhite};
+  if (info.Completed) return {"CLEARED", {255, 255, 0, 255}};
+  return {"READY", {0, 255, 100, 255}};
+}
+
+int64_t Scene::topClearedTier(const LevelInfo& info) {
+  int64_t top = 1;
+  if (info.Completed && save_ != nullptr) top = save_->GetHighestCompletedDifficulty(info.ID);
+  return top < 0 || top > 3 ? 1 : top;
+}
+
 void Scene::drawStagePreview(engine::Image* screen) {
   if (selectedLevel_ < 0 || selectedLevel_ >= static_cast<int64_t>(levels_.size())) return;
   const LevelInfo& info = levels_[static_cast<std::size_t>(selectedLevel_)];
@@ -111,19 +123,12 @@ void Scene::drawDesktopStagePreview(engine::Image* screen, int64_t level, const 
     ui::DrawUITextSized(screen, name, px + 12, label(pr.y + dy), 10, kWhite);
     ui::DrawUITextSized(screen, value, label(pr.x + 90), label(pr.y + dy), 10, c);
   };
-  if (!info.Unlocked) {
-    row(36, "STATUS", "LOCKED", kWhite);
-  } else if (info.Completed) {
-    row(36, "STATUS", "CLEARED", {255, 255, 0, 255});
-  } else {
-    row(36, "STATUS", "READY", {0, 255, 100, 255});
-  }
+  const stageProgressStatus status = stageStatus(info);
+  row(36, "STATUS", status.text, status.colour);
   textBuf_.clear();
   if (info.Completed) fmt::format_to(std::back_inserter(textBuf_), "{}", info.BestScore);
   row(51, "BEST", info.Completed ? std::string_view(textBuf_) : "No clear yet", kWhite);
-  int64_t top = 1;
-  if (info.Completed && save_ != nullptr) top = save_->GetHighestCompletedDifficulty(info.ID);
-  if (top < 0 || top > 3) top = 1;
+  const int64_t top = topClearedTier(info);
   row(66, "TOP", data::Name(static_cast<data::DifficultyTier>(top)), tierColor(top));
   textBuf_.clear();
   if (info.EndlessHighWave > 0) fmt::format_to(std::back_inserter(textBuf_), "W{}", info.EndlessHighWave);

@@ -4,6 +4,7 @@
 
 #include "internal/data/difficulty.h"
 #include "internal/game/layout.h"
+#include "internal/render/shapes/draw_shape.h"
 #include "internal/render/shapes/shape.h"
 #include "internal/render/shapes/shapes.h"
 #include "internal/scenes/stageselect/stage_cards.h"
@@ -115,9 +116,12 @@ void Scene::drawMiniStars(engine::Image* screen, double cx, double y, int64_t fi
   constexpr double kSpacing = 14;
   const double x0 = cx - kSpacing * static_cast<double>(total - 1) / 2;
   for (int64_t i = 0; i < total; ++i) {
-    const bool on = i < filled;
-    shapes::DrawShape(screen, 5, x0 + kSpacing * static_cast<double>(i), y, 5, 0,
-                      on ? Color{255, 215, 0, 255} : Color{70, 70, 90, 200}, on, 1);
+    const double x = x0 + kSpacing * static_cast<double>(i);
+    if (i < filled) {
+      shapes::DrawGlowShape(screen, shapetype::Star, x, y, 6, 0, {255, 255, 0, 255}, true, {255, 150, 0, 255});
+    } else {
+      shapes::DrawShape(screen, shapetype::Star, x, y, 4.8, 0, {60, 60, 80, 180}, false, 1);
+    }
   }
 }
 

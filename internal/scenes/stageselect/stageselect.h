@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "absl/container/flat_hash_map.h"
+#include "base/json/writer.h"
 #include "engine/color.h"
 #include "internal/data/difficulty.h"
 #include "internal/game/mcp_bridge.h"
@@ -162,6 +163,13 @@ std::pair<rectF, rectF> desktopStagePreviewActionBounds(const LevelInfo& info, c
 extern double hubHeaderHeight;
 extern double hubListTop;
 
+// The STATUS line of a stage's progress card.
+struct stageProgressStatus {
+  std::string_view text;
+  Color colour;
+};
+stageProgressStatus stageStatus(const LevelInfo& info);
+
 // A landing grid's cards and title.
 struct groupGridView {
   std::span<const gridCardDef> cards;
@@ -169,7 +177,10 @@ struct groupGridView {
 };
 groupGridView gridView(TabGroup group);
 
-class Scene final : public game::Scene, public game::rogueReturner, public game::mcpUIProvider {
+class Scene final : public game::Scene,
+                    public game::rogueReturner,
+                    public game::mcpUIProvider,
+                    public game::mcpHubReporter {
  public:
   Scene(SceneSetter* game, LevelSetter* gameplay);
 
@@ -184,6 +195,7 @@ class Scene final : public game::Scene, public game::rogueReturner, public game:
   void Draw(engine::Image* screen) override;
   void SetReturnToRogue() override { returnToRogue_ = true; }
   game::MCPUIState MCPUIState() override;
+  std::string_view MCPHubJSON() override;
 
   // ---- navigation (tab_groups.cpp, sidebar.cpp)
   TabGroup currentGroup() const;
@@ -218,6 +230,8 @@ class Scene final : public game::Scene, public game::rogueReturner, public game:
   void drawModeGrid(engine::Image* screen, std::string_view title, Color colour, int64_t hover,
                     std::span<const gridCardDef> cards, double titleY);
   std::string_view modeStatusText(const gridCardDef& card);
+  // The line under a card's name: its status, or what unlocks it.
+  std::string_view gridCardStatus(const gridCardDef& card, bool unlocked);
   void updateGroupGrid(TabGroup group);
   void drawGroupGrid(engine::Image* screen, TabGroup group);
   void gridDrillIn(TabGroup group, int64_t index);
@@ -235,6 +249,8 @@ class Scene final : public game::Scene, public game::rogueReturner, public game:
   void clampScroll();
   void ensureSelectedVisible();
   void drawMiniMap(engine::Image* screen, int64_t level, const rectF& r);
+  // The hardest difficulty the stage was cleared at, NORMAL before a clear.
+  int64_t topClearedTier(const LevelInfo& info);
 
   // ---- launching (launch.cpp)
   int64_t getDifficulty(int64_t level) const;
@@ -342,6 +358,8 @@ class Scene final : public game::Scene, public game::rogueReturner, public game:
   int64_t cachedCrystals_ = 0;
   std::string cachedCrystalStr_;
   std::string textBuf_;
+  base::json::Writer hubReport_{1024, base::json::Layout::Compact};
+  std::string hubReportError_;
   bool waveformLogged_ = false;
   // The route miniature's polylines, kept for the level last drawn.
   int64_t miniMapLevel_ = -1;

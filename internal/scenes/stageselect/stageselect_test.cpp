@@ -25,8 +25,8 @@ class fakeSaves final : public SaveManager {
   bool IsPerfLoggingEnabled() override { return false; }
   bool IsTutorialCompleted() override { return true; }
   bool IsLevelCompleted(int64_t level) override { return level <= completedUpTo; }
-  int64_t GetHighScore(int64_t) override { return 0; }
-  int64_t GetStarRating(int64_t) override { return 0; }
+  int64_t GetHighScore(int64_t level) override { return level <= completedUpTo ? bestScore : 0; }
+  int64_t GetStarRating(int64_t level) override { return level <= completedUpTo ? stars : 0; }
   int64_t GetEndlessHighWave(int64_t) override { return 0; }
   int64_t GetEndlessHighScore(int64_t) override { return 0; }
   bool IsMasteryCompleted(int64_t) override { return false; }
@@ -40,6 +40,7 @@ class fakeSaves final : public SaveManager {
   void MarkMusicHeard(int64_t) override {}
   std::optional<bindings::BindingData> GetInputBindings() override { return savedBindings; }
   int64_t completedUpTo = 0;
+  int64_t bestScore = 0, stars = 0;
   std::optional<bindings::BindingData> savedBindings;
 };
 
@@ -285,6 +286,58 @@ TEST_F(HubInputTest, EnteringLoadsTheProfilesBindings) {
   k.tap(engine::KeyK);
   press(k, false);
   EXPECT_EQ(game.scenes, std::vector<game::SceneID>{game::SceneGameplay});
+}
+
+// The hub's section of get_state, read the way the frame draws it: the
+// landing grid's cards, then the campaign page's chosen stage.
+TEST_F(HubTest, TheStateReportSaysWhatTheHubShows) {
+  struct reportCase {
+    const char* name;
+    int64_t cleared, best, stars;
+    std::string grid, stage;
+  };
+  const std::string lockedCards = R"({"label":"CUSTOM","status":"Complete Level 15","open":false},)"
+                                  R"({"label":"GAUNTLET","status":"Complete Level 15","open":false},)"
+                                  R"({"label":"ROGUE","status":"Complete Level 15","open":false},)";
+  const reportCase cases[] = {
+      {"fresh", 0, 0, 0,
+       R"({"view":"SELECT MODE","cards":[{"label":"CAMPAIGN","status":"0/75","open":true},)"
+       R"({"label":"DAILY TRIAL","status":"Complete Level 15","open":false},)"
+       R"({"label":"ENDLESS","status":"Complete Level 15","open":false},)" +
+           lockedCards + R"({"label":"MULTIPLAYER","status":"Complete Level 15","open":false}]})",
+       R"({"view":"CAMPAIGN","stage":{"id":1,"name":"Grid Alpha","status":"READY","best":null,)"
+       R"("top":"NORMAL","stars":0}})"},
+      {"stage 1 cleared", 1, 570, 3,
+       R"({"view":"SELECT MODE","cards":[{"label":"CAMPAIGN","status":"1/75","open":true},)"
+       R"({"label":"DAILY TRIAL","status":"Complete Level 15","open":false},)"
+       R"({"label":"ENDLESS","status":"Complete Level 15","open":false},)" +
+           lockedCards +
+           R"({"label":"MULTIPLAYER","status":"CO-OP )"
+           "\u00b7"
+           R"( VS","open":true}]})",
+       R"({"view":"CAMPAIGN","stage":{"id":1,"name":"Grid Alpha","status":"CLEARED","best":570,)"
+       R"("top":"NORMAL","stars":3}})"},
+  };
+  for (const reportCase& c : cases) {
+    saves.completedUpTo = c.cleared;
+    saves.bestScore = c.best;
+    saves.stars = c.stars;
+    hub.OnExit();
+    hub.OnEnter();
+    EXPECT_EQ(hub.MCPHubJSON(), c.grid) << c.name;
+    hub.gridDrillIn(GroupPlay, 0);
+    tick(13);
+    hub.startLevel(1, 0);
+    hub.OnExit();
+    hub.OnEnter();  // back from the stage: the campaign page on stage 1
+    ASSERT_FALSE(hub.topLevelGridVisible()) << c.name;
+    EXPECT_EQ(hub.MCPHubJSON(), c.stage) << c.name;
+    base::testing::AllocationProbe probe;
+    (void)hub.MCPHubJSON();
+    EXPECT_EQ(probe.Count(), 0u) << c.name << ": a repeated report";
+    hub.triggerBackButton();
+    tick(13);
+  }
 }
 
 }  // namespace
