@@ -68,7 +68,7 @@ std::pair<int64_t, int64_t> CursorPosition() {
 }
 
 std::pair<int64_t, int64_t> LiveCursorPosition() {
-  const auto [x, y] = ui::UserInterface::Get().LiveCursorPosition();
+  const auto [x, y] = ui::UserInterface::Get().Input().LiveCursorPosition();
   return {truncate(x), truncate(y)};
 }
 

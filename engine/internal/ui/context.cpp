@@ -68,7 +68,7 @@ base::Result<bool> context::updateAndDraw(graphicsdriver::Graphics* graphics, in
   if (base::Status s = processFuncsInFrame(ui); !s) return std::unexpected(s.error());
 
   layoutGame(outsideWidth, outsideHeight, deviceScaleFactor);
-  if (base::Status s = ui.updateInputStateForFrame(outsideWidth, outsideHeight, deviceScaleFactor); !s) {
+  if (base::Status s = ui.Input().updateForFrame(outsideWidth, outsideHeight, deviceScaleFactor); !s) {
     return std::unexpected(s.error());
   }
 
@@ -79,7 +79,7 @@ base::Result<bool> context::updateAndDraw(graphicsdriver::Graphics* graphics, in
   }
   for (int64_t i = 0; i < updateCount; ++i) {
     if (inputStateUI_ != &ui) {
-      inputStateCallback_ = [&ui](InputState& snapshot) { ui.readInputStateForTick(snapshot); };
+      inputStateCallback_ = [&ui](InputState& snapshot) { ui.Input().readForTick(snapshot); };
       inputStateUI_ = &ui;
     }
     game_.UpdateInputState(inputStateCallback_);

@@ -1,3 +1,5 @@
+#include "engine/internal/ui/cursor.h"
+
 #include <GLFW/glfw3.h>
 #include <openssl/sha.h>
 
@@ -62,7 +64,29 @@ CursorMode cursorModeFromGLFW(int mode) {
 
 }  // namespace
 
-base::Status UserInterface::createStandardCursors() {
+CursorMode CursorControl::getInitCursorMode() {
+  std::shared_lock lock(m_);
+  return initCursorMode_;
+}
+
+void CursorControl::setInitCursorMode(CursorMode mode) {
+  std::unique_lock lock(m_);
+  initCursorMode_ = mode;
+}
+
+CursorShape CursorControl::GetCursorShape() {
+  std::shared_lock lock(m_);
+  return cursorShape_;
+}
+
+CursorShape CursorControl::setCursorShape(CursorShape shape) {
+  std::unique_lock lock(m_);
+  CursorShape old = cursorShape_;
+  cursorShape_ = shape;
+  return old;
+}
+
+base::Status CursorControl::createStandardCursors() {
   standardCursors_[CursorShapeDefault] = nullptr;
   for (int shape = 1; shape < kCursorShapeCount; ++shape) {
     if (kStandardCursorShapes[shape] == 0) continue;
@@ -72,26 +96,26 @@ base::Status UserInterface::createStandardCursors() {
   return {};
 }
 
-GLFWcursor* UserInterface::platformCursor() {
+GLFWcursor* CursorControl::platformCursor() {
   if (customCursor_ != nullptr) return customCursor_;
-  return standardCursors_[getCursorShape()];
+  return standardCursors_[GetCursorShape()];
 }
 
-void UserInterface::destroyCustomCursors() {
+void CursorControl::destroyCustomCursors() {
   if (customCursors_ == nullptr) return;
   for (auto& [key, cursor] : *customCursors_) glfwDestroyCursor(cursor);
   customCursors_.reset();
 }
 
-CursorMode UserInterface::GetCursorMode() {
-  if (isTerminated()) return CursorModeVisible;
-  if (!isRunning()) return getInitCursorMode();
+CursorMode CursorControl::GetCursorMode() {
+  if (ui_.isTerminated()) return CursorModeVisible;
+  if (!ui_.isRunning()) return getInitCursorMode();
   CursorMode mode = getInitCursorMode();
-  onMainThreadWhileRunning([&] {
-    int m = glfwGetInputMode(window_, GLFW_CURSOR);
+  ui_.onMainThreadWhileRunning([&] {
+    int m = glfwGetInputMode(ui_.window_, GLFW_CURSOR);
     if (base::Status s = takeGLFWError(); !s) {
       // The last mode applied stands.
-      setError(s.error());
+      ui_.setError(s.error());
       return;
     }
     mode = cursorModeFromGLFW(m);
@@ -100,38 +124,38 @@ CursorMode UserInterface::GetCursorMode() {
   return mode;
 }
 
-void UserInterface::SetCursorMode(CursorMode mode) {
+void CursorControl::SetCursorMode(CursorMode mode) {
   int glfwMode = glfwCursorMode(mode);
   // A mode already applied costs no trip to the main thread.
-  if (isRunning() && mode == getInitCursorMode()) return;
-  changeWindow([&] { setInitCursorMode(mode); }, [&]() -> base::Status {
-    if (mode == getInitCursorMode()) return {};
-    auto apply = [&] {
-      glfwSetInputMode(window_, GLFW_CURSOR, glfwMode);
-      if (mode == CursorModeVisible) glfwSetCursor(window_, platformCursor());
-    };
-    if (base::Status s = glfwCall(apply); !s) return s;
-    setInitCursorMode(mode);
-    return {};
-  });
+  if (ui_.isRunning() && mode == getInitCursorMode()) return;
+  ui_.changeWindow([&] { setInitCursorMode(mode); },
+                   [&]() -> base::Status {
+                     if (mode == getInitCursorMode()) return {};
+                     auto apply = [&] {
+                       glfwSetInputMode(ui_.window_, GLFW_CURSOR, glfwMode);
+                       if (mode == CursorModeVisible) glfwSetCursor(ui_.window_, platformCursor());
+                     };
+                     if (base::Status s = glfwCall(apply); !s) return s;
+                     setInitCursorMode(mode);
+                     return {};
+                   });
 }
 
-CursorShape UserInterface::GetCursorShape() { return getCursorShape(); }
-
-void UserInterface::SetCursorShape(CursorShape shape) {
-  if (isTerminated()) return;
+void CursorControl::SetCursorShape(CursorShape shape) {
+  if (ui_.isTerminated()) return;
   CursorShape old = setCursorShape(shape);
   if (old == shape) return;
-  changeWindow([] {}, [&]() -> base::Status {
-    // A custom image stays until it is cleared.
-    if (customCursor_ != nullptr) return {};
-    return glfwCall([&] { glfwSetCursor(window_, standardCursors_[shape]); });
-  });
+  ui_.changeWindow([] {},
+                   [&]() -> base::Status {
+                     // A custom image stays until it is cleared.
+                     if (customCursor_ != nullptr) return {};
+                     return glfwCall([&] { glfwSetCursor(ui_.window_, standardCursors_[shape]); });
+                   });
 }
 
-bool UserInterface::SetCursorImage(const NRGBAImage* image, int64_t hotspotX, int64_t hotspotY) {
-  if (isTerminated()) return false;
-  if (!isRunning()) return image == nullptr;
+bool CursorControl::SetCursorImage(const NRGBAImage* image, int64_t hotspotX, int64_t hotspotY) {
+  if (ui_.isTerminated()) return false;
+  if (!ui_.isRunning()) return image == nullptr;
 
   customCursorKey key;
   if (image != nullptr) {
@@ -142,10 +166,10 @@ bool UserInterface::SetCursorImage(const NRGBAImage* image, int64_t hotspotX, in
   }
 
   bool ok = false;
-  onMainThreadWhileRunning([&] {
-    if (window_ == nullptr) return;
+  ui_.onMainThreadWhileRunning([&] {
+    if (ui_.window_ == nullptr) return;
     if (image == nullptr) {
-      if (!glfwCall([&] { glfwSetCursor(window_, standardCursors_[getCursorShape()]); })) return;
+      if (!glfwCall([&] { glfwSetCursor(ui_.window_, standardCursors_[GetCursorShape()]); })) return;
       customCursor_ = nullptr;
       ok = true;
       return;
@@ -162,7 +186,7 @@ bool UserInterface::SetCursorImage(const NRGBAImage* image, int64_t hotspotX, in
       if (!takeGLFWError() || cursor == nullptr) return;
       created = true;
     }
-    if (!glfwCall([&] { glfwSetCursor(window_, cursor); })) {
+    if (!glfwCall([&] { glfwSetCursor(ui_.window_, cursor); })) {
       if (created) glfwDestroyCursor(cursor);
       return;
     }
@@ -181,6 +205,22 @@ bool UserInterface::SetCursorImage(const NRGBAImage* image, int64_t hotspotX, in
     ok = true;
   });
   return ok;
+}
+
+base::Status CursorControl::applyToNewWindow(GLFWwindow* window) {
+  CursorMode mode = getInitCursorMode();
+  return glfwCall([&] {
+    glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_NORMAL + mode);
+    glfwSetCursor(window, platformCursor());
+  });
+}
+
+void CursorControl::release(GLFWwindow* window) {
+  if (customCursor_ != nullptr) {
+    if (window != nullptr) glfwSetCursor(window, standardCursors_[GetCursorShape()]);
+    customCursor_ = nullptr;
+  }
+  destroyCustomCursors();
 }
 
 }  // namespace engine::ui

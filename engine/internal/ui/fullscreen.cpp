@@ -76,7 +76,7 @@ base::Status UserInterface::setFullscreen(bool fullscreen) {
   int cursorMode = glfwGetInputMode(window_, GLFW_CURSOR);
   if (base::Status s = takeGLFWError(); !s) return s;
   // A captured cursor comes back at the same place in the new geometry.
-  if (cursorMode == GLFW_CURSOR_DISABLED) saveCursorPosition();
+  if (cursorMode == GLFW_CURSOR_DISABLED) input_.saveCursorPosition();
 
   if (fullscreen) {
     auto unlimited = [&] {

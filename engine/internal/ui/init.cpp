@@ -61,7 +61,7 @@ base::Status UserInterface::initializeGLFW() {
   if (monitor == nullptr) return base::Fail("ui: no monitor was found at initializeGLFW");
   setInitMonitor(monitor);
 
-  return createStandardCursors();
+  return cursor_.createStandardCursors();
 }
 
 base::Status UserInterface::initOnMainThread(const RunOptions& options) {
@@ -109,11 +109,11 @@ base::Status UserInterface::initOnMainThread(const RunOptions& options) {
   if (auto* gl = dynamic_cast<opengl::Graphics*>(driver_.graphicsDriver())) gl->SetGLFWWindow(window_);
 
   for (auto reg : {&UserInterface::registerWindowCloseCallback, &UserInterface::registerWindowContentScaleCallback,
-                   &UserInterface::registerWindowFramebufferSizeCallback, &UserInterface::registerInputCallbacks,
-                   &UserInterface::registerDropCallback, &UserInterface::registerWindowPosCallback}) {
+                   &UserInterface::registerWindowFramebufferSizeCallback}) {
     if (base::Status s = (this->*reg)(); !s) return s;
   }
-  return {};
+  if (base::Status s = input_.registerCallbacks(window_); !s) return s;
+  return registerWindowPosCallback();
 }
 
 }  // namespace engine::ui

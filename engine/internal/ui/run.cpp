@@ -95,11 +95,7 @@ base::Status UserInterface::loopGame() {
   graphicscommand::Terminate();
 
   auto teardown = [&] {
-    if (customCursor_ != nullptr) {
-      if (window_ != nullptr) glfwSetCursor(window_, standardCursors_[getCursorShape()]);
-      customCursor_ = nullptr;
-    }
-    destroyCustomCursors();
+    cursor_.release(window_);
     glfwTerminate();
     if (base::Status s = takeGLFWError(); !s) result = std::unexpected(joinErrors(result.error(), s.error()));
     terminated_.store(true);

@@ -20,9 +20,7 @@ UserInterface& UserInterface::Get() {
   return *ui;
 }
 
-UserInterface::UserInterface()
-    : savedCursorX_(std::numeric_limits<double>::quiet_NaN()),
-      savedCursorY_(std::numeric_limits<double>::quiet_NaN()) {
+UserInterface::UserInterface() {
   whiteImage_ = NewImage(3, 3, atlas::ImageType::Regular);
   std::array<uint8_t, 3 * 3 * 4> white;
   white.fill(0xff);

@@ -31,9 +31,11 @@
 #include "engine/internal/graphicsdriver/graphics.h"
 #include "engine/internal/mipmap/mipmap.h"
 #include "engine/internal/thread/thread.h"
+#include "engine/internal/ui/cursor.h"
 #include "engine/internal/ui/driver_features.h"
 #include "engine/internal/ui/game.h"
 #include "engine/internal/ui/graphics_library.h"
+#include "engine/internal/ui/input_router.h"
 #include "engine/internal/ui/input_state.h"
 #include "engine/internal/ui/monitor.h"
 #include "engine/internal/ui/run_options.h"
@@ -85,6 +87,10 @@ class UserInterface {
 
   // The graphics driver and its optional features.
   DriverFeatures& Driver() { return driver_; }
+  // The system cursor over the window.
+  CursorControl& Cursor() { return cursor_; }
+  // The window's input on its way to the game.
+  InputRouter& Input() { return input_; }
 
   // --- Images (ui.cpp) ---
   // An engine image; no GPU memory is taken until its first use.
@@ -95,18 +101,12 @@ class UserInterface {
   base::Result<std::string> DumpImages(std::string_view dir);
 
   // --- The frame (context.cpp) ---
-  // Copies the accumulated input into the snapshot of a tick.
-  void readInputStateForTick(InputState& snapshot);
   // Runs f inside the next frame, from a thread other than the game thread,
   // and returns once it has run; false when the run ended first.
   bool runInFrame(const std::function<void()>& f);
   // A position in the game's layout space as a window position in device
   // pixels, with the content scale of the window's monitor.
   std::pair<double, double> LogicalPositionToClientPositionInNativePixels(double x, double y);
-
-  // --- Input (input_callbacks.cpp) ---
-  std::pair<double, double> LiveCursorPosition();
-  std::string KeyName(Key key);
 
   // --- Window, fullscreen, frame-rate mode (fullscreen.cpp) ---
   bool IsFullscreen();
@@ -118,13 +118,7 @@ class UserInterface {
   void SetFPSMode(FPSModeType mode);
   void ScheduleFrame();
 
-  // --- Cursor (cursor.cpp) ---
-  CursorMode GetCursorMode();
-  void SetCursorMode(CursorMode mode);
-  CursorShape GetCursorShape();
-  void SetCursorShape(CursorShape shape);
-  // Shows a custom cursor image, or the standard shape again for null.
-  bool SetCursorImage(const NRGBAImage* image, int64_t hotspotX, int64_t hotspotY);
+  // --- Clipboard ---
   // Puts text on the system clipboard through the window; fails with "no
   // window" while none is open (clipboard.cpp).
   base::Status SetClipboardText(const std::string& text);
@@ -141,6 +135,8 @@ class UserInterface {
   friend class glfwWindow;
   friend class context;
   friend class Image;
+  friend class CursorControl;
+  friend class InputRouter;
 
   UserInterface();
 
@@ -175,23 +171,16 @@ class UserInterface {
   base::Status registerWindowContentScaleCallback();
   base::Status registerWindowFramebufferSizeCallback();
   base::Status registerWindowPosCallback();
-  base::Status registerDropCallback();
   base::Status updateIconIfNeeded();
-  void readInputState(InputState& dst);
   void onClose();
   void onContentScale(float sx);
   void onFramebufferSize(int width, int height);
-  void onDrop(int count, const char** paths);
 
   // Initial-state accessors (under m_).
   const Monitor* getInitMonitor();
   void setInitMonitor(const Monitor* m);
   bool isInitFullscreen();
   void setInitFullscreen(bool fullscreen);
-  CursorMode getInitCursorMode();
-  void setInitCursorMode(CursorMode mode);
-  CursorShape getCursorShape();
-  CursorShape setCursorShape(CursorShape shape);
   bool isInitWindowDecorated();
   void setInitWindowDecorated(bool decorated);
   std::pair<int64_t, int64_t> getInitWindowPositionInDIP();
@@ -214,16 +203,6 @@ class UserInterface {
   };
   sizeLimits getWindowSizeLimitsInDIP();
   bool setWindowSizeLimitsInDIP(sizeLimits limits);
-
-  // --- Input (input_callbacks.cpp) ---
-  base::Status registerInputCallbacks();
-  base::Status updateInputStateForFrame(double outsideWidth, double outsideHeight, double deviceScaleFactor);
-  base::Status updateInputStateForFrameImpl(double outsideWidth, double outsideHeight, double deviceScaleFactor);
-  void saveCursorPosition();
-  void onKey(int key, int action);
-  void onMouseButton(int button, int action);
-  void onChar(unsigned int codepoint);
-  void onScroll(double x, double y);
 
   // --- Fullscreen and geometry (fullscreen.cpp) ---
   base::Result<bool> isFullscreen();
@@ -251,11 +230,6 @@ class UserInterface {
   base::Status adjustViewSizeAfterFullscreen();
   base::Status setWindowResizingModeForOS(WindowResizingMode mode);
   base::Status setDocumentEdited(bool edited);
-
-  // --- Cursor (cursor.cpp) ---
-  base::Status createStandardCursors();
-  GLFWcursor* platformCursor();
-  void destroyCustomCursors();
 
   // --- Monitors (monitor_state.cpp) ---
   base::Result<const Monitor*> currentMonitor();
@@ -309,6 +283,8 @@ class UserInterface {
   std::atomic<int64_t> tick_{0};
   std::atomic<int64_t> inputTime_{0};
   DriverFeatures driver_;
+  CursorControl cursor_{*this};
+  InputRouter input_{*this};
   std::unique_ptr<Image> whiteImage_;
   thread::Thread* mainThread_ = nullptr;
   std::unique_ptr<thread::Thread> mainThreadStorage_;
@@ -318,8 +294,6 @@ class UserInterface {
   std::shared_mutex m_;
   const Monitor* initMonitor_ = nullptr;
   bool initFullscreen_ = false;
-  CursorMode initCursorMode_ = CursorModeVisible;
-  CursorShape cursorShape_ = CursorShapeDefault;
   bool initWindowDecorated_ = true;
   int64_t initWindowPositionXInDIP_ = kInvalidPos;
   int64_t initWindowPositionYInDIP_ = kInvalidPos;
@@ -333,11 +307,6 @@ class UserInterface {
   bool windowClosingHandled_ = false;
   sizeLimits limits_;
   FPSModeType fpsMode_ = FPSModeVsyncOn;
-  InputState inputState_;  // accumulated by the callbacks
-  double savedCursorX_;
-  double savedCursorY_;
-  double liveCursorX_ = 0;
-  double liveCursorY_ = 0;
   std::string title_;
   WindowResizingMode windowResizingMode_ = WindowResizingModeDisabled;
 
@@ -363,14 +332,6 @@ class UserInterface {
   bool showWindowDone_ = false;
   bool bufferOnceSwappedDone_ = false;
   bool initUnfocused_ = false;
-  std::array<GLFWcursor*, kCursorShapeCount> standardCursors_{};
-  GLFWcursor* customCursor_ = nullptr;
-  struct customCursorKey {
-    std::array<uint8_t, 32> digest{};  // SHA-256 of the pixels
-    int64_t width = 0, height = 0, hotspotX = 0, hotspotY = 0;
-    auto operator<=>(const customCursorKey&) const = default;
-  };
-  std::unique_ptr<std::map<customCursorKey, GLFWcursor*>> customCursors_;
   // Published by the main thread each frame for the game thread, which never
   // calls the window layer.
   std::atomic<bool> focused_{false};

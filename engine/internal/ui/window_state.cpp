@@ -37,28 +37,6 @@ void UserInterface::setInitFullscreen(bool fullscreen) {
   initFullscreen_ = fullscreen;
 }
 
-CursorMode UserInterface::getInitCursorMode() {
-  std::shared_lock lock(m_);
-  return initCursorMode_;
-}
-
-void UserInterface::setInitCursorMode(CursorMode mode) {
-  std::unique_lock lock(m_);
-  initCursorMode_ = mode;
-}
-
-CursorShape UserInterface::getCursorShape() {
-  std::shared_lock lock(m_);
-  return cursorShape_;
-}
-
-CursorShape UserInterface::setCursorShape(CursorShape shape) {
-  std::unique_lock lock(m_);
-  CursorShape old = cursorShape_;
-  cursorShape_ = shape;
-  return old;
-}
-
 bool UserInterface::isInitWindowDecorated() {
   std::shared_lock lock(m_);
   return initWindowDecorated_;
@@ -198,12 +176,7 @@ base::Status UserInterface::createWindow() {
   if (base::Status s = initializeWindowAfterCreation(window_); !s) return s;
   if (base::Status s = waitForFramebufferSizeCallback(nullptr); !s) return s;
 
-  CursorMode mode = getInitCursorMode();
-  auto applyCursor = [&] {
-    glfwSetInputMode(window_, GLFW_CURSOR, GLFW_CURSOR_NORMAL + mode);
-    glfwSetCursor(window_, platformCursor());
-  };
-  if (base::Status s = glfwCall(applyCursor); !s) return s;
+  if (base::Status s = cursor_.applyToNewWindow(window_); !s) return s;
   std::string title;
   {
     std::shared_lock lock(m_);
@@ -312,10 +285,7 @@ base::Status UserInterface::registerWindowCloseCallback() {
 }
 
 void UserInterface::onClose() {
-  {
-    std::unique_lock lock(m_);
-    inputState_.WindowBeingClosed = true;
-  }
+  input_.recordWindowClosing();
   if (!isWindowClosingHandled()) return;
   // The game decides: the window stays open and in front.
   auto keepOpen = [&] {
@@ -375,24 +345,6 @@ base::Status UserInterface::registerWindowPosCallback() {
   return glfwCall([&] {
     glfwSetWindowPosCallback(window_, [](GLFWwindow* w, int, int) { owner(w)->invalidateCurrentMonitorCache(); });
   });
-}
-
-base::Status UserInterface::registerDropCallback() {
-  return glfwCall([&] {
-    glfwSetDropCallback(window_, [](GLFWwindow* w, int count, const char** paths) { owner(w)->onDrop(count, paths); });
-  });
-}
-
-void UserInterface::onDrop(int count, const char** paths) {
-  auto files = std::make_shared<DroppedFileList>();
-  for (int i = 0; i < count; ++i) files->Paths.emplace_back(paths[i]);
-  std::unique_lock lock(m_);
-  inputState_.DroppedFiles = std::move(files);
-}
-
-void UserInterface::readInputState(InputState& dst) {
-  std::unique_lock lock(m_);
-  inputState_.copyAndReset(dst);
 }
 
 // --- Icons ---

@@ -170,8 +170,8 @@ class WindowFunctionsGame final : public Game {
     auto [w2, h2] = WindowSize();
     expect(w2 == 320 && h2 == 240, fmt::format("resized window {}x{}", w2, h2));
     expect(!IsFullscreen(), "fullscreen");
-    expect(ui::UserInterface::Get().KeyName(ui::KeyA) == "a", "key name of A");
-    expect(ui::UserInterface::Get().KeyName(ui::KeyShift).empty(), "key name of Shift");
+    expect(ui::UserInterface::Get().Input().KeyName(ui::KeyA) == "a", "key name of A");
+    expect(ui::UserInterface::Get().Input().KeyName(ui::KeyShift).empty(), "key name of Shift");
     const MonitorType* m = Monitor();
     expect(m != nullptr && m->Size().first == 1920 && m->Size().second == 1080, "monitor size");
     std::vector<const MonitorType*> all;
