@@ -35,6 +35,11 @@ try {
     }
     throw new Error(`never reached: ${what}`);
   };
+  // Every call waits for the game thread's next tick, so n calls let at
+  // least n ticks pass, however slowly the frames come.
+  const waitTicks = async (n) => {
+    for (let i = 0; i < n; i++) await ui();
+  };
   const waitForScreen = (scene) => waitFor(scene, async () => {
     const u = await ui();
     return u.scene === scene && !u.transitioning;
@@ -112,8 +117,8 @@ try {
     check(result.victory === true && result.lives_remaining === 20 && result.stars_awarded === 3 &&
           result.waves_completed === s.total_waves && result.score > 0, 'match_result of stage 1',
           JSON.stringify(result));
-    check(s.towers.length === 1 && s.towers[0].level > 0 && s.towers[0].kills > 0, 'the Overture grew and fought',
-          JSON.stringify(s.towers));
+    check(s.towers.length === 1 && s.towers[0].level > 0 && s.towers[0].kills === result.enemies_killed &&
+          result.enemies_killed > 0, 'the Overture grew and killed every enemy once', JSON.stringify(s.towers));
     check(JSON.stringify(s.blockers?.map((b) => [b.id, b.kind])) === JSON.stringify([['endscreen', 'terminal']]),
           'the report is the one blocker', JSON.stringify(s.blockers));
     return result;
@@ -266,10 +271,10 @@ try {
   check(JSON.stringify((await hubState()).stage) ===
         JSON.stringify({ id: 1, name: 'Grid Alpha', status: 'CLEARED', best, top: 'NORMAL', stars: 3 }),
         'the hub shows stage 1 cleared with its best and three stars', JSON.stringify(await hubState()));
-  await sleep(800); // the hub's fade-in, for the picture
+  await waitTicks(20); // past the fade from the report and the hub's own, for the picture
   frame = await screenshot(session, 'hub_stage1_cleared');
   // The progress card's star row, 14 apart around (968, 177): three lit.
-  const lit = (r, g, b) => r > 140 && Math.abs(r - g) < 30 && b < 60;
+  const lit = (r, g, b) => r > 200 && g > 200 && b < 60;
   check([954, 968, 982].every((x) => near(x - 3, 174, 7, 7, lit)), 'three stars lit on the progress card');
 
   // Escape: the PLAY grid counts the clear and opens MULTIPLAYER.
@@ -280,7 +285,7 @@ try {
         'the grid after the clear', JSON.stringify(cards));
   check((await ui()).items.some((i) => i.label === 'MULTIPLAYER' && i.kind === 'card'), 'MULTIPLAYER clickable');
   if (process.env.LANTERNQUILL_SHOTS) { // a picture for a person, once the cards have slid in
-    await sleep(500);
+    await waitTicks(30);
     await screenshot(session, 'hub_grid_after_clear');
   }
 

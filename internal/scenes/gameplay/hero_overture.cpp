@@ -330,13 +330,12 @@ bool Scene::applyOrbitalHit(Tower *t, OrbitalProjectile *o, Enemy *e) {
         applyDamageOverTimeLethalRule(*other);
     }
   }
+  // The kill itself (its count and the hero's two points) is credited once,
+  // by the death's settlement with the enemy's leading damage source.
   if (e->Health <= 0 && !e->Dead) {
     e->Dead = true;
     e->OvertureKillCredit = true;
     addMomentum(t, kKillMomentum);
-    ++t->TotalKills;
-    ++t->HeroKills;
-    t->HeroXPEarned += 2;
   }
   if (o->ChainCount <= 0)
     return false;

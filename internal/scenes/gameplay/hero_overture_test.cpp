@@ -160,6 +160,10 @@ TEST_F(OvertureTest, AnOrbitalKillIsCreditedOnceAndFeedsMomentum) {
   EXPECT_TRUE(e->Dead);
   EXPECT_TRUE(e->OvertureKillCredit);
   EXPECT_DOUBLE_EQ(hero->HeroMomentum, 100);
+  // The death settles the kill: one enemy, one kill, however it died.
+  scene->handleDeadEnemy(e);
+  EXPECT_EQ(scene->enemiesKilled, 1);
+  EXPECT_EQ(hero->TotalKills, 1);
   EXPECT_EQ(hero->HeroKills, 1);
   EXPECT_EQ(hero->HeroXPEarned,
             1 + 2); // a point per 100 damage dealt, two for the kill

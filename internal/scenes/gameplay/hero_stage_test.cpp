@@ -20,6 +20,7 @@ using testing::HeroSaves;
 struct stageRun {
   GameState state = GameState::Playing;
   std::int64_t lives = 0, startingLives = 0, upgrades = 0, launches = 0;
+  std::int64_t enemiesKilled = 0, heroKills = 0, towerKills = 0;
   std::uint64_t armedAllocations = 0;
   std::string digest;
   std::vector<std::pair<std::string, std::int64_t>> storedXP;
@@ -86,6 +87,9 @@ stageRun playStageOne(std::int64_t workers) {
   run.state = scene->state;
   run.lives = scene->lives;
   run.launches = hero->HeroLaunchCount;
+  run.enemiesKilled = scene->enemiesKilled;
+  run.heroKills = hero->HeroKills;
+  run.towerKills = hero->TotalKills;
   run.digest = scene->MCPStateDigest();
   run.storedXP = saves.added;
   scene->OnExit();
@@ -105,6 +109,10 @@ TEST_F(HeroStageOne,
   EXPECT_EQ(one.lives, 20);
   EXPECT_GT(one.upgrades, 0);
   EXPECT_GT(one.launches, 0);
+  // The hero alone killed every enemy, each once.
+  EXPECT_GT(one.enemiesKilled, 0);
+  EXPECT_EQ(one.heroKills, one.enemiesKilled);
+  EXPECT_EQ(one.towerKills, one.enemiesKilled);
   EXPECT_EQ(one.armedAllocations, 0u);
   ASSERT_EQ(one.storedXP.size(), 1u);
   EXPECT_EQ(one.storedXP[0].first, "hero_overture");
