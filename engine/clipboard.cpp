@@ -4,6 +4,8 @@
 
 namespace engine {
 
-base::Status SetClipboardText(const std::string& text) { return ui::UserInterface::Get().SetClipboardText(text); }
+base::Status SetClipboardText(const std::string& text) {
+  return ui::UserInterface::Get().Native().SetClipboardText(text);
+}
 
 }  // namespace engine

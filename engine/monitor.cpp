@@ -37,11 +37,11 @@ const std::string& MonitorType::Name() const { return monitor_->Name(); }
 double MonitorType::DeviceScaleFactor() const { return monitor_->DeviceScaleFactor(); }
 std::pair<int64_t, int64_t> MonitorType::Size() const { return monitor_->Size(); }
 
-const MonitorType* Monitor() { return recordOf(ui::UserInterface::Get().GetMonitor()); }
+const MonitorType* Monitor() { return recordOf(ui::UserInterface::Get().Monitors().GetMonitor()); }
 
 std::vector<const MonitorType*>& AppendMonitors(std::vector<const MonitorType*>& monitors) {
   std::vector<const ui::Monitor*> engineMonitors;
-  ui::UserInterface::Get().AppendMonitors(engineMonitors);
+  ui::UserInterface::Get().Monitors().AppendMonitors(engineMonitors);
   for (const ui::Monitor* m : engineMonitors) monitors.push_back(recordOf(m));
   return monitors;
 }

@@ -36,14 +36,14 @@ void SetWindowSize(int64_t width, int64_t height) {
   theUI().GetWindow().SetSize(width, height);
 }
 
-void SetFullscreen(bool fullscreen) { theUI().SetFullscreen(fullscreen); }
-bool IsFullscreen() { return theUI().IsFullscreen(); }
-bool IsFocused() { return theUI().IsFocused(); }
+void SetFullscreen(bool fullscreen) { theUI().Native().SetFullscreen(fullscreen); }
+bool IsFullscreen() { return theUI().Native().IsFullscreen(); }
+bool IsFocused() { return theUI().Native().IsFocused(); }
 void SetRunnableOnUnfocused(bool runnable) { theUI().SetRunnableOnUnfocused(runnable); }
 bool IsRunnableOnUnfocused() { return theUI().IsRunnableOnUnfocused(); }
 
 void initializeWindowPositionIfNeeded(int64_t width, int64_t height) {
-  const ui::Monitor* m = theUI().GetMonitor();
+  const ui::Monitor* m = theUI().Monitors().GetMonitor();
   auto [mw, mh] = m->Size();
   auto [x, y] = ui::InitialWindowPosition(mw, mh, width, height);
   theUI().GetWindow().SetPosition(x, y);

@@ -89,7 +89,7 @@ base::Result<bool> context::updateAndDraw(graphicsdriver::Graphics* graphics, in
     ui.incrementTick();
   }
 
-  if (base::Status s = ui.updateIconIfNeeded(); !s) return std::unexpected(s.error());
+  if (base::Status s = ui.Native().updateIconIfNeeded(); !s) return std::unexpected(s.error());
   return drawGame(graphics, ui);
 }
 
@@ -224,7 +224,7 @@ namespace engine::ui {
 bool UserInterface::runInFrame(const std::function<void()>& f) { return context_->runInFrame(f); }
 
 std::pair<double, double> UserInterface::LogicalPositionToClientPositionInNativePixels(double x, double y) {
-  const Monitor* m = GetMonitor();
+  const Monitor* m = monitors_.GetMonitor();
   double scale = m != nullptr ? m->DeviceScaleFactor() : 1;
   return context_->logicalPositionToClientPosition(x, y, scale);
 }

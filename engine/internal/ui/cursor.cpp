@@ -112,7 +112,7 @@ CursorMode CursorControl::GetCursorMode() {
   if (!ui_.isRunning()) return getInitCursorMode();
   CursorMode mode = getInitCursorMode();
   ui_.onMainThreadWhileRunning([&] {
-    int m = glfwGetInputMode(ui_.window_, GLFW_CURSOR);
+    int m = glfwGetInputMode(ui_.Native().handle(), GLFW_CURSOR);
     if (base::Status s = takeGLFWError(); !s) {
       // The last mode applied stands.
       ui_.setError(s.error());
@@ -132,8 +132,8 @@ void CursorControl::SetCursorMode(CursorMode mode) {
                    [&]() -> base::Status {
                      if (mode == getInitCursorMode()) return {};
                      auto apply = [&] {
-                       glfwSetInputMode(ui_.window_, GLFW_CURSOR, glfwMode);
-                       if (mode == CursorModeVisible) glfwSetCursor(ui_.window_, platformCursor());
+                       glfwSetInputMode(ui_.Native().handle(), GLFW_CURSOR, glfwMode);
+                       if (mode == CursorModeVisible) glfwSetCursor(ui_.Native().handle(), platformCursor());
                      };
                      if (base::Status s = glfwCall(apply); !s) return s;
                      setInitCursorMode(mode);
@@ -149,7 +149,7 @@ void CursorControl::SetCursorShape(CursorShape shape) {
                    [&]() -> base::Status {
                      // A custom image stays until it is cleared.
                      if (customCursor_ != nullptr) return {};
-                     return glfwCall([&] { glfwSetCursor(ui_.window_, standardCursors_[shape]); });
+                     return glfwCall([&] { glfwSetCursor(ui_.Native().handle(), standardCursors_[shape]); });
                    });
 }
 
@@ -167,9 +167,9 @@ bool CursorControl::SetCursorImage(const NRGBAImage* image, int64_t hotspotX, in
 
   bool ok = false;
   ui_.onMainThreadWhileRunning([&] {
-    if (ui_.window_ == nullptr) return;
+    if (ui_.Native().handle() == nullptr) return;
     if (image == nullptr) {
-      if (!glfwCall([&] { glfwSetCursor(ui_.window_, standardCursors_[GetCursorShape()]); })) return;
+      if (!glfwCall([&] { glfwSetCursor(ui_.Native().handle(), standardCursors_[GetCursorShape()]); })) return;
       customCursor_ = nullptr;
       ok = true;
       return;
@@ -186,7 +186,7 @@ bool CursorControl::SetCursorImage(const NRGBAImage* image, int64_t hotspotX, in
       if (!takeGLFWError() || cursor == nullptr) return;
       created = true;
     }
-    if (!glfwCall([&] { glfwSetCursor(ui_.window_, cursor); })) {
+    if (!glfwCall([&] { glfwSetCursor(ui_.Native().handle(), cursor); })) {
       if (created) glfwDestroyCursor(cursor);
       return;
     }

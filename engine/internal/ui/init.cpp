@@ -29,10 +29,10 @@ bool headlessEnabled() {
 base::Status UserInterface::init() {
   if (headlessEnabled()) {
     theMonitors().installHeadless();
-    setInitMonitor(theMonitors().primaryMonitor());
+    monitors_.setInitialMonitor(theMonitors().primaryMonitor());
     return {};
   }
-  if (base::Status s = initializePlatform(); !s) return s;
+  if (base::Status s = native_.initializePlatform(); !s) return s;
   if (base::Status s = initializeGLFW(); !s) return s;
 
   monitorCallbackTarget = this;
@@ -42,7 +42,7 @@ base::Status UserInterface::init() {
       u->setError(s.error());
       return;
     }
-    u->invalidateWindowDisplayState();
+    u->Monitors().invalidateDisplayState();
   });
   return takeGLFWError();
 }
@@ -55,25 +55,17 @@ base::Status UserInterface::initializeGLFW() {
   if (base::Status s = takeGLFWError(); !s) return s;
   if (base::Status s = theMonitors().update(); !s) return s;
 
-  base::Result<const Monitor*> m = initialMonitorByOS();
+  base::Result<const Monitor*> m = native_.initialMonitorByOS();
   if (!m) return std::unexpected(m.error());
   const Monitor* monitor = *m != nullptr ? *m : theMonitors().primaryMonitor();
   if (monitor == nullptr) return base::Fail("ui: no monitor was found at initializeGLFW");
-  setInitMonitor(monitor);
+  monitors_.setInitialMonitor(monitor);
 
   return cursor_.createStandardCursors();
 }
 
 base::Status UserInterface::initOnMainThread(const RunOptions& options) {
-  setApplePressAndHoldEnabled(options.ApplePressAndHoldEnabled);
-
-  glfwWindowHint(GLFW_AUTO_ICONIFY, GLFW_FALSE);
-  // Hidden until the first frame update has run.
-  glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-  glfwWindowHintString(GLFW_X11_CLASS_NAME, options.X11ClassName.c_str());
-  glfwWindowHintString(GLFW_X11_INSTANCE_NAME, options.X11InstanceName.c_str());
-  glfwWindowHint(GLFW_TRANSPARENT_FRAMEBUFFER, options.ScreenTransparent ? GLFW_TRUE : GLFW_FALSE);
-  if (base::Status s = takeGLFWError(); !s) return s;
+  if (base::Status s = native_.setCreationHints(options); !s) return s;
 
   graphicsDriverCreatorImpl creator;
   base::Result<ChosenDriver> chosen = newGraphicsDriver(creator, options.GraphicsLibrary);
@@ -82,38 +74,12 @@ base::Status UserInterface::initOnMainThread(const RunOptions& options) {
   driver_.setGraphicsLibrary(chosen->library);
   driver_.graphicsDriver()->SetTransparent(options.ScreenTransparent);
 
-  WindowResizingMode resizingMode;
-  {
-    std::shared_lock lock(m_);
-    resizingMode = windowResizingMode_;
-  }
-  glfwWindowHint(GLFW_RESIZABLE, resizingMode == WindowResizingModeEnabled ? GLFW_TRUE : GLFW_FALSE);
-  glfwWindowHint(GLFW_FLOATING, isInitWindowFloating() ? GLFW_TRUE : GLFW_FALSE);
-  initUnfocused_ = options.InitUnfocused;
-  glfwWindowHint(GLFW_FOCUS_ON_SHOW, options.InitUnfocused ? GLFW_FALSE : GLFW_TRUE);
-#ifdef GLFW_MOUSE_PASSTHROUGH
-  glfwWindowHint(GLFW_MOUSE_PASSTHROUGH, isInitWindowMousePassthrough() ? GLFW_TRUE : GLFW_FALSE);
-#endif
-  if (const char* wayland = std::getenv("WAYLAND_DISPLAY"); wayland != nullptr && *wayland != '\0') {
-    glfwWindowHint(GLFW_VISIBLE, GLFW_TRUE);
-  }
-  if (base::Status s = takeGLFWError(); !s) return s;
-
-  if (base::Status s = createWindow(); !s) return s;
-  if (isInitWindowMaximized()) {
-    if (base::Status s = glfwCall([&] { glfwMaximizeWindow(window_); }); !s) return s;
-  }
-  if (base::Status s = setWindowResizingModeForOS(resizingMode); !s) return s;
-
+  if (base::Status s = native_.create(options); !s) return s;
   // The OpenGL driver draws with the window's context.
-  if (auto* gl = dynamic_cast<opengl::Graphics*>(driver_.graphicsDriver())) gl->SetGLFWWindow(window_);
+  if (auto* gl = dynamic_cast<opengl::Graphics*>(driver_.graphicsDriver())) gl->SetGLFWWindow(native_.handle());
 
-  for (auto reg : {&UserInterface::registerWindowCloseCallback, &UserInterface::registerWindowContentScaleCallback,
-                   &UserInterface::registerWindowFramebufferSizeCallback}) {
-    if (base::Status s = (this->*reg)(); !s) return s;
-  }
-  if (base::Status s = input_.registerCallbacks(window_); !s) return s;
-  return registerWindowPosCallback();
+  if (base::Status s = native_.registerCallbacks(); !s) return s;
+  return input_.registerCallbacks(native_.handle());
 }
 
 }  // namespace engine::ui

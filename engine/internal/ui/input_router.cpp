@@ -96,7 +96,7 @@ base::Status InputRouter::updateForFrameOnMainThread(double outsideWidth, double
                                                      double deviceScaleFactor) {
   std::unique_lock lock(m_);
   int width = 0, height = 0;
-  glfwGetWindowSize(ui_.window_, &width, &height);
+  glfwGetWindowSize(ui_.Native().handle(), &width, &height);
   if (base::Status s = takeGLFWError(); !s) return s;
 
   // A saved position is applied at most once.
@@ -111,7 +111,7 @@ base::Status InputRouter::updateForFrameOnMainThread(double outsideWidth, double
   double cx, cy;
   if (std::isnan(savedCursorX_) || std::isnan(savedCursorY_)) {
     double x = 0, y = 0;
-    glfwGetCursorPos(ui_.window_, &x, &y);
+    glfwGetCursorPos(ui_.Native().handle(), &x, &y);
     if (base::Status s = takeGLFWError(); !s) return s;
     x = positionBetweenExtents(x, width, outsideWidth);
     y = positionBetweenExtents(y, height, outsideHeight);
@@ -120,7 +120,7 @@ base::Status InputRouter::updateForFrameOnMainThread(double outsideWidth, double
     auto [x, y] = ui_.context_->logicalPositionToClientPosition(savedCursorX_, savedCursorY_, deviceScaleFactor);
     x = positionBetweenExtents(x, outsideWidth, width);
     y = positionBetweenExtents(y, outsideHeight, height);
-    if (base::Status s = glfwCall([&] { glfwSetCursorPos(ui_.window_, x, y); }); !s) return s;
+    if (base::Status s = glfwCall([&] { glfwSetCursorPos(ui_.Native().handle(), x, y); }); !s) return s;
     cx = savedCursorX_;
     cy = savedCursorY_;
   }
@@ -131,7 +131,7 @@ base::Status InputRouter::updateForFrameOnMainThread(double outsideWidth, double
     liveCursorY_ = cy;
   }
 
-  int state = glfwGetMouseButton(ui_.window_, GLFW_MOUSE_BUTTON_LEFT);
+  int state = glfwGetMouseButton(ui_.Native().handle(), GLFW_MOUSE_BUTTON_LEFT);
   if (base::Status s = takeGLFWError(); !s) return s;
   reconcilePrimaryMouseButtonState(inputState_, ui_.Tick(), state == GLFW_PRESS, [this] { return ui_.inputTime(); });
   // Controllers are polled here because only the main thread may ask GLFW.

@@ -95,7 +95,7 @@ base::Status UserInterface::loopGame() {
   graphicscommand::Terminate();
 
   auto teardown = [&] {
-    cursor_.release(window_);
+    cursor_.release(native_.handle());
     glfwTerminate();
     if (base::Status s = takeGLFWError(); !s) result = std::unexpected(joinErrors(result.error(), s.error()));
     terminated_.store(true);
@@ -124,20 +124,15 @@ base::Status UserInterface::updateGame() {
       return;
     }
     outside = *r;
-    if (cachedDeviceScale_ == 0 || outside.width != cachedScaleOutsideWidth_ ||
-        outside.height != cachedScaleOutsideHeight_) {
+    if (!monitors_.deviceScaleKnownFor(outside.width, outside.height)) {
       int64_t mt = steadyNanoseconds();
-      base::Result<const Monitor*> m = currentMonitor();
-      if (!m) {
-        stepResult = std::unexpected(m.error());
+      if (base::Status s = monitors_.refreshDeviceScale(outside.width, outside.height); !s) {
+        stepResult = s;
         return;
       }
-      cachedDeviceScale_ = (*m)->DeviceScaleFactor();
-      cachedScaleOutsideWidth_ = outside.width;
-      cachedScaleOutsideHeight_ = outside.height;
       monitorDuration = steadyNanoseconds() - mt;
     }
-    deviceScale = cachedDeviceScale_;
+    deviceScale = monitors_.deviceScale();
   };
 
   int64_t callStart = steadyNanoseconds();
@@ -171,31 +166,15 @@ base::Status UserInterface::updateGame() {
   return {};
 }
 
-base::Result<UserInterface::outsideSizeResult> UserInterface::update() {
+base::Result<outsideSizeResult> UserInterface::update() {
   if (std::optional<base::Error> err = error()) return std::unexpected(*err);
 
-  int shouldClose = glfwWindowShouldClose(window_);
+  int shouldClose = glfwWindowShouldClose(native_.handle());
   if (base::Status s = takeGLFWError(); !s) return std::unexpected(s.error());
   if (shouldClose) return std::unexpected(RegularTermination());
 
-  if (isInitFullscreen() && bufferOnceSwapped_) {
-    if (base::Status s = setFullscreen(true); !s) return std::unexpected(s.error());
-    setInitFullscreen(false);
-  }
-  if (bufferOnceSwapped_ && !darwinInitDone_) {
-    darwinInitDone_ = true;
-    bool decorated = isInitWindowDecorated();
-    if (base::Status s = glfwCall([&] { glfwSetWindowAttrib(window_, GLFW_DECORATED, decorated); }); !s) {
-      return std::unexpected(s.error());
-    }
-  }
-  if (bufferOnceSwapped_ && !showWindowDone_) {
-    showWindowDone_ = true;
-    auto show = [&] {
-      glfwShowWindow(window_);
-      if (!initUnfocused_) glfwFocusWindow(window_);
-    };
-    if (base::Status s = glfwCall(show); !s) return std::unexpected(s.error());
+  if (bufferOnceSwapped_) {
+    if (base::Status s = native_.finishFirstFrame(); !s) return std::unexpected(s.error());
   }
   if (!fpsModeInited_) {
     FPSModeType mode;
@@ -221,9 +200,9 @@ base::Result<UserInterface::outsideSizeResult> UserInterface::update() {
   // no frames, events still polled.
   while (true) {
     if (IsRunnableOnUnfocused() || !bufferOnceSwapped_) break;
-    int visible = glfwGetWindowAttrib(window_, GLFW_VISIBLE);
-    int focusedNow = glfwGetWindowAttrib(window_, GLFW_FOCUSED);
-    int closing = glfwWindowShouldClose(window_);
+    int visible = glfwGetWindowAttrib(native_.handle(), GLFW_VISIBLE);
+    int focusedNow = glfwGetWindowAttrib(native_.handle(), GLFW_FOCUSED);
+    int closing = glfwWindowShouldClose(native_.handle());
     if (base::Status s = takeGLFWError(); !s) return std::unexpected(s.error());
     if (!visible || focusedNow || closing) break;
     if (base::Status s = suspendAudio(); !s) return std::unexpected(s.error());
@@ -232,39 +211,14 @@ base::Result<UserInterface::outsideSizeResult> UserInterface::update() {
   }
   if (base::Status s = resumeAudio(); !s) return std::unexpected(s.error());
 
-  int focusedAttrib = glfwGetWindowAttrib(window_, GLFW_FOCUSED);
+  int focusedAttrib = glfwGetWindowAttrib(native_.handle(), GLFW_FOCUSED);
   if (base::Status s = takeGLFWError(); !s) return std::unexpected(s.error());
   focused_.store(focusedAttrib == GLFW_TRUE);
 
   int64_t outsideStart = steadyNanoseconds();
-  base::Result<outsideSizeResult> size = outsideSize();
+  base::Result<outsideSizeResult> size = native_.outsideSize();
   lastOutsideSizeDuration_ = steadyNanoseconds() - outsideStart;
   return size;
-}
-
-base::Result<UserInterface::outsideSizeResult> UserInterface::outsideSize() {
-  base::Result<bool> fullscreen = isFullscreen();
-  if (!fullscreen) return std::unexpected(fullscreen.error());
-  base::Result<bool> native = isNativeFullscreen();
-  if (!native) return std::unexpected(native.error());
-
-  if (*fullscreen && !*native) {
-    base::Result<const Monitor*> m = currentMonitor();
-    if (!m) return std::unexpected(m.error());
-    if (*m == nullptr) return outsideSizeResult{};
-    auto [w, h] = (*m)->Size();
-    return outsideSizeResult{static_cast<double>(w), static_cast<double>(h)};
-  }
-  int iconified = glfwGetWindowAttrib(window_, GLFW_ICONIFIED);
-  if (base::Status s = takeGLFWError(); !s) return std::unexpected(s.error());
-  if (iconified == GLFW_TRUE) {
-    return outsideSizeResult{static_cast<double>(origWindowWidthInDIP_), static_cast<double>(origWindowHeightInDIP_)};
-  }
-  int w = 0, h = 0;
-  glfwGetWindowSize(window_, &w, &h);
-  if (base::Status s = takeGLFWError(); !s) return std::unexpected(s.error());
-  if (base::Result<const Monitor*> m = currentMonitor(); !m) return std::unexpected(m.error());
-  return outsideSizeResult{static_cast<double>(w), static_cast<double>(h)};
 }
 
 base::Status UserInterface::setFPSMode(FPSModeType mode) {
@@ -279,12 +233,49 @@ base::Status UserInterface::setFPSMode(FPSModeType mode) {
 
   int sticky = mode == FPSModeVsyncOffMinimum ? GLFW_FALSE : GLFW_TRUE;
   auto setSticky = [&] {
-    glfwSetInputMode(window_, GLFW_STICKY_MOUSE_BUTTONS, sticky);
-    glfwSetInputMode(window_, GLFW_STICKY_KEYS, sticky);
+    glfwSetInputMode(native_.handle(), GLFW_STICKY_MOUSE_BUTTONS, sticky);
+    glfwSetInputMode(native_.handle(), GLFW_STICKY_KEYS, sticky);
   };
   if (base::Status s = glfwCall(setSticky); !s) return s;
   graphicscommand::SetVsyncEnabled(mode == FPSModeVsyncOn, driver_.graphicsDriver());
   return {};
+}
+
+bool UserInterface::IsRunnableOnUnfocused() {
+  std::shared_lock lock(m_);
+  return runnableOnUnfocused_;
+}
+
+void UserInterface::SetRunnableOnUnfocused(bool runnable) {
+  std::unique_lock lock(m_);
+  runnableOnUnfocused_ = runnable;
+}
+
+FPSModeType UserInterface::FPSMode() {
+  std::unique_lock lock(m_);
+  return fpsMode_;
+}
+
+void UserInterface::SetFPSMode(FPSModeType mode) {
+  auto record = [&] {
+    std::unique_lock lock(m_);
+    fpsMode_ = mode;
+  };
+  changeWindow(record, [&]() -> base::Status {
+    // Until the loop applies its first mode, the mode is only recorded.
+    if (!fpsModeInited_) {
+      record();
+      return {};
+    }
+    return setFPSMode(mode);
+  });
+}
+
+void UserInterface::ScheduleFrame() {
+  if (!isRunning()) return;
+  // Allowed from any thread: wakes a loop that waits for events.
+  glfwPostEmptyEvent();
+  if (base::Status s = takeGLFWError(); !s) setError(s.error());
 }
 
 }  // namespace engine::ui

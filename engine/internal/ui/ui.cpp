@@ -37,6 +37,17 @@ void UserInterface::setError(base::Error err) {
   if (!err_) err_ = std::move(err);
 }
 
+bool UserInterface::onMainThreadWhileRunning(const std::function<void()>& f) {
+  bool ran = false;
+  auto task = [&] {
+    if (terminated_.load()) return;
+    f();
+    ran = true;
+  };
+  mainThread_->Call(task);
+  return ran;
+}
+
 InputTime UserInterface::inputTime() {
   InputTime t = inputTime_.fetch_add(1) + 1;
   if (Subtick(t) == 0) base::Fatal("ui: too many input events in a tick");

@@ -4,6 +4,7 @@
 
 #include "base/fatal.h"
 #include "engine/internal/ui/glfw.h"
+#include "engine/internal/ui/native_window.h"
 #include "engine/internal/ui/ui.h"
 
 namespace engine::ui {
@@ -13,110 +14,114 @@ using Point = std::pair<int64_t, int64_t>;
 
 }  // namespace
 
-bool glfwWindow::IsClosingHandled() { return ui_->isWindowClosingHandled(); }
+bool glfwWindow::IsClosingHandled() { return w_->isWindowClosingHandled(); }
 
-void glfwWindow::SetClosingHandled(bool handled) { ui_->setWindowClosingHandled(handled); }
+void glfwWindow::SetClosingHandled(bool handled) { w_->setWindowClosingHandled(handled); }
 
 bool glfwWindow::IsDecorated() {
-  return ui_->readWindow(false, [&] { return ui_->isInitWindowDecorated(); },
-                         [&] { return windowAttribute(ui_->window_, GLFW_DECORATED); });
+  return ui_->readWindow(
+      false, [&] { return w_->isInitWindowDecorated(); }, [&] { return windowAttribute(w_->window_, GLFW_DECORATED); });
 }
 
 void glfwWindow::SetDecorated(bool decorated) {
-  ui_->changeWindow([&] { ui_->setInitWindowDecorated(decorated); },
-                    [&] { return ui_->setWindowDecorated(decorated); });
+  ui_->changeWindow([&] { w_->setInitWindowDecorated(decorated); }, [&] { return w_->setWindowDecorated(decorated); });
 }
 
 bool glfwWindow::IsFloating() {
-  return ui_->readWindow(false, [&] { return ui_->isInitWindowFloating(); },
-                         [&] { return windowAttribute(ui_->window_, GLFW_FLOATING); });
+  return ui_->readWindow(
+      false, [&] { return w_->isInitWindowFloating(); }, [&] { return windowAttribute(w_->window_, GLFW_FLOATING); });
 }
 
 void glfwWindow::SetFloating(bool floating) {
-  ui_->changeWindow([&] { ui_->setInitWindowFloating(floating); }, [&] { return ui_->setWindowFloating(floating); });
+  ui_->changeWindow([&] { w_->setInitWindowFloating(floating); }, [&] { return w_->setWindowFloating(floating); });
 }
 
 bool glfwWindow::IsMousePassthrough() {
-  return ui_->readWindow(false, [&] { return ui_->isInitWindowMousePassthrough(); }, [&]() -> base::Result<bool> {
+  return ui_->readWindow(
+      false, [&] { return w_->isInitWindowMousePassthrough(); },
+      [&]() -> base::Result<bool> {
 #ifdef GLFW_MOUSE_PASSTHROUGH
-    return windowAttribute(ui_->window_, GLFW_MOUSE_PASSTHROUGH);
+        return windowAttribute(w_->window_, GLFW_MOUSE_PASSTHROUGH);
 #else
-    return false;
+        return false;
 #endif
-  });
+      });
 }
 
 void glfwWindow::SetMousePassthrough(bool enabled) {
-  ui_->changeWindow([&] { ui_->setInitWindowMousePassthrough(enabled); },
-                    [&] { return ui_->setWindowMousePassthrough(enabled); });
+  ui_->changeWindow([&] { w_->setInitWindowMousePassthrough(enabled); },
+                    [&] { return w_->setWindowMousePassthrough(enabled); });
 }
 
 WindowResizingMode glfwWindow::ResizingMode() {
   if (ui_->isTerminated()) return WindowResizingModeDisabled;
-  std::shared_lock lock(ui_->m_);
-  return ui_->windowResizingMode_;
+  std::shared_lock lock(w_->m_);
+  return w_->windowResizingMode_;
 }
 
 void glfwWindow::SetResizingMode(WindowResizingMode mode) {
   ui_->changeWindow(
       [&] {
-        std::unique_lock lock(ui_->m_);
-        ui_->windowResizingMode_ = mode;
+        std::unique_lock lock(w_->m_);
+        w_->windowResizingMode_ = mode;
       },
-      [&] { return ui_->setWindowResizingMode(mode); });
+      [&] { return w_->setWindowResizingMode(mode); });
 }
 
 bool glfwWindow::IsMaximized() {
-  return ui_->readWindow(false, [&] { return ui_->isInitWindowMaximized(); }, [&]() -> base::Result<bool> {
-    if (ResizingMode() != WindowResizingModeEnabled) return false;
-    return ui_->isWindowMaximized();
-  });
+  return ui_->readWindow(
+      false, [&] { return w_->isInitWindowMaximized(); },
+      [&]() -> base::Result<bool> {
+        if (ResizingMode() != WindowResizingModeEnabled) return false;
+        return w_->isWindowMaximized();
+      });
 }
 
 void glfwWindow::Maximize() {
   // A window that may not be resized, or has a largest size, is never maximized.
   if (ResizingMode() != WindowResizingModeEnabled) return;
   if (Limits l = SizeLimits(); l.maxWidth != -1 || l.maxHeight != -1) return;
-  ui_->changeWindow([&] { ui_->setInitWindowMaximized(true); }, [&] { return ui_->maximizeWindow(); });
+  ui_->changeWindow([&] { w_->setInitWindowMaximized(true); }, [&] { return w_->maximizeWindow(); });
 }
 
 bool glfwWindow::IsMinimized() {
-  return ui_->readWindow(false, [] { return false; }, [&] { return windowAttribute(ui_->window_, GLFW_ICONIFIED); });
+  return ui_->readWindow(
+      false, [] { return false; }, [&] { return windowAttribute(w_->window_, GLFW_ICONIFIED); });
 }
 
 void glfwWindow::Minimize() {
-  ui_->changeWindow([] {}, [&] { return ui_->iconifyWindow(); });
+  ui_->changeWindow([] {}, [&] { return w_->iconifyWindow(); });
 }
 
 void glfwWindow::Restore() {
   if (Limits l = SizeLimits(); l.maxWidth != -1 || l.maxHeight != -1) return;
-  ui_->changeWindow([] {}, [&] { return glfwCall([&] { glfwRestoreWindow(ui_->window_); }); });
+  ui_->changeWindow([] {}, [&] { return glfwCall([&] { glfwRestoreWindow(w_->window_); }); });
 }
 
 void glfwWindow::RequestAttention() {
-  ui_->changeWindow([] {}, [&] { return glfwCall([&] { glfwRequestWindowAttention(ui_->window_); }); });
+  ui_->changeWindow([] {}, [&] { return glfwCall([&] { glfwRequestWindowAttention(w_->window_); }); });
 }
 
 void glfwWindow::SetMonitor(const Monitor* monitor) {
   if (monitor == nullptr) base::Fatal("ui: monitor cannot be nil at SetMonitor");
-  ui_->changeWindow([&] { ui_->setInitMonitor(monitor); }, [&] { return ui_->setWindowMonitor(monitor); });
+  ui_->changeWindow([&] { ui_->Monitors().setInitialMonitor(monitor); }, [&] { return w_->setWindowMonitor(monitor); });
 }
 
 std::pair<int64_t, int64_t> glfwWindow::Position() {
   return ui_->readWindow(
       Point{0, 0}, []() -> Point { base::Fatal("ui: WindowPosition can't be called before the main loop starts"); },
       [&]() -> base::Result<Point> {
-        base::Result<bool> fullscreen = ui_->isFullscreen();
+        base::Result<bool> fullscreen = w_->isFullscreen();
         if (!fullscreen) return std::unexpected(fullscreen.error());
-        int64_t x = ui_->origWindowPosX_, y = ui_->origWindowPosY_;
+        int64_t x = w_->origWindowPosX_, y = w_->origWindowPosY_;
         if (!*fullscreen) {
           int wx = 0, wy = 0;
-          glfwGetWindowPos(ui_->window_, &wx, &wy);
+          glfwGetWindowPos(w_->window_, &wx, &wy);
           if (base::Status s = takeGLFWError(); !s) return std::unexpected(s.error());
           x = wx;
           y = wy;
         }
-        base::Result<const Monitor*> m = ui_->currentMonitor();
+        base::Result<const Monitor*> m = ui_->Monitors().current();
         if (!m) return std::unexpected(m.error());
         // Screen coordinates are device-independent pixels here.
         return Point{x - (*m)->boundsInGLFWPixels().Min.X, y - (*m)->boundsInGLFWPixels().Min.Y};
@@ -124,53 +129,58 @@ std::pair<int64_t, int64_t> glfwWindow::Position() {
 }
 
 void glfwWindow::SetPosition(int64_t x, int64_t y) {
-  ui_->changeWindow([&] { ui_->setInitWindowPositionInDIP(x, y); }, [&]() -> base::Status {
-    base::Result<const Monitor*> m = ui_->currentMonitor();
-    if (!m) return std::unexpected(m.error());
-    return ui_->setWindowPositionInDIP(x, y, *m);
-  });
+  ui_->changeWindow([&] { w_->setInitWindowPositionInDIP(x, y); },
+                    [&]() -> base::Status {
+                      base::Result<const Monitor*> m = ui_->Monitors().current();
+                      if (!m) return std::unexpected(m.error());
+                      return w_->setWindowPositionInDIP(x, y, *m);
+                    });
 }
 
 std::pair<int64_t, int64_t> glfwWindow::Size() {
   return ui_->readWindow(
       Point{0, 0},
       [&] {
-        auto [w, h] = ui_->getInitWindowSizeInDIP();
-        return ui_->adjustWindowSizeBasedOnSizeLimitsInDIP(w, h);
+        auto [w, h] = w_->getInitWindowSizeInDIP();
+        return w_->adjustWindowSizeBasedOnSizeLimitsInDIP(w, h);
       },
-      [&] { return base::Result<Point>(Point{ui_->origWindowWidthInDIP_, ui_->origWindowHeightInDIP_}); });
+      [&] {
+        return base::Result<Point>(Point{w_->origWindowWidthInDIP_, w_->origWindowHeightInDIP_});
+      });
 }
 
 void glfwWindow::SetSize(int64_t width, int64_t height) {
-  ui_->changeWindow([&] { ui_->setInitWindowSizeInDIP(width, height); }, [&]() -> base::Status {
-    if (base::Result<bool> maximized = ui_->isWindowMaximized(); !maximized) return std::unexpected(maximized.error());
-    return ui_->setWindowSizeInDIP(width, height, true);
-  });
+  ui_->changeWindow([&] { w_->setInitWindowSizeInDIP(width, height); },
+                    [&]() -> base::Status {
+                      if (base::Result<bool> maximized = w_->isWindowMaximized(); !maximized)
+                        return std::unexpected(maximized.error());
+                      return w_->setWindowSizeInDIP(width, height, true);
+                    });
 }
 
 Window::Limits glfwWindow::SizeLimits() {
-  UserInterface::sizeLimits l = ui_->getWindowSizeLimitsInDIP();
+  NativeWindow::sizeLimits l = w_->getWindowSizeLimitsInDIP();
   return {l.minWidth, l.minHeight, l.maxWidth, l.maxHeight};
 }
 
 void glfwWindow::SetSizeLimits(int64_t minWidth, int64_t minHeight, int64_t maxWidth, int64_t maxHeight) {
   if (ui_->isTerminated()) return;
-  if (!ui_->setWindowSizeLimitsInDIP({minWidth, minHeight, maxWidth, maxHeight})) return;
-  ui_->changeWindow([] {}, [&] { return ui_->updateWindowSizeLimits(); });
+  if (!w_->setWindowSizeLimitsInDIP({minWidth, minHeight, maxWidth, maxHeight})) return;
+  ui_->changeWindow([] {}, [&] { return w_->updateWindowSizeLimits(); });
 }
 
 void glfwWindow::SetIcon(std::vector<std::shared_ptr<const NRGBAImage>> images) {
   if (ui_->isTerminated()) return;
-  ui_->setIconImages(std::move(images));
+  w_->setIconImages(std::move(images));
 }
 
 void glfwWindow::SetTitle(const std::string& title) {
   if (ui_->isTerminated()) return;
   {
-    std::unique_lock lock(ui_->m_);
-    ui_->title_ = title;
+    std::unique_lock lock(w_->m_);
+    w_->title_ = title;
   }
-  ui_->changeWindow([] {}, [&] { return ui_->setWindowTitle(title); });
+  ui_->changeWindow([] {}, [&] { return w_->setWindowTitle(title); });
 }
 
 }  // namespace engine::ui

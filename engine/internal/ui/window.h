@@ -15,6 +15,7 @@
 namespace engine::ui {
 
 class Monitor;
+class NativeWindow;
 class UserInterface;
 
 class Window {
@@ -54,7 +55,7 @@ class Window {
 
 class glfwWindow final : public Window {
  public:
-  explicit glfwWindow(UserInterface* ui) : ui_(ui) {}
+  glfwWindow(UserInterface* ui, NativeWindow* window) : ui_(ui), w_(window) {}
 
   bool IsClosingHandled() override;
   bool IsDecorated() override;
@@ -84,6 +85,7 @@ class glfwWindow final : public Window {
 
  private:
   UserInterface* ui_;
+  NativeWindow* w_;
 };
 
 }  // namespace engine::ui

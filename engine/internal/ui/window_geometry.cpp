@@ -1,74 +1,69 @@
 #include <GLFW/glfw3.h>
 
+#include <chrono>
+#include <thread>
+
 #include "base/fatal.h"
 #include "engine/internal/ui/glfw.h"
+#include "engine/internal/ui/native_window.h"
 #include "engine/internal/ui/ui.h"
 
 namespace engine::ui {
 
 // --- Public operations ---
 
-bool UserInterface::IsFullscreen() {
-  return readWindow(false, [&] { return isInitFullscreen(); }, [&] { return isFullscreen(); });
+bool NativeWindow::IsFullscreen() {
+  return ui_.readWindow(
+      false, [&] { return isInitFullscreen(); }, [&] { return isFullscreen(); });
 }
 
-void UserInterface::SetFullscreen(bool fullscreen) {
+void NativeWindow::SetFullscreen(bool fullscreen) {
   // setFullscreen leaves a window already in the asked state alone.
-  changeWindow([&] { setInitFullscreen(fullscreen); }, [&] { return setFullscreen(fullscreen); });
+  ui_.changeWindow([&] { setInitFullscreen(fullscreen); }, [&] { return setFullscreen(fullscreen); });
 }
 
-bool UserInterface::IsFocused() {
-  return readWindow(false, [] { return false; }, [&] { return windowAttribute(window_, GLFW_FOCUSED); });
-}
-
-bool UserInterface::IsRunnableOnUnfocused() {
-  std::shared_lock lock(m_);
-  return runnableOnUnfocused_;
-}
-
-void UserInterface::SetRunnableOnUnfocused(bool runnable) {
-  std::unique_lock lock(m_);
-  runnableOnUnfocused_ = runnable;
-}
-
-FPSModeType UserInterface::FPSMode() {
-  std::unique_lock lock(m_);
-  return fpsMode_;
-}
-
-void UserInterface::SetFPSMode(FPSModeType mode) {
-  auto record = [&] {
-    std::unique_lock lock(m_);
-    fpsMode_ = mode;
-  };
-  changeWindow(record, [&]() -> base::Status {
-    // Until the loop applies its first mode, the mode is only recorded.
-    if (!fpsModeInited_) {
-      record();
-      return {};
-    }
-    return setFPSMode(mode);
-  });
-}
-
-void UserInterface::ScheduleFrame() {
-  if (!isRunning()) return;
-  // Allowed from any thread: wakes a loop that waits for events.
-  glfwPostEmptyEvent();
-  if (base::Status s = takeGLFWError(); !s) setError(s.error());
+bool NativeWindow::IsFocused() {
+  return ui_.readWindow(
+      false, [] { return false; }, [&] { return windowAttribute(window_, GLFW_FOCUSED); });
 }
 
 // --- Main-thread operations ---
 
-base::Result<bool> UserInterface::isFullscreen() {
-  if (window_ == nullptr || isTerminated()) base::Fatal("ui: isFullscreen can't be called before the main loop starts");
+base::Result<outsideSizeResult> NativeWindow::outsideSize() {
+  base::Result<bool> fullscreen = isFullscreen();
+  if (!fullscreen) return std::unexpected(fullscreen.error());
+  base::Result<bool> native = isNativeFullscreen();
+  if (!native) return std::unexpected(native.error());
+
+  if (*fullscreen && !*native) {
+    base::Result<const Monitor*> m = ui_.Monitors().current();
+    if (!m) return std::unexpected(m.error());
+    if (*m == nullptr) return outsideSizeResult{};
+    auto [w, h] = (*m)->Size();
+    return outsideSizeResult{static_cast<double>(w), static_cast<double>(h)};
+  }
+  int iconified = glfwGetWindowAttrib(window_, GLFW_ICONIFIED);
+  if (base::Status s = takeGLFWError(); !s) return std::unexpected(s.error());
+  if (iconified == GLFW_TRUE) {
+    return outsideSizeResult{static_cast<double>(origWindowWidthInDIP_), static_cast<double>(origWindowHeightInDIP_)};
+  }
+  int w = 0, h = 0;
+  glfwGetWindowSize(window_, &w, &h);
+  if (base::Status s = takeGLFWError(); !s) return std::unexpected(s.error());
+  if (base::Result<const Monitor*> m = ui_.Monitors().current(); !m) return std::unexpected(m.error());
+  return outsideSizeResult{static_cast<double>(w), static_cast<double>(h)};
+}
+
+base::Result<bool> NativeWindow::isFullscreen() {
+  if (window_ == nullptr || ui_.isTerminated())
+    base::Fatal("ui: isFullscreen can't be called before the main loop starts");
   GLFWmonitor* m = glfwGetWindowMonitor(window_);
   if (base::Status s = takeGLFWError(); !s) return std::unexpected(s.error());
   if (m != nullptr) return true;
   return isNativeFullscreen();
 }
 
-base::Status UserInterface::setFullscreen(bool fullscreen) {
+base::Status NativeWindow::setFullscreen(bool fullscreen) {
   base::Result<bool> current = isFullscreen();
   if (!current) return std::unexpected(current.error());
   if (*current == fullscreen) return {};
@@ -76,7 +71,7 @@ base::Status UserInterface::setFullscreen(bool fullscreen) {
   int cursorMode = glfwGetInputMode(window_, GLFW_CURSOR);
   if (base::Status s = takeGLFWError(); !s) return s;
   // A captured cursor comes back at the same place in the new geometry.
-  if (cursorMode == GLFW_CURSOR_DISABLED) input_.saveCursorPosition();
+  if (cursorMode == GLFW_CURSOR_DISABLED) ui_.Input().saveCursorPosition();
 
   if (fullscreen) {
     auto unlimited = [&] {
@@ -95,7 +90,7 @@ base::Status UserInterface::setFullscreen(bool fullscreen) {
   if (base::Status s = updateWindowSizeLimits(); !s) return s;
   int64_t x = origWindowPosX_, y = origWindowPosY_;
   int64_t w = origWindowWidthInDIP_, h = origWindowHeightInDIP_;
-  if (base::Result<const Monitor*> m = currentMonitor(); !m) return std::unexpected(m.error());
+  if (base::Result<const Monitor*> m = ui_.Monitors().current(); !m) return std::unexpected(m.error());
   if (base::Status s = setNativeFullscreen(false); !s) return s;
   if (base::Status s = glfwCall(glfwPollEvents); !s) return s;
   if (x != kInvalidPos && y != kInvalidPos) {
@@ -111,12 +106,12 @@ base::Status UserInterface::setFullscreen(bool fullscreen) {
   return glfwCall([&] { glfwSetWindowSize(window_, static_cast<int>(w), static_cast<int>(h)); });
 }
 
-void UserInterface::setOrigWindowPos(int64_t x, int64_t y) {
+void NativeWindow::setOrigWindowPos(int64_t x, int64_t y) {
   origWindowPosX_ = x;
   origWindowPosY_ = y;
 }
 
-base::Status UserInterface::setOrigWindowPosWithCurrentPos() {
+base::Status NativeWindow::setOrigWindowPosWithCurrentPos() {
   if (origWindowPosX_ != kInvalidPos && origWindowPosY_ != kInvalidPos) return {};
   int x = 0, y = 0;
   if (base::Status s = glfwCall([&] { glfwGetWindowPos(window_, &x, &y); }); !s) return s;
@@ -124,7 +119,7 @@ base::Status UserInterface::setOrigWindowPosWithCurrentPos() {
   return {};
 }
 
-base::Status UserInterface::setWindowPositionInDIP(int64_t x, int64_t y, const Monitor* monitor) {
+base::Status NativeWindow::setWindowPositionInDIP(int64_t x, int64_t y, const Monitor* monitor) {
   const image::Rectangle& b = monitor->boundsInGLFWPixels();
   int64_t tx = b.Min.X + x;
   int64_t ty = b.Min.Y + y;
@@ -138,7 +133,7 @@ base::Status UserInterface::setWindowPositionInDIP(int64_t x, int64_t y, const M
   return glfwCall([&] { glfwSetWindowPos(window_, static_cast<int>(tx), static_cast<int>(ty)); });
 }
 
-base::Status UserInterface::maximizeWindow() {
+base::Status NativeWindow::maximizeWindow() {
   base::Result<bool> fullscreen = isFullscreen();
   if (!fullscreen) return std::unexpected(fullscreen.error());
   if (*fullscreen) return {};
@@ -155,7 +150,7 @@ base::Status UserInterface::maximizeWindow() {
   return {};
 }
 
-base::Status UserInterface::iconifyWindow() {
+base::Status NativeWindow::iconifyWindow() {
   base::Result<bool> native = isNativeFullscreen();
   if (!native) return std::unexpected(native.error());
   if (*native) return {};
@@ -169,7 +164,7 @@ base::Status UserInterface::iconifyWindow() {
   return {};
 }
 
-base::Result<bool> UserInterface::isWindowMaximized() {
+base::Result<bool> NativeWindow::isWindowMaximized() {
   int maximized = glfwGetWindowAttrib(window_, GLFW_MAXIMIZED);
   if (base::Status s = takeGLFWError(); !s) return std::unexpected(s.error());
   base::Result<bool> native = isNativeFullscreen();
@@ -177,7 +172,7 @@ base::Result<bool> UserInterface::isWindowMaximized() {
   return maximized == GLFW_TRUE && !*native;
 }
 
-base::Status UserInterface::setWindowDecorated(bool decorated) {
+base::Status NativeWindow::setWindowDecorated(bool decorated) {
   if (base::Status s = glfwCall([&] { glfwSetWindowAttrib(window_, GLFW_DECORATED, decorated); }); !s) return s;
   if (!decorated) return {};
   std::string title;
@@ -188,11 +183,11 @@ base::Status UserInterface::setWindowDecorated(bool decorated) {
   return setWindowTitle(title);
 }
 
-base::Status UserInterface::setWindowFloating(bool floating) {
+base::Status NativeWindow::setWindowFloating(bool floating) {
   return glfwCall([&] { glfwSetWindowAttrib(window_, GLFW_FLOATING, floating); });
 }
 
-base::Status UserInterface::setWindowMousePassthrough(bool enabled) {
+base::Status NativeWindow::setWindowMousePassthrough(bool enabled) {
 #ifdef GLFW_MOUSE_PASSTHROUGH
   return glfwCall([&] { glfwSetWindowAttrib(window_, GLFW_MOUSE_PASSTHROUGH, enabled); });
 #else
@@ -202,7 +197,7 @@ base::Status UserInterface::setWindowMousePassthrough(bool enabled) {
 #endif
 }
 
-base::Status UserInterface::setWindowResizingMode(WindowResizingMode mode) {
+base::Status NativeWindow::setWindowResizingMode(WindowResizingMode mode) {
   {
     std::unique_lock lock(m_);
     if (mode == windowResizingMode_) return {};
@@ -213,8 +208,36 @@ base::Status UserInterface::setWindowResizingMode(WindowResizingMode mode) {
   return setWindowResizingModeForOS(mode);
 }
 
-base::Status UserInterface::setWindowTitle(const std::string& title) {
+base::Status NativeWindow::setWindowTitle(const std::string& title) {
   return glfwCall([&] { glfwSetWindowTitle(window_, title.c_str()); });
+}
+
+base::Status NativeWindow::setWindowMonitor(const Monitor* monitor) {
+  base::Result<const Monitor*> current = ui_.Monitors().current();
+  if (!current) return std::unexpected(current.error());
+  if (*current == monitor) return {};
+
+  int64_t w = origWindowWidthInDIP_, h = origWindowHeightInDIP_;
+  base::Result<bool> fullscreen = isFullscreen();
+  if (!fullscreen) return std::unexpected(fullscreen.error());
+  if (*fullscreen) {
+    if (base::Status s = setFullscreen(false); !s) return s;
+    // Give the window manager about a second to finish leaving fullscreen.
+    for (int i = 0; i < 60; ++i) {
+      if (base::Status s = glfwCall(glfwPollEvents); !s) return s;
+      std::this_thread::sleep_for(std::chrono::nanoseconds(16'666'666));
+    }
+  }
+  auto [mw, mh] = monitor->Size();
+  auto [dx, dy] = InitialWindowPosition(mw, mh, w, h);
+  const image::Rectangle& b = monitor->boundsInGLFWPixels();
+  auto move = [&] { glfwSetWindowPos(window_, static_cast<int>(b.Min.X + dx), static_cast<int>(b.Min.Y + dy)); };
+  if (base::Status s = glfwCall(move); !s) return s;
+  if (*fullscreen) {
+    std::this_thread::sleep_for(std::chrono::nanoseconds(33'333'333));
+    return setFullscreen(true);
+  }
+  return {};
 }
 
 }  // namespace engine::ui

@@ -1,7 +1,10 @@
+#include "engine/internal/ui/native_window.h"
+
 #include <GLFW/glfw3.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <thread>
 
 #include "base/fatal.h"
@@ -11,43 +14,34 @@
 namespace engine::ui {
 namespace {
 
-UserInterface* owner(GLFWwindow* w) { return static_cast<UserInterface*>(glfwGetWindowUserPointer(w)); }
+UserInterface& uiOf(GLFWwindow* w) { return *static_cast<UserInterface*>(glfwGetWindowUserPointer(w)); }
+NativeWindow* owner(GLFWwindow* w) { return &uiOf(w).Native(); }
 
 }  // namespace
 
 // --- The initial-state record ---
 
-const Monitor* UserInterface::getInitMonitor() {
-  std::shared_lock lock(m_);
-  return initMonitor_;
-}
-
-void UserInterface::setInitMonitor(const Monitor* m) {
-  std::unique_lock lock(m_);
-  initMonitor_ = m;
-}
-
-bool UserInterface::isInitFullscreen() {
+bool NativeWindow::isInitFullscreen() {
   std::shared_lock lock(m_);
   return initFullscreen_;
 }
 
-void UserInterface::setInitFullscreen(bool fullscreen) {
+void NativeWindow::setInitFullscreen(bool fullscreen) {
   std::unique_lock lock(m_);
   initFullscreen_ = fullscreen;
 }
 
-bool UserInterface::isInitWindowDecorated() {
+bool NativeWindow::isInitWindowDecorated() {
   std::shared_lock lock(m_);
   return initWindowDecorated_;
 }
 
-void UserInterface::setInitWindowDecorated(bool decorated) {
+void NativeWindow::setInitWindowDecorated(bool decorated) {
   std::unique_lock lock(m_);
   initWindowDecorated_ = decorated;
 }
 
-std::pair<int64_t, int64_t> UserInterface::getInitWindowPositionInDIP() {
+std::pair<int64_t, int64_t> NativeWindow::getInitWindowPositionInDIP() {
   std::shared_lock lock(m_);
   if (initWindowPositionXInDIP_ == kInvalidPos || initWindowPositionYInDIP_ == kInvalidPos) {
     return {kInvalidPos, kInvalidPos};
@@ -55,116 +49,170 @@ std::pair<int64_t, int64_t> UserInterface::getInitWindowPositionInDIP() {
   return {initWindowPositionXInDIP_, initWindowPositionYInDIP_};
 }
 
-void UserInterface::setInitWindowPositionInDIP(int64_t x, int64_t y) {
+void NativeWindow::setInitWindowPositionInDIP(int64_t x, int64_t y) {
   std::unique_lock lock(m_);
   initWindowPositionXInDIP_ = x;
   initWindowPositionYInDIP_ = y;
 }
 
-std::pair<int64_t, int64_t> UserInterface::getInitWindowSizeInDIP() {
+std::pair<int64_t, int64_t> NativeWindow::getInitWindowSizeInDIP() {
   std::shared_lock lock(m_);
   return {initWindowWidthInDIP_, initWindowHeightInDIP_};
 }
 
-void UserInterface::setInitWindowSizeInDIP(int64_t width, int64_t height) {
+void NativeWindow::setInitWindowSizeInDIP(int64_t width, int64_t height) {
   std::unique_lock lock(m_);
   initWindowWidthInDIP_ = width;
   initWindowHeightInDIP_ = height;
 }
 
-bool UserInterface::isInitWindowFloating() {
+bool NativeWindow::isInitWindowFloating() {
   std::shared_lock lock(m_);
   return initWindowFloating_;
 }
 
-void UserInterface::setInitWindowFloating(bool floating) {
+void NativeWindow::setInitWindowFloating(bool floating) {
   std::unique_lock lock(m_);
   initWindowFloating_ = floating;
 }
 
-bool UserInterface::isInitWindowMaximized() {
+bool NativeWindow::isInitWindowMaximized() {
   std::shared_lock lock(m_);
   return initWindowMaximized_;
 }
 
-void UserInterface::setInitWindowMaximized(bool maximized) {
+void NativeWindow::setInitWindowMaximized(bool maximized) {
   std::unique_lock lock(m_);
   initWindowMaximized_ = maximized;
 }
 
-bool UserInterface::isInitWindowMousePassthrough() {
+bool NativeWindow::isInitWindowMousePassthrough() {
   std::shared_lock lock(m_);
   return initWindowMousePassthrough_;
 }
 
-void UserInterface::setInitWindowMousePassthrough(bool enabled) {
+void NativeWindow::setInitWindowMousePassthrough(bool enabled) {
   std::unique_lock lock(m_);
   initWindowMousePassthrough_ = enabled;
 }
 
-std::vector<std::shared_ptr<const NRGBAImage>> UserInterface::getAndResetIconImages() {
+std::vector<std::shared_ptr<const NRGBAImage>> NativeWindow::getAndResetIconImages() {
   std::unique_lock lock(m_);
   return std::exchange(iconImages_, {});
 }
 
-void UserInterface::setIconImages(std::vector<std::shared_ptr<const NRGBAImage>> images) {
+void NativeWindow::setIconImages(std::vector<std::shared_ptr<const NRGBAImage>> images) {
   std::unique_lock lock(m_);
   iconImages_ = std::move(images);
 }
 
-bool UserInterface::isWindowClosingHandled() {
+bool NativeWindow::isWindowClosingHandled() {
   std::shared_lock lock(m_);
   return windowClosingHandled_;
 }
 
-void UserInterface::setWindowClosingHandled(bool handled) {
+void NativeWindow::setWindowClosingHandled(bool handled) {
   {
     std::unique_lock lock(m_);
     windowClosingHandled_ = handled;
   }
-  changeWindow([] {}, [&] { return setDocumentEdited(handled); });
+  ui_.changeWindow([] {}, [&] { return setDocumentEdited(handled); });
 }
 
-UserInterface::sizeLimits UserInterface::getWindowSizeLimitsInDIP() {
+NativeWindow::sizeLimits NativeWindow::getWindowSizeLimitsInDIP() {
   std::shared_lock lock(m_);
   return limits_;
 }
 
-bool UserInterface::setWindowSizeLimitsInDIP(sizeLimits limits) {
+bool NativeWindow::setWindowSizeLimitsInDIP(sizeLimits limits) {
   std::unique_lock lock(m_);
   if (limits == limits_) return false;
   limits_ = limits;
   return true;
 }
 
-bool UserInterface::onMainThreadWhileRunning(const std::function<void()>& f) {
-  bool ran = false;
-  auto task = [&] {
-    if (terminated_.load()) return;
-    f();
-    ran = true;
-  };
-  mainThread_->Call(task);
-  return ran;
-}
-
 // --- Creation ---
 
-base::Status UserInterface::createWindow() {
+base::Status NativeWindow::setCreationHints(const RunOptions& options) {
+  setApplePressAndHoldEnabled(options.ApplePressAndHoldEnabled);
+
+  glfwWindowHint(GLFW_AUTO_ICONIFY, GLFW_FALSE);
+  // Hidden until the first frame update has run.
+  glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+  glfwWindowHintString(GLFW_X11_CLASS_NAME, options.X11ClassName.c_str());
+  glfwWindowHintString(GLFW_X11_INSTANCE_NAME, options.X11InstanceName.c_str());
+  glfwWindowHint(GLFW_TRANSPARENT_FRAMEBUFFER, options.ScreenTransparent ? GLFW_TRUE : GLFW_FALSE);
+  return takeGLFWError();
+}
+
+base::Status NativeWindow::create(const RunOptions& options) {
+  WindowResizingMode resizingMode;
+  {
+    std::shared_lock lock(m_);
+    resizingMode = windowResizingMode_;
+  }
+  glfwWindowHint(GLFW_RESIZABLE, resizingMode == WindowResizingModeEnabled ? GLFW_TRUE : GLFW_FALSE);
+  glfwWindowHint(GLFW_FLOATING, isInitWindowFloating() ? GLFW_TRUE : GLFW_FALSE);
+  initUnfocused_ = options.InitUnfocused;
+  glfwWindowHint(GLFW_FOCUS_ON_SHOW, options.InitUnfocused ? GLFW_FALSE : GLFW_TRUE);
+#ifdef GLFW_MOUSE_PASSTHROUGH
+  glfwWindowHint(GLFW_MOUSE_PASSTHROUGH, isInitWindowMousePassthrough() ? GLFW_TRUE : GLFW_FALSE);
+#endif
+  if (const char* wayland = std::getenv("WAYLAND_DISPLAY"); wayland != nullptr && *wayland != '\0') {
+    glfwWindowHint(GLFW_VISIBLE, GLFW_TRUE);
+  }
+  if (base::Status s = takeGLFWError(); !s) return s;
+
+  if (base::Status s = createWindow(); !s) return s;
+  if (isInitWindowMaximized()) {
+    if (base::Status s = glfwCall([&] { glfwMaximizeWindow(window_); }); !s) return s;
+  }
+  return setWindowResizingModeForOS(resizingMode);
+}
+
+base::Status NativeWindow::registerCallbacks() {
+  for (auto reg : {&NativeWindow::registerWindowCloseCallback, &NativeWindow::registerWindowContentScaleCallback,
+                   &NativeWindow::registerWindowFramebufferSizeCallback, &NativeWindow::registerWindowPosCallback}) {
+    if (base::Status s = (this->*reg)(); !s) return s;
+  }
+  return {};
+}
+
+base::Status NativeWindow::finishFirstFrame() {
+  if (isInitFullscreen()) {
+    if (base::Status s = setFullscreen(true); !s) return s;
+    setInitFullscreen(false);
+  }
+  if (!darwinInitDone_) {
+    darwinInitDone_ = true;
+    bool decorated = isInitWindowDecorated();
+    if (base::Status s = glfwCall([&] { glfwSetWindowAttrib(window_, GLFW_DECORATED, decorated); }); !s) return s;
+  }
+  if (!showWindowDone_) {
+    showWindowDone_ = true;
+    auto show = [&] {
+      glfwShowWindow(window_);
+      if (!initUnfocused_) glfwFocusWindow(window_);
+    };
+    if (base::Status s = glfwCall(show); !s) return s;
+  }
+  return {};
+}
+
+base::Status NativeWindow::createWindow() {
   if (window_ != nullptr) base::Fatal("ui: u.window must not exist at createWindow");
-  const Monitor* monitor = getInitMonitor();
+  const Monitor* monitor = ui_.Monitors().initialMonitor();
   auto [w, h] = getInitWindowSizeInDIP();
 
   GLFWwindow* window = glfwCreateWindow(static_cast<int>(w), static_cast<int>(h), "", nullptr, nullptr);
   if (base::Status s = takeGLFWError(); !s) return s;
   if (window == nullptr) return base::Fail("ui: the window could not be created");
   window_ = window;
-  glfwSetWindowUserPointer(window_, this);
-  glfwSetFramebufferSizeCallback(window_, [](GLFWwindow* w, int width, int height) {
-    owner(w)->onFramebufferSize(width, height);
-  });
+  glfwSetWindowUserPointer(window_, &ui_);
+  glfwSetFramebufferSizeCallback(
+      window_, [](GLFWwindow* w, int width, int height) { owner(w)->onFramebufferSize(width, height); });
   if (base::Status s = takeGLFWError(); !s) return s;
-  running_.store(true);
+  ui_.running_.store(true);
 
   // An unset position ends at the monitor's corner; the window always fits.
   auto [x, y] = getInitWindowPositionInDIP();
@@ -176,7 +224,7 @@ base::Status UserInterface::createWindow() {
   if (base::Status s = initializeWindowAfterCreation(window_); !s) return s;
   if (base::Status s = waitForFramebufferSizeCallback(nullptr); !s) return s;
 
-  if (base::Status s = cursor_.applyToNewWindow(window_); !s) return s;
+  if (base::Status s = ui_.Cursor().applyToNewWindow(window_); !s) return s;
   std::string title;
   {
     std::shared_lock lock(m_);
@@ -187,11 +235,11 @@ base::Status UserInterface::createWindow() {
   return setDocumentEdited(isWindowClosingHandled());
 }
 
-base::Status UserInterface::waitForFramebufferSizeCallback(const std::function<base::Status()>& action) {
+base::Status NativeWindow::waitForFramebufferSizeCallback(const std::function<base::Status()>& action) {
   waitingForFramebufferSize_ = true;
   framebufferSizeArrived_ = false;
   struct restore {
-    UserInterface* u;
+    NativeWindow* u;
     ~restore() { u->waitingForFramebufferSize_ = false; }
   } restoreOnExit{this};
 
@@ -207,14 +255,14 @@ base::Status UserInterface::waitForFramebufferSizeCallback(const std::function<b
   return {};
 }
 
-base::Status UserInterface::setWindowSizeInDIP(int64_t width, int64_t height, bool resize) {
+base::Status NativeWindow::setWindowSizeInDIP(int64_t width, int64_t height, bool resize) {
   std::tie(width, height) = adjustWindowSizeBasedOnSizeLimitsInDIP(width, height);
   base::Result<int64_t> minWidth = minimumWindowWidth();
   if (!minWidth) return std::unexpected(minWidth.error());
   width = std::max(width, *minWidth);
   if (height <= 0) height = 1;
 
-  base::Result<const Monitor*> monitor = currentMonitor();
+  base::Result<const Monitor*> monitor = ui_.Monitors().current();
   if (!monitor) return std::unexpected(monitor.error());
   double scale = (*monitor)->DeviceScaleFactor();
   if (width == origWindowWidthInDIP_ && height == origWindowHeightInDIP_ && scale == lastDeviceScaleFactor_) {
@@ -240,7 +288,7 @@ base::Status UserInterface::setWindowSizeInDIP(int64_t width, int64_t height, bo
   return updateWindowSizeLimits();
 }
 
-std::pair<int64_t, int64_t> UserInterface::adjustWindowSizeBasedOnSizeLimitsInDIP(int64_t width, int64_t height) {
+std::pair<int64_t, int64_t> NativeWindow::adjustWindowSizeBasedOnSizeLimitsInDIP(int64_t width, int64_t height) {
   sizeLimits l = getWindowSizeLimitsInDIP();
   if (l.minWidth >= 0 && width < l.minWidth) width = l.minWidth;
   if (l.minHeight >= 0 && height < l.minHeight) height = l.minHeight;
@@ -249,8 +297,8 @@ std::pair<int64_t, int64_t> UserInterface::adjustWindowSizeBasedOnSizeLimitsInDI
   return {width, height};
 }
 
-base::Status UserInterface::updateWindowSizeLimits() {
-  if (base::Result<const Monitor*> m = currentMonitor(); !m) return std::unexpected(m.error());
+base::Status NativeWindow::updateWindowSizeLimits() {
+  if (base::Result<const Monitor*> m = ui_.Monitors().current(); !m) return std::unexpected(m.error());
   sizeLimits l = getWindowSizeLimitsInDIP();
   if (l.minWidth < 0) {
     base::Result<int64_t> minWidth = minimumWindowWidth();
@@ -270,7 +318,7 @@ base::Status UserInterface::updateWindowSizeLimits() {
   return setWindowResizingModeForOS(mode);
 }
 
-base::Result<int64_t> UserInterface::minimumWindowWidth() {
+base::Result<int64_t> NativeWindow::minimumWindowWidth() {
   // Asked so that a failing window layer is noticed; every window here may
   // be one pixel wide, decorated or not.
   glfwGetWindowAttrib(window_, GLFW_DECORATED);
@@ -280,40 +328,37 @@ base::Result<int64_t> UserInterface::minimumWindowWidth() {
 
 // --- Callbacks ---
 
-base::Status UserInterface::registerWindowCloseCallback() {
+base::Status NativeWindow::registerWindowCloseCallback() {
   return glfwCall([&] { glfwSetWindowCloseCallback(window_, [](GLFWwindow* w) { owner(w)->onClose(); }); });
 }
 
-void UserInterface::onClose() {
-  input_.recordWindowClosing();
+void NativeWindow::onClose() {
+  ui_.Input().recordWindowClosing();
   if (!isWindowClosingHandled()) return;
   // The game decides: the window stays open and in front.
   auto keepOpen = [&] {
     glfwFocusWindow(window_);
     glfwSetWindowShouldClose(window_, GLFW_FALSE);
   };
-  if (base::Status s = glfwCall(keepOpen); !s) setError(s.error());
+  if (base::Status s = glfwCall(keepOpen); !s) ui_.setError(s.error());
 }
 
-base::Status UserInterface::registerWindowContentScaleCallback() {
+base::Status NativeWindow::registerWindowContentScaleCallback() {
   return glfwCall([&] {
     glfwSetWindowContentScaleCallback(window_, [](GLFWwindow* w, float sx, float) { owner(w)->onContentScale(sx); });
   });
 }
 
-void UserInterface::onContentScale(float sx) {
-  invalidateCurrentMonitorCache();
-  if (sx > 0 && std::isfinite(sx)) cachedDeviceScale_ = sx;
-}
+void NativeWindow::onContentScale(float sx) { ui_.Monitors().contentScaleChanged(sx); }
 
-base::Status UserInterface::registerWindowFramebufferSizeCallback() {
+base::Status NativeWindow::registerWindowFramebufferSizeCallback() {
   // The window layer's callback is installed with the window, for the waits
   // of window creation; from now on sizes outside a wait are followed too.
   framebufferSizeFollowed_ = true;
   return {};
 }
 
-void UserInterface::onFramebufferSize(int width, int height) {
+void NativeWindow::onFramebufferSize(int width, int height) {
   // During a wait the new size only ends the wait.
   if (waitingForFramebufferSize_) {
     framebufferSizeArrived_ = true;
@@ -327,9 +372,9 @@ void UserInterface::onFramebufferSize(int width, int height) {
     int iconified = glfwGetWindowAttrib(window_, GLFW_ICONIFIED);
     if (base::Status s = takeGLFWError(); !s) return s;
     if (iconified == GLFW_TRUE) return {};
-    double scale = cachedDeviceScale_;
+    double scale = ui_.Monitors().deviceScale();
     if (scale <= 0) {
-      base::Result<const Monitor*> m = currentMonitor();
+      base::Result<const Monitor*> m = ui_.Monitors().current();
       if (!m) return std::unexpected(m.error());
       scale = (*m)->DeviceScaleFactor();
     }
@@ -337,19 +382,19 @@ void UserInterface::onFramebufferSize(int width, int height) {
     // follow.
     return setWindowSizeInDIP(static_cast<int64_t>(width / scale), static_cast<int64_t>(height / scale), false);
   };
-  if (base::Status s = follow(); !s) setError(s.error());
+  if (base::Status s = follow(); !s) ui_.setError(s.error());
 }
 
-base::Status UserInterface::registerWindowPosCallback() {
+base::Status NativeWindow::registerWindowPosCallback() {
   // A moved window may be on another monitor now.
   return glfwCall([&] {
-    glfwSetWindowPosCallback(window_, [](GLFWwindow* w, int, int) { owner(w)->invalidateCurrentMonitorCache(); });
+    glfwSetWindowPosCallback(window_, [](GLFWwindow* w, int, int) { uiOf(w).Monitors().invalidateCurrent(); });
   });
 }
 
 // --- Icons ---
 
-base::Status UserInterface::updateIconIfNeeded() {
+base::Status NativeWindow::updateIconIfNeeded() {
   {
     std::shared_lock lock(m_);
     if (iconImages_.empty()) return {};
@@ -357,13 +402,13 @@ base::Status UserInterface::updateIconIfNeeded() {
   // Icons set while fullscreen wait until it ends.
   base::Result<bool> fullscreen = false;
   auto ask = [&] { fullscreen = isFullscreen(); };
-  mainThread_->Call(ask);
+  ui_.mainThread_->Call(ask);
   if (!fullscreen) return std::unexpected(fullscreen.error());
   if (*fullscreen) return {};
 
   std::vector<std::shared_ptr<const NRGBAImage>> images = getAndResetIconImages();
   if (images.empty()) return {};
-  if (std::optional<base::Error> err = error()) return std::unexpected(*err);
+  if (std::optional<base::Error> err = ui_.error()) return std::unexpected(*err);
 
   std::vector<GLFWimage> icons;
   icons.reserve(images.size());
@@ -375,7 +420,7 @@ base::Status UserInterface::updateIconIfNeeded() {
   auto setIcon = [&] {
     result = glfwCall([&] { glfwSetWindowIcon(window_, static_cast<int>(icons.size()), icons.data()); });
   };
-  mainThread_->Call(setIcon);
+  ui_.mainThread_->Call(setIcon);
   return result;
 }
 

@@ -7,30 +7,32 @@
 #include <GLFW/glfw3.h>
 
 #include "engine/internal/ui/glfw.h"
+#include "engine/internal/ui/monitor_tracker.h"
+#include "engine/internal/ui/native_window.h"
 #include "engine/internal/ui/ui.h"
 
 namespace engine::ui {
 
-base::Status UserInterface::initializePlatform() { return {}; }
+base::Status NativeWindow::initializePlatform() { return {}; }
 
-base::Status UserInterface::initializeWindowAfterCreation(GLFWwindow*) { return {}; }
+base::Status NativeWindow::initializeWindowAfterCreation(GLFWwindow*) { return {}; }
 
-void UserInterface::setApplePressAndHoldEnabled(bool) {}
+void NativeWindow::setApplePressAndHoldEnabled(bool) {}
 
 // X11 and Wayland tell no global pointer position before a window exists:
 // the window opens on the primary monitor.
-base::Result<const Monitor*> UserInterface::initialMonitorByOS() { return nullptr; }
+base::Result<const Monitor*> NativeWindow::initialMonitorByOS() { return nullptr; }
 
 // No system call names the monitor of a window here; the position decides.
-base::Result<const Monitor*> UserInterface::monitorFromWindowByOS(GLFWwindow*) { return nullptr; }
+base::Result<const Monitor*> NativeWindow::monitorFromWindowByOS(GLFWwindow*) { return nullptr; }
 
-base::Result<bool> UserInterface::isNativeFullscreen() {
+base::Result<bool> NativeWindow::isNativeFullscreen() {
   GLFWmonitor* m = glfwGetWindowMonitor(window_);
   if (base::Status s = takeGLFWError(); !s) return std::unexpected(s.error());
   return m != nullptr;
 }
 
-base::Status UserInterface::setNativeFullscreen(bool fullscreen) {
+base::Status NativeWindow::setNativeFullscreen(bool fullscreen) {
   if (base::Status s = glfwCall([] { glfwWaitEventsTimeout(0.1); }); !s) return s;
   base::Result<bool> current = isNativeFullscreen();
   if (!current) return std::unexpected(current.error());
@@ -44,7 +46,7 @@ base::Status UserInterface::setNativeFullscreen(bool fullscreen) {
                            static_cast<int>(origWindowWidthInDIP_), static_cast<int>(origWindowHeightInDIP_), 0);
     });
   }
-  base::Result<const Monitor*> monitor = currentMonitor();
+  base::Result<const Monitor*> monitor = ui_.Monitors().current();
   if (!monitor) return std::unexpected(monitor.error());
   const GLFWvidmode* mode = (*monitor)->videoMode();
   GLFWmonitor* m = (*monitor)->glfwMonitor();
@@ -54,11 +56,11 @@ base::Status UserInterface::setNativeFullscreen(bool fullscreen) {
 
 // Only a layer-backed Metal view needs a nudge after entering fullscreen;
 // OpenGL never does.
-base::Status UserInterface::adjustViewSizeAfterFullscreen() { return {}; }
+base::Status NativeWindow::adjustViewSizeAfterFullscreen() { return {}; }
 
 // GLFW_RESIZABLE already decides whether the window manager offers resizing.
-base::Status UserInterface::setWindowResizingModeForOS(WindowResizingMode) { return {}; }
+base::Status NativeWindow::setWindowResizingModeForOS(WindowResizingMode) { return {}; }
 
-base::Status UserInterface::setDocumentEdited(bool) { return {}; }
+base::Status NativeWindow::setDocumentEdited(bool) { return {}; }
 
 }  // namespace engine::ui
