@@ -36,6 +36,7 @@
 #include "internal/save/firing_modes.h"
 #include "internal/save/hero_progression.h"
 #include "internal/save/mastery.h"
+#include "internal/save/match_statistics.h"
 #include "internal/save/mode_records.h"
 #include "internal/save/profile.h"
 #include "internal/save/profile_store.h"
@@ -92,7 +93,8 @@ class Manager final : public ProfileStore,
                       public EvolutionLoadouts,
                       public EvolutionSelection,
                       public EvolutionRewards,
-                      public Codex {
+                      public Codex,
+                      public MatchStatistics {
  public:
   // The manager of the application folder, hermetic when the process-wide
   // hermetic switch is on. Every manager builds the content catalogue

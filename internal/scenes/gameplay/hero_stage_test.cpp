@@ -11,10 +11,12 @@
 #include "base/testing/alloc_counter.h"
 #include "internal/geom/geom.h"
 #include "internal/scenes/gameplay/hero_test_util.h"
+#include "internal/scenes/gameplay/stage_play_test_util.h"
 
 namespace lq::gameplay {
 namespace {
 
+using testing::coveringSpot;
 using testing::HeroSaves;
 
 struct stageRun {
@@ -25,28 +27,6 @@ struct stageRun {
   std::string digest;
   std::vector<std::pair<std::string, std::int64_t>> storedXP;
 };
-
-// The free spot on a 40-unit lattice that sees the most route within 200.
-geom::Vec2 coveringSpot(Scene &s) {
-  geom::Vec2 best{};
-  std::int64_t bestSeen = -1;
-  for (double y = 90; y <= 1040; y += 40) {
-    for (double x = 320; x <= 1880; x += 40) {
-      if (!s.canPlaceTowerForPlayer(x, y, 0))
-        continue;
-      std::int64_t seen = 0;
-      for (const auto &route : s.paths) {
-        for (const geom::Vec2 &p : route)
-          seen += p.DistanceSq({x, y}) <= 200 * 200;
-      }
-      if (seen > bestSeen) {
-        bestSeen = seen;
-        best = {x, y};
-      }
-    }
-  }
-  return best;
-}
 
 stageRun playStageOne(std::int64_t workers) {
   stageRun run;

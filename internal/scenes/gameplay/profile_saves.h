@@ -47,6 +47,7 @@ class ProfileSaves final : public SaveManager,
   void SetStarRating(std::int64_t level, std::int64_t stars) override { manager_.SetStarRating(level, stars); }
   void AddCrystals(std::int64_t amount) override { manager_.AddCrystals(amount); }
   void CompleteChallenge(std::string_view challenge) override { manager_.CompleteChallenge(challenge); }
+  void RecordMatchStats(save::MatchStatsReport report) override { manager_.RecordMatchStats(report); }
 
   // ---- records of the other modes
   std::pair<bool, std::int64_t> UpdateDailyTrialRecord(std::string_view date, std::int64_t waves,

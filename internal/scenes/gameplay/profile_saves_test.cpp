@@ -8,9 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include "base/testing/alloc_counter.h"
+#include "internal/data/init.h"
 #include "internal/game/scene.h"
 #include "internal/save/test_folder.h"
 #include "internal/scenes/gameplay/scene.h"
+#include "internal/scenes/gameplay/stage_play_test_util.h"
 
 namespace lq::gameplay {
 namespace {
@@ -105,6 +108,7 @@ TEST_F(ProfileSavesTest, RowsForwardToTheManagersOperations) {
       {"UpdateDailyTrialRecord", [&] { return role.UpdateDailyTrialRecord("2026-03-09", 12, 8450).second; }, 204, 1},
       {"UpdateEndlessHighWave", [&] { return role.UpdateEndlessHighWave(2, 10), 0; }, 0, 1},
       {"UpdateEndlessHighScore", [&] { return std::int64_t{role.UpdateEndlessHighScore(2, 10)}; }, 1, 1},
+      {"RecordMatchStats", [&] { return role.RecordMatchStats({.GameMode = "endless", .Score = 77}), 0; }, 0, 1},
   };
   for (const Row& row : rows) {
     const std::uint64_t before = manager->PresentationRevision();
@@ -120,6 +124,7 @@ TEST_F(ProfileSavesTest, RowsForwardToTheManagersOperations) {
   EXPECT_TRUE(manager->IsMusicHeard(7));
   EXPECT_TRUE(manager->IsChallengeCompleted("hero_intro"));
   EXPECT_EQ(manager->GetTargetingMode("pulse"), std::pair(data::TargetMode::Last, std::int8_t{2}));
+  EXPECT_EQ(manager->GetLifetimeStats().HighestEndlessScore, 77);
 }
 
 // The program registers the encounter as the gameplay scene: entered, ticked
@@ -137,6 +142,79 @@ TEST_F(ProfileSavesTest, StageOneRunsThroughTheSceneInterface) {
   EXPECT_GT(encounter->waveMgr.number, 0);
   EXPECT_TRUE(saves.IsEnemySeen("basic"));
   scene.OnExit();
+}
+
+// Stage 1 won by the Overture on a profile kept in real files: the result
+// leaves the encounter's figures in the lifetime statistics, which a second
+// manager reads back from profile_1.json. The armed ticks before the result
+// allocate nothing with the real manager behind the role.
+TEST(ProfileSavesStage, AWonStageLeavesItsLifetimeStatisticsInTheProfileFile) {
+  data::Init();
+  save::testing::TempFolder folder;
+  auto manager = save::Manager::newManagerWithDir(folder.path(), false, {.homeDir = folder.path()});
+  ASSERT_TRUE(manager->LoadProfile(0));
+  manager->SetSelectedHero("hero_overture");
+  ProfileSaves saves(*manager);
+  auto scene = std::make_unique<Scene>();
+  scene->SetSaveManager(&saves);
+  scene->SetLevel(1);
+  scene->SetDifficulty(static_cast<std::int64_t>(data::DifficultyTier::Normal));
+  scene->mcpForcedSeed = 11;
+  scene->mcpSkipBriefing = true;
+  scene->OnEnter();
+  ASSERT_TRUE(scene->capacityFrozen);
+  const geom::Vec2 spot = testing::coveringSpot(*scene);
+  ASSERT_TRUE(scene->MCPPlaceTower("hero_overture", spot.X, spot.Y).has_value());
+  const Tower* hero = scene->heroTower;
+  ASSERT_NE(hero, nullptr);
+
+  std::uint64_t armedAllocations = 0;
+  for (int tick = 0; tick < 60 * 60 * 30 && scene->endScreen.victoryDelayTimer == 0 &&
+                     scene->state == GameState::Playing;
+       ++tick) {
+    if (tick % 30 == 0) {
+      (void)scene->MCPUpgradeTower(hero->ID);
+      if (scene->waveMgr.activeLen == 0 && scene->enemies.empty()) (void)scene->MCPStartWave();
+    }
+    base::testing::AllocationProbe probe;
+    (void)scene->Update();
+    if (scene->endScreen.victoryDelayTimer == 0) armedAllocations += probe.Count();
+  }
+  EXPECT_EQ(armedAllocations, 0u);
+  while (scene->state == GameState::Playing) (void)scene->Update();
+  ASSERT_EQ(scene->state, GameState::Victory);
+  const std::int64_t kills = scene->enemiesKilled, score = scene->score;
+  const double damage = scene->endScreen.finalDamageDealt;
+  const double heroDamage = hero->TotalDamage;
+  const std::string heroName = hero->Def->Name;
+  scene->OnExit();
+  manager->Close();
+
+  auto reread = save::Manager::newManagerWithDir(folder.path(), false, {.homeDir = folder.path()});
+  ASSERT_TRUE(reread->LoadProfile(0));
+  const save::LifetimeStats s = reread->GetLifetimeStats();
+  EXPECT_EQ(s.LevelsAttempted, 1);
+  EXPECT_EQ(s.LevelsCompleted, 1);
+  EXPECT_GT(kills, 0);
+  EXPECT_EQ(s.EnemiesKilled, kills);
+  EXPECT_EQ(s.StarsEarned, 3);
+  EXPECT_EQ(s.HighestScore, score);
+  EXPECT_EQ(s.HighestEndlessScore, 0);
+  EXPECT_GT(s.TimePlayed, 0);
+  EXPECT_EQ(s.DamageDealt, damage);
+  EXPECT_EQ(s.TowersPlaced, 1);
+  EXPECT_EQ(s.TowerUsageCounts, (save::Map<std::string, std::int64_t>{{{heroName, 1}}}));
+  EXPECT_EQ(s.TowerDamageDealt, (save::Map<std::string, double>{{{heroName, heroDamage}}}));
+  std::int64_t killsByKind = 0;
+  for (const auto& [name, n] : *s.EnemyKillCounts) killsByKind += n;
+  EXPECT_EQ(killsByKind, kills);
+  ASSERT_TRUE(s.ModeStat && s.ModeStat->contains("normal"));
+  const save::ModeStats& normal = *s.ModeStat->at("normal");
+  EXPECT_EQ(normal.Played, 1);
+  EXPECT_EQ(normal.Won, 1);
+  EXPECT_EQ(normal.BestScore, score);
+  EXPECT_EQ(reread->GetStarRating(1), 3);
+  reread->Close();
 }
 
 }  // namespace

@@ -46,6 +46,7 @@
 #include "internal/scenes/gameplay/enemy.h"
 #include "internal/scenes/gameplay/enemy_admission.h"
 #include "internal/scenes/gameplay/enemy_kill_tally.h"
+#include "internal/scenes/gameplay/lifetime_report.h"
 #include "internal/scenes/gameplay/escalation.h"
 #include "internal/scenes/gameplay/event_ring.h"
 #include "internal/scenes/gameplay/waves.h"
@@ -533,6 +534,7 @@ class Scene final : public game::Scene,
   KindTally kills;     // kills by enemy kind, for the end statistics
   KindTally breaches;  // core breaches by enemy kind
   std::int64_t bossesDefeated = 0;
+  LifetimeReportTables lifetimeReport;  // rebuilt for the one report at the result
   data::WaveDef generatedWave;  // the latest generated wave of the unbounded modes
   // The tick.
   std::uint32_t replayTick = 0;
@@ -628,8 +630,9 @@ class Scene final : public game::Scene,
   void recordVictory();
   void recordDefeat();
   void finishEncounter(bool victory);
+  void saveVictoryRecords();
   void recordResultsOnce(bool victory);
-  void saveManagerRecordMatch(bool victory);
+  void recordLifetimeStats(bool won);
 
  public:
 

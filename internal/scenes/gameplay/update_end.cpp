@@ -85,42 +85,21 @@ void Scene::checkEncounterEnd(double simDt) {
   if (endScreen.defeatDelayTimer <= 0) finishEncounter(false);
 }
 
-// Bonuses, statistics and the lifetime report run once per encounter, also
-// when a withdrawn victory is won again or a defeat follows it.
+// Hero experience and the lifetime report run once per encounter, also when
+// a withdrawn victory is won again or a defeat follows it.
 void Scene::recordResultsOnce(bool victory) {
   if (endScreen.resultsRecorded) return;
   endScreen.resultsRecorded = true;
-  saveManagerRecordMatch(victory);
   if (!devConsolePerfTest) awardHeroXP(victory);
+  recordLifetimeStats(victory);
 }
 
-void Scene::saveManagerRecordMatch(bool victory) {
-  if (saveManager == nullptr || devConsolePerfTest) return;
-  saveManager->RecordMatchStats({
-      .GameMode = GameModeName(gameMode),
-      .Victory = victory,
-      .EnemiesKilled = enemiesKilled,
-      .DamageDealt = totalDamageDealt.load(),
-      .Score = score,
-      .TimePlayed = gamePlayTime,
-      .TowersPlaced = static_cast<std::int64_t>(combat.towers.size()),
-      .CurrencySpent = matchStats.currencySpent,
-      .ReprisesUsed = matchStats.reprisesUsed,
-      .LivesLost = matchStats.livesLost,
-      .StarsAwarded = victory ? starsAwarded : 0,
-      .UpgradeCount = matchStats.upgradeCount,
-      .AbilityUses = matchStats.abilityUses,
-      .WaveReached = waveMgr.number,
-      .BossesDefeated = bossesDefeated,
-      .EnemyKills = kills.Entries(),
-  });
-}
-
+// The lifetime report carries the stars this victory awards, so it is sent
+// after the stage's records.
 void Scene::recordVictory() {
   endScreen.victoryDelayTimer = kEndDelaySeconds;
   finalizeStats();
   endScreen.victoryAngle = 2 * std::numbers::pi * simRNG.Float64();
-  recordResultsOnce(true);
   if (devConsolePerfTest) rewardGiven = true;
   if (audio != nullptr && levelNum != 75) {
     const std::int64_t track = victoryTrack(levelNum);
@@ -130,7 +109,11 @@ void Scene::recordVictory() {
       saveManager->MarkMusicHeard(track);
     }
   }
-  if (rewardGiven) return;
+  if (!rewardGiven) saveVictoryRecords();
+  recordResultsOnce(true);
+}
+
+void Scene::saveVictoryRecords() {
   switch (gameMode) {
     case GameMode::Rogue:
       rewardGiven = true;  // the run scene applies the encounter's result
