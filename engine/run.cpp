@@ -72,7 +72,7 @@ std::pair<bool, int> HandlePSOCacheBuilderInvocation(int argc, const char* const
 }
 
 void SetVsyncEnabled(bool enabled) {
-  theUI().SetFPSMode(enabled ? ui::FPSModeVsyncOn : ui::FPSModeVsyncOffMaximum);
+  theUI().Loop().SetFPSMode(enabled ? ui::FPSModeVsyncOn : ui::FPSModeVsyncOffMaximum);
 }
 
 void RequestGraphicsMemoryTrim() { graphicsmem::RequestGraphicsMemoryTrim(); }

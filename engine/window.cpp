@@ -39,8 +39,8 @@ void SetWindowSize(int64_t width, int64_t height) {
 void SetFullscreen(bool fullscreen) { theUI().Native().SetFullscreen(fullscreen); }
 bool IsFullscreen() { return theUI().Native().IsFullscreen(); }
 bool IsFocused() { return theUI().Native().IsFocused(); }
-void SetRunnableOnUnfocused(bool runnable) { theUI().SetRunnableOnUnfocused(runnable); }
-bool IsRunnableOnUnfocused() { return theUI().IsRunnableOnUnfocused(); }
+void SetRunnableOnUnfocused(bool runnable) { theUI().Loop().SetRunnableOnUnfocused(runnable); }
+bool IsRunnableOnUnfocused() { return theUI().Loop().IsRunnableOnUnfocused(); }
 
 void initializeWindowPositionIfNeeded(int64_t width, int64_t height) {
   const ui::Monitor* m = theUI().Monitors().GetMonitor();

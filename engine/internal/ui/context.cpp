@@ -218,15 +218,3 @@ base::Status context::processFuncsInFrame(UserInterface& ui) {
 }
 
 }  // namespace engine::ui
-
-namespace engine::ui {
-
-bool UserInterface::runInFrame(const std::function<void()>& f) { return context_->runInFrame(f); }
-
-std::pair<double, double> UserInterface::LogicalPositionToClientPositionInNativePixels(double x, double y) {
-  const Monitor* m = monitors_.GetMonitor();
-  double scale = m != nullptr ? m->DeviceScaleFactor() : 1;
-  return context_->logicalPositionToClientPosition(x, y, scale);
-}
-
-}  // namespace engine::ui

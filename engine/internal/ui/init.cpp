@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/internal/graphicsdriver/opengl/graphics.h"
 #include "engine/internal/ui/glfw.h"
 #include "engine/internal/ui/ui.h"
 
@@ -62,24 +61,6 @@ base::Status UserInterface::initializeGLFW() {
   monitors_.setInitialMonitor(monitor);
 
   return cursor_.createStandardCursors();
-}
-
-base::Status UserInterface::initOnMainThread(const RunOptions& options) {
-  if (base::Status s = native_.setCreationHints(options); !s) return s;
-
-  graphicsDriverCreatorImpl creator;
-  base::Result<ChosenDriver> chosen = newGraphicsDriver(creator, options.GraphicsLibrary);
-  if (!chosen) return std::unexpected(chosen.error());
-  driver_.setGraphicsDriver(std::move(chosen->driver));
-  driver_.setGraphicsLibrary(chosen->library);
-  driver_.graphicsDriver()->SetTransparent(options.ScreenTransparent);
-
-  if (base::Status s = native_.create(options); !s) return s;
-  // The OpenGL driver draws with the window's context.
-  if (auto* gl = dynamic_cast<opengl::Graphics*>(driver_.graphicsDriver())) gl->SetGLFWWindow(native_.handle());
-
-  if (base::Status s = native_.registerCallbacks(); !s) return s;
-  return input_.registerCallbacks(native_.handle());
 }
 
 }  // namespace engine::ui

@@ -115,9 +115,9 @@ base::Status InputRouter::updateForFrameOnMainThread(double outsideWidth, double
     if (base::Status s = takeGLFWError(); !s) return s;
     x = positionBetweenExtents(x, width, outsideWidth);
     y = positionBetweenExtents(y, height, outsideHeight);
-    std::tie(cx, cy) = ui_.context_->clientPositionToLogicalPosition(x, y, deviceScaleFactor);
+    std::tie(cx, cy) = ui_.Loop().frame().clientPositionToLogicalPosition(x, y, deviceScaleFactor);
   } else {
-    auto [x, y] = ui_.context_->logicalPositionToClientPosition(savedCursorX_, savedCursorY_, deviceScaleFactor);
+    auto [x, y] = ui_.Loop().frame().logicalPositionToClientPosition(savedCursorX_, savedCursorY_, deviceScaleFactor);
     x = positionBetweenExtents(x, outsideWidth, width);
     y = positionBetweenExtents(y, outsideHeight, height);
     if (base::Status s = glfwCall([&] { glfwSetCursorPos(ui_.Native().handle(), x, y); }); !s) return s;

@@ -20,6 +20,11 @@ UserInterface& UserInterface::Get() {
   return *ui;
 }
 
+base::Status UserInterface::Run(Game& game, const RunOptions& options) {
+  if (headlessEnabled()) return base::Fail("ui: ENGINE_HEADLESS is set; a game loop cannot run without a window");
+  return options.SingleThread ? loop_.runSingleThread(game, options) : loop_.runMultiThread(game, options);
+}
+
 UserInterface::UserInterface() {
   whiteImage_ = NewImage(3, 3, atlas::ImageType::Regular);
   std::array<uint8_t, 3 * 3 * 4> white;
@@ -35,6 +40,11 @@ std::optional<base::Error> UserInterface::error() {
 void UserInterface::setError(base::Error err) {
   std::lock_guard lock(errM_);
   if (!err_) err_ = std::move(err);
+}
+
+void UserInterface::RunOnMainThread(const std::function<void()>& f) {
+  auto task = [&f] { f(); };
+  mainThread_->Call(task);
 }
 
 bool UserInterface::onMainThreadWhileRunning(const std::function<void()>& f) {
@@ -74,7 +84,7 @@ base::Status UserInterface::readPixels(mipmap::Mipmap& m, std::span<uint8_t> pix
   if (done) return {};
   // Outside a frame: read inside the next one.
   base::Status result;
-  bool ran = runInFrame([&] {
+  bool ran = loop_.runInFrame([&] {
     auto [doneInFrame, errInFrame] = m.ReadPixels(driver_.graphicsDriver(), pixels, region);
     result = errInFrame;
     if (errInFrame && !doneInFrame) base::Fatal("ui: ReadPixels unexpectedly failed");

@@ -39,6 +39,7 @@
 #include "engine/internal/ui/monitor.h"
 #include "engine/internal/ui/monitor_tracker.h"
 #include "engine/internal/ui/native_window.h"
+#include "engine/internal/ui/run_loop.h"
 #include "engine/internal/ui/run_options.h"
 #include "engine/internal/ui/window.h"
 #include "engine/internal/ui/window_types.h"
@@ -77,6 +78,8 @@ class UserInterface {
   CursorControl& Cursor() { return cursor_; }
   // The window's input on its way to the game.
   InputRouter& Input() { return input_; }
+  // The threads' loop, the frame and the frame rate.
+  RunLoop& Loop() { return loop_; }
 
   // --- The run's life, errors and ticks ---
   // Runs the game until the loop ends; a closed window gives
@@ -97,10 +100,6 @@ class UserInterface {
   // Runs f on the main thread unless the run has ended; false when it did
   // not run.
   bool onMainThreadWhileRunning(const std::function<void()>& f);
-  // Runs f inside the next frame, from a thread other than the game thread,
-  // and returns once it has run; false when the run ended first.
-  bool runInFrame(const std::function<void()>& f);
-
   // The three lives of a window setting in one place. After the run a read
   // answers `afterRun` and a change does nothing; before the window exists
   // `beforeWindow` reads or records the initial setting; while running
@@ -133,20 +132,9 @@ class UserInterface {
     });
   }
 
-  // --- Frame rate and focus ---
-  FPSModeType FPSMode();
-  void SetFPSMode(FPSModeType mode);
-  // Wakes a loop that waits for events; any thread.
-  void ScheduleFrame();
-  bool IsRunnableOnUnfocused();
-  void SetRunnableOnUnfocused(bool runnable);
-
   // --- The frame's screen ---
   bool IsScreenClearedEveryFrame() const { return isScreenClearedEveryFrame_.load(); }
   void SetScreenClearedEveryFrame(bool cleared) { isScreenClearedEveryFrame_.store(cleared); }
-  // A position in the game's layout space as a window position in device
-  // pixels, with the content scale of the window's monitor.
-  std::pair<double, double> LogicalPositionToClientPositionInNativePixels(double x, double y);
 
   // --- Images ---
   // An engine image; no GPU memory is taken until its first use.
@@ -161,22 +149,14 @@ class UserInterface {
   friend class Image;
   friend class InputRouter;
   friend class NativeWindow;
+  friend class RunLoop;
 
   UserInterface();
 
-  // Start-up: the window layer when the process starts, the driver, window
-  // and callbacks when the run starts.
+  // Start-up of the window layer, when the process starts.
   base::Status init();
   base::Status initializeGLFW();
-  base::Status initOnMainThread(const RunOptions& options);
 
-  // The run loop.
-  base::Status runMultiThread(Game& game, const RunOptions& options);
-  base::Status runSingleThread(Game& game, const RunOptions& options);
-  base::Status loopGame();
-  base::Status updateGame();
-  base::Result<outsideSizeResult> update();
-  base::Status setFPSMode(FPSModeType mode);
   void incrementTick();
   // Reads pixels of an image chain; outside a frame it waits for the next.
   base::Status readPixels(mipmap::Mipmap& m, std::span<uint8_t> pixels, image::Rectangle region);
@@ -190,7 +170,6 @@ class UserInterface {
   std::atomic<int64_t> inputTime_{0};
   thread::Thread* mainThread_ = nullptr;
   std::unique_ptr<thread::Thread> mainThreadStorage_;
-  std::unique_ptr<context> context_;
   std::atomic<bool> isScreenClearedEveryFrame_{true};
 
   // --- The parts ---
@@ -199,25 +178,9 @@ class UserInterface {
   MonitorTracker monitors_{*this};
   CursorControl cursor_{*this};
   InputRouter input_{*this};
+  RunLoop loop_{*this};
   glfwWindow iwindow_{this, &native_};
   std::unique_ptr<Image> whiteImage_;
-
-  // --- Frame rate, under m_ ---
-  std::shared_mutex m_;
-  bool runnableOnUnfocused_ = true;
-  FPSModeType fpsMode_ = FPSModeVsyncOn;
-
-  // --- The loop's own, main thread ---
-  bool fpsModeInited_ = false;
-  bool bufferOnceSwapped_ = false;
-  bool bufferOnceSwappedDone_ = false;
-  // Published by the main thread each frame for the game thread, which never
-  // calls the window layer.
-  std::atomic<bool> focused_{false};
-  // Times of the last event poll and outside-size query; written by the
-  // main-thread step and read after it returned.
-  int64_t lastPollDuration_ = 0;
-  int64_t lastOutsideSizeDuration_ = 0;
 };
 
 }  // namespace engine::ui

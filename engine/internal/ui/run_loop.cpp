@@ -1,3 +1,5 @@
+#include "engine/internal/ui/run_loop.h"
+
 #include <GLFW/glfw3.h>
 
 #include <chrono>
@@ -6,6 +8,7 @@
 
 #include "base/task_group.h"
 #include "engine/internal/graphicscommand/command_queue.h"
+#include "engine/internal/graphicsdriver/opengl/graphics.h"
 #include "engine/internal/ui/clock.h"
 #include "engine/internal/ui/context.h"
 #include "engine/internal/ui/errors.h"
@@ -33,21 +36,35 @@ onExit(F) -> onExit<F>;
 
 }  // namespace
 
-base::Status UserInterface::Run(Game& game, const RunOptions& options) {
-  if (headlessEnabled()) return base::Fail("ui: ENGINE_HEADLESS is set; a game loop cannot run without a window");
-  return options.SingleThread ? runSingleThread(game, options) : runMultiThread(game, options);
+RunLoop::RunLoop(UserInterface& ui) : ui_(ui) {}
+
+RunLoop::~RunLoop() = default;
+
+base::Status RunLoop::initOnMainThread(const RunOptions& options) {
+  NativeWindow& window = ui_.Native();
+  DriverFeatures& driver = ui_.Driver();
+  if (base::Status s = window.setCreationHints(options); !s) return s;
+
+  graphicsDriverCreatorImpl creator;
+  base::Result<ChosenDriver> chosen = newGraphicsDriver(creator, options.GraphicsLibrary);
+  if (!chosen) return std::unexpected(chosen.error());
+  driver.setGraphicsDriver(std::move(chosen->driver));
+  driver.setGraphicsLibrary(chosen->library);
+  driver.graphicsDriver()->SetTransparent(options.ScreenTransparent);
+
+  if (base::Status s = window.create(options); !s) return s;
+  // The OpenGL driver draws with the window's context.
+  if (auto* gl = dynamic_cast<opengl::Graphics*>(driver.graphicsDriver())) gl->SetGLFWWindow(window.handle());
+
+  if (base::Status s = window.registerCallbacks(); !s) return s;
+  return ui_.Input().registerCallbacks(window.handle());
 }
 
-void UserInterface::RunOnMainThread(const std::function<void()>& f) {
-  auto task = [&f] { f(); };
-  mainThread_->Call(task);
-}
-
-base::Status UserInterface::runMultiThread(Game& game, const RunOptions& options) {
+base::Status RunLoop::runMultiThread(Game& game, const RunOptions& options) {
   auto mainThread = std::make_unique<thread::OSThread>();
   thread::OSThread* main = mainThread.get();
-  mainThreadStorage_ = std::move(mainThread);
-  mainThread_ = main;
+  ui_.mainThreadStorage_ = std::move(mainThread);
+  ui_.mainThread_ = main;
   thread::OSThread* render = graphicscommand::SetOSThreadAsRenderThread();
 
   context_ = std::make_unique<context>(game, steadyNanoseconds);
@@ -67,7 +84,7 @@ base::Status UserInterface::runMultiThread(Game& game, const RunOptions& options
     auto init = [&] { initialized = initOnMainThread(options); };
     main->Call(init);
     if (!initialized) return initialized;
-    onExit stopRunning{[&] { running_.store(false); }};
+    onExit stopRunning{[&] { ui_.running_.store(false); }};
     return loopGame();
   });
 
@@ -75,17 +92,17 @@ base::Status UserInterface::runMultiThread(Game& game, const RunOptions& options
   return group.Wait();
 }
 
-base::Status UserInterface::runSingleThread(Game& game, const RunOptions& options) {
-  mainThreadStorage_ = std::make_unique<thread::NoopThread>();
-  mainThread_ = mainThreadStorage_.get();
-  running_.store(true);
-  onExit stopRunning{[&] { running_.store(false); }};
+base::Status RunLoop::runSingleThread(Game& game, const RunOptions& options) {
+  ui_.mainThreadStorage_ = std::make_unique<thread::NoopThread>();
+  ui_.mainThread_ = ui_.mainThreadStorage_.get();
+  ui_.running_.store(true);
+  onExit stopRunning{[&] { ui_.running_.store(false); }};
   context_ = std::make_unique<context>(game, steadyNanoseconds);
   if (base::Status s = initOnMainThread(options); !s) return s;
   return loopGame();
 }
 
-base::Status UserInterface::loopGame() {
+base::Status RunLoop::loopGame() {
   base::Status result;
   while (result) result = updateGame();
   context_->closeFrames();
@@ -95,16 +112,16 @@ base::Status UserInterface::loopGame() {
   graphicscommand::Terminate();
 
   auto teardown = [&] {
-    cursor_.release(native_.handle());
+    ui_.Cursor().release(ui_.Native().handle());
     glfwTerminate();
     if (base::Status s = takeGLFWError(); !s) result = std::unexpected(joinErrors(result.error(), s.error()));
-    terminated_.store(true);
+    ui_.terminated_.store(true);
   };
-  mainThread_->Call(teardown);
+  ui_.mainThread_->Call(teardown);
   return result;
 }
 
-base::Status UserInterface::updateGame() {
+base::Status RunLoop::updateGame() {
   // The game thread never calls the window layer: the main thread publishes
   // the focus at every step, and a frame-old answer is good enough here.
   bool focused = focused_.load();
@@ -124,19 +141,19 @@ base::Status UserInterface::updateGame() {
       return;
     }
     outside = *r;
-    if (!monitors_.deviceScaleKnownFor(outside.width, outside.height)) {
+    if (!ui_.Monitors().deviceScaleKnownFor(outside.width, outside.height)) {
       int64_t mt = steadyNanoseconds();
-      if (base::Status s = monitors_.refreshDeviceScale(outside.width, outside.height); !s) {
+      if (base::Status s = ui_.Monitors().refreshDeviceScale(outside.width, outside.height); !s) {
         stepResult = s;
         return;
       }
       monitorDuration = steadyNanoseconds() - mt;
     }
-    deviceScale = monitors_.deviceScale();
+    deviceScale = ui_.Monitors().deviceScale();
   };
 
   int64_t callStart = steadyNanoseconds();
-  mainThread_->Call(step);
+  ui_.mainThread_->Call(step);
   if (!stepResult) return stepResult;
   int64_t mainCall = steadyNanoseconds() - callStart;
   if (mainCall > kMainCallLogThreshold) {
@@ -146,7 +163,7 @@ base::Status UserInterface::updateGame() {
 
   int64_t frameStart = steadyNanoseconds();
   if (base::Status s =
-          context_->updateFrame(driver_.graphicsDriver(), outside.width, outside.height, deviceScale, *this);
+          context_->updateFrame(ui_.Driver().graphicsDriver(), outside.width, outside.height, deviceScale, ui_);
       !s) {
     return s;
   }
@@ -155,7 +172,7 @@ base::Status UserInterface::updateGame() {
   if (!bufferOnceSwappedDone_) {
     bufferOnceSwappedDone_ = true;
     auto swapped = [this] { bufferOnceSwapped_ = true; };
-    mainThread_->Call(swapped);
+    ui_.mainThread_->Call(swapped);
   }
 
   // Unfocused, the loop runs at most about 60 times a second.
@@ -166,15 +183,15 @@ base::Status UserInterface::updateGame() {
   return {};
 }
 
-base::Result<outsideSizeResult> UserInterface::update() {
-  if (std::optional<base::Error> err = error()) return std::unexpected(*err);
+base::Result<outsideSizeResult> RunLoop::update() {
+  if (std::optional<base::Error> err = ui_.error()) return std::unexpected(*err);
 
-  int shouldClose = glfwWindowShouldClose(native_.handle());
+  int shouldClose = glfwWindowShouldClose(ui_.Native().handle());
   if (base::Status s = takeGLFWError(); !s) return std::unexpected(s.error());
   if (shouldClose) return std::unexpected(RegularTermination());
 
   if (bufferOnceSwapped_) {
-    if (base::Status s = native_.finishFirstFrame(); !s) return std::unexpected(s.error());
+    if (base::Status s = ui_.Native().finishFirstFrame(); !s) return std::unexpected(s.error());
   }
   if (!fpsModeInited_) {
     FPSModeType mode;
@@ -200,9 +217,9 @@ base::Result<outsideSizeResult> UserInterface::update() {
   // no frames, events still polled.
   while (true) {
     if (IsRunnableOnUnfocused() || !bufferOnceSwapped_) break;
-    int visible = glfwGetWindowAttrib(native_.handle(), GLFW_VISIBLE);
-    int focusedNow = glfwGetWindowAttrib(native_.handle(), GLFW_FOCUSED);
-    int closing = glfwWindowShouldClose(native_.handle());
+    int visible = glfwGetWindowAttrib(ui_.Native().handle(), GLFW_VISIBLE);
+    int focusedNow = glfwGetWindowAttrib(ui_.Native().handle(), GLFW_FOCUSED);
+    int closing = glfwWindowShouldClose(ui_.Native().handle());
     if (base::Status s = takeGLFWError(); !s) return std::unexpected(s.error());
     if (!visible || focusedNow || closing) break;
     if (base::Status s = suspendAudio(); !s) return std::unexpected(s.error());
@@ -211,17 +228,17 @@ base::Result<outsideSizeResult> UserInterface::update() {
   }
   if (base::Status s = resumeAudio(); !s) return std::unexpected(s.error());
 
-  int focusedAttrib = glfwGetWindowAttrib(native_.handle(), GLFW_FOCUSED);
+  int focusedAttrib = glfwGetWindowAttrib(ui_.Native().handle(), GLFW_FOCUSED);
   if (base::Status s = takeGLFWError(); !s) return std::unexpected(s.error());
   focused_.store(focusedAttrib == GLFW_TRUE);
 
   int64_t outsideStart = steadyNanoseconds();
-  base::Result<outsideSizeResult> size = native_.outsideSize();
+  base::Result<outsideSizeResult> size = ui_.Native().outsideSize();
   lastOutsideSizeDuration_ = steadyNanoseconds() - outsideStart;
   return size;
 }
 
-base::Status UserInterface::setFPSMode(FPSModeType mode) {
+base::Status RunLoop::setFPSMode(FPSModeType mode) {
   bool changed;
   {
     std::unique_lock lock(m_);
@@ -233,35 +250,35 @@ base::Status UserInterface::setFPSMode(FPSModeType mode) {
 
   int sticky = mode == FPSModeVsyncOffMinimum ? GLFW_FALSE : GLFW_TRUE;
   auto setSticky = [&] {
-    glfwSetInputMode(native_.handle(), GLFW_STICKY_MOUSE_BUTTONS, sticky);
-    glfwSetInputMode(native_.handle(), GLFW_STICKY_KEYS, sticky);
+    glfwSetInputMode(ui_.Native().handle(), GLFW_STICKY_MOUSE_BUTTONS, sticky);
+    glfwSetInputMode(ui_.Native().handle(), GLFW_STICKY_KEYS, sticky);
   };
   if (base::Status s = glfwCall(setSticky); !s) return s;
-  graphicscommand::SetVsyncEnabled(mode == FPSModeVsyncOn, driver_.graphicsDriver());
+  graphicscommand::SetVsyncEnabled(mode == FPSModeVsyncOn, ui_.Driver().graphicsDriver());
   return {};
 }
 
-bool UserInterface::IsRunnableOnUnfocused() {
+bool RunLoop::IsRunnableOnUnfocused() {
   std::shared_lock lock(m_);
   return runnableOnUnfocused_;
 }
 
-void UserInterface::SetRunnableOnUnfocused(bool runnable) {
+void RunLoop::SetRunnableOnUnfocused(bool runnable) {
   std::unique_lock lock(m_);
   runnableOnUnfocused_ = runnable;
 }
 
-FPSModeType UserInterface::FPSMode() {
+FPSModeType RunLoop::FPSMode() {
   std::unique_lock lock(m_);
   return fpsMode_;
 }
 
-void UserInterface::SetFPSMode(FPSModeType mode) {
+void RunLoop::SetFPSMode(FPSModeType mode) {
   auto record = [&] {
     std::unique_lock lock(m_);
     fpsMode_ = mode;
   };
-  changeWindow(record, [&]() -> base::Status {
+  ui_.changeWindow(record, [&]() -> base::Status {
     // Until the loop applies its first mode, the mode is only recorded.
     if (!fpsModeInited_) {
       record();
@@ -271,11 +288,19 @@ void UserInterface::SetFPSMode(FPSModeType mode) {
   });
 }
 
-void UserInterface::ScheduleFrame() {
-  if (!isRunning()) return;
+void RunLoop::ScheduleFrame() {
+  if (!ui_.isRunning()) return;
   // Allowed from any thread: wakes a loop that waits for events.
   glfwPostEmptyEvent();
-  if (base::Status s = takeGLFWError(); !s) setError(s.error());
+  if (base::Status s = takeGLFWError(); !s) ui_.setError(s.error());
+}
+
+bool RunLoop::runInFrame(const std::function<void()>& f) { return context_->runInFrame(f); }
+
+std::pair<double, double> RunLoop::LogicalPositionToClientPositionInNativePixels(double x, double y) {
+  const Monitor* m = ui_.Monitors().GetMonitor();
+  double scale = m != nullptr ? m->DeviceScaleFactor() : 1;
+  return context_->logicalPositionToClientPosition(x, y, scale);
 }
 
 }  // namespace engine::ui
