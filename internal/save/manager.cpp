@@ -33,6 +33,7 @@ Manager::Manager(std::string folder, bool hermetic, ManagerOptions options)
       EvolutionRewards(static_cast<ProfileStore&>(*this)),
       Codex(static_cast<ProfileStore&>(*this)),
       MatchStatistics(static_cast<ProfileStore&>(*this)),
+      EndlessSnapshots(static_cast<ProfileStore&>(*this)),
       settings_(folder, hermetic, options.fileOps, kSettingsPlatform),
       saveDir_(std::move(folder)),
       hermetic_(hermetic),

@@ -29,6 +29,7 @@
 #include "internal/save/campaign_progression.h"
 #include "internal/save/cloud_sync.h"
 #include "internal/save/codex.h"
+#include "internal/save/endless_snapshot.h"
 #include "internal/save/evolution_loadouts.h"
 #include "internal/save/evolution_rewards.h"
 #include "internal/save/evolution_selection.h"
@@ -94,7 +95,8 @@ class Manager final : public ProfileStore,
                       public EvolutionSelection,
                       public EvolutionRewards,
                       public Codex,
-                      public MatchStatistics {
+                      public MatchStatistics,
+                      public EndlessSnapshots {
  public:
   // The manager of the application folder, hermetic when the process-wide
   // hermetic switch is on. Every manager builds the content catalogue

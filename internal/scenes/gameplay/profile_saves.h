@@ -11,7 +11,8 @@ namespace lq::gameplay {
 class ProfileSaves final : public SaveManager,
                            public UnlockedTowerReader,
                            public ProfileFlusher,
-                           public ProgressCapacityPreparer {
+                           public ProgressCapacityPreparer,
+                           public EndlessSnapshotCapacityPreparer {
  public:
   explicit ProfileSaves(save::Manager& manager) : manager_(manager) {}
 
@@ -29,7 +30,8 @@ class ProfileSaves final : public SaveManager,
   void MarkMusicHeard(std::int64_t track) override { manager_.MarkMusicHeard(track); }
   bool IsPerfLoggingEnabled() override { return manager_.Settings().IsPerfLoggingEnabled(); }
   bool IsPhotosensitiveMode() override { return manager_.Settings().IsPhotosensitiveMode(); }
-  void SaveActiveEndlessRun(const save::EndlessSaveData* run) override;
+  void SaveActiveEndlessRun(const save::EndlessSaveData* run) override { manager_.SaveActiveEndlessRun(run); }
+  void ClearActiveEndlessRun() override { manager_.ClearActiveEndlessRun(); }
 
   // ---- codex
   bool IsEnemySeen(std::string_view id) override { return manager_.IsEnemySeen(id); }
@@ -77,6 +79,7 @@ class ProfileSaves final : public SaveManager,
   void PrepareProgressCapacity(std::int64_t extraEnemies, std::int64_t extraAchievements) override {
     manager_.PrepareProgressCapacity(extraEnemies, extraAchievements);
   }
+  void PrepareEndlessSnapshotCapacity(std::int64_t towers) override { manager_.PrepareEndlessSnapshotCapacity(towers); }
 
  private:
   save::Manager& manager_;

@@ -144,6 +144,32 @@ TEST_F(ProfileSavesTest, StageOneRunsThroughTheSceneInterface) {
   scene.OnExit();
 }
 
+// A stored endless run is the endless encounter's to clear: a campaign stage
+// that ends leaves it to be resumed.
+TEST_F(ProfileSavesTest, OnlyAnEndlessEncounterClearsTheStoredRun) {
+  data::Init();
+  ProfileSaves saves(*manager);
+  for (const auto& [mode, kept] : {std::pair{GameMode::Normal, true},
+                                   {GameMode::Gauntlet, true},
+                                   {GameMode::Daily, true},
+                                   {GameMode::Endless, false}}) {
+    SCOPED_TRACE(GameModeName(mode));
+    save::EndlessSaveData run{.LevelID = 3, .Wave = 12, .Lives = 4};
+    manager->SaveActiveEndlessRun(&run);
+    Scene scene;
+    scene.paths = {{{0, 100}, {1000, 100}}};
+    scene.corePositions = {{1000, 100}};
+    scene.startingLives = 20;
+    scene.lives = 0;
+    scene.gameMode = mode;
+    scene.saveManager = &saves;
+    for (int i = 0; i < 300; ++i) scene.checkEncounterEnd(1.0 / 60);
+    EXPECT_EQ(scene.state, GameState::Defeat);
+    EXPECT_EQ(manager->GetActiveEndlessRun().has_value(), kept);
+    scene.saveManager = nullptr;
+  }
+}
+
 // Stage 1 won by the Overture on a profile kept in real files: the result
 // leaves the encounter's figures in the lifetime statistics, which a second
 // manager reads back from profile_1.json. The armed ticks before the result

@@ -161,7 +161,9 @@ void Scene::finishEncounter(bool victory) {
   state = victory ? GameState::Victory : GameState::Defeat;
   recordEvent(victory ? "victory" : "defeat", {});
   if (victory) grantChallengeReward();
-  if (saveManager != nullptr) saveManager->ClearActiveEndlessRun();
+  // The stored run belongs to endless play: another mode's end leaves it to
+  // be resumed.
+  if (saveManager != nullptr && gameMode == GameMode::Endless) saveManager->ClearActiveEndlessRun();
   if (match.achievements == nullptr || devConsolePerfTest) return;
   const bool report = victory ? gameMode != GameMode::Custom
                               : gameMode == GameMode::Endless || gameMode == GameMode::Daily;
