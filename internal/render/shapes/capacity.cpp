@@ -12,7 +12,7 @@ void PrepareEncounterBatchCapacity(int64_t enemies, int64_t projectiles, int64_t
   enemies = std::max<int64_t>(enemies, 0);
   projectiles = std::max<int64_t>(projectiles, 0);
   towers = std::max<int64_t>(towers, 0);
-  // The pulse orb is not carried: nothing to reserve for it.
+  if (PulseOrbShader* p = PulseOrb()) p->Batch().ReserveQuads(projectiles);
   if (BlastOrbShader* b = BlastOrb()) b->Batch().ReserveQuads(projectiles);
   if (AuraShader* a = Aura()) a->Batch().ReserveQuads(enemies);
   if (FortissimoShader* f = Fortissimo()) f->Batch().ReserveQuads(towers);
@@ -23,6 +23,7 @@ void PrepareEncounterBatchCapacity(int64_t enemies, int64_t projectiles, int64_t
 
 void trimEncounterRenderMemory() {
   if (AuraShader* a = Aura()) a->Batch().TrimEncounterMemory();
+  if (PulseOrbShader* p = PulseOrb()) p->Batch().TrimEncounterMemory();
   if (BlastOrbShader* b = BlastOrb()) b->Batch().TrimEncounterMemory();
   if (FortissimoShader* f = Fortissimo()) f->Batch().TrimEncounterMemory();
   if (StatusRingRenderer* r = StatusRings()) {

@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <numbers>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "assets/shaders/shaders.h"
 #include "base/log.h"
@@ -15,11 +15,13 @@
 #include "internal/render/shapes/effect_loader.h"
 #include "internal/render/shapes/enemy_liquid.h"
 #include "internal/render/shapes/explosion_cache.h"
+#include "internal/render/shapes/impact_effects.h"
 #include "internal/render/shapes/instanced_effects.h"
 #include "internal/render/shapes/lane_sdf.h"
 #include "internal/render/shapes/level_end.h"
 #include "internal/render/shapes/rect_effects.h"
 #include "internal/render/shapes/shader_table.h"
+#include "internal/render/shapes/status_effects.h"
 #include "internal/render/shapes/status_rings.h"
 #include "internal/render/shapes/texture_cache.h"
 
@@ -53,7 +55,7 @@ class EffectsDisplayTest : public ::testing::Test {
     InitStatusRingShader();
   }
   void SetUp() override {
-    if (collectShaders().size() < 18) {
+    if (collectShaders().size() < 22) {
       LogCapture log;
       InitAllGameShaders();
       ASSERT_FALSE(log.Has("Warning")) << "an effect failed to load";
@@ -64,14 +66,29 @@ class EffectsDisplayTest : public ::testing::Test {
 
 // Every carried program compiles on this driver and matches its record.
 TEST_F(EffectsDisplayTest, EveryProgramLoadsWithItsWordCount) {
-  EXPECT_EQ(collectShaders().size(), 18u);
-  const std::pair<engine::Shader*, int64_t> words[] = {
-      {Aura()->Shader(), 8},          {Aura()->BatchShader(), 1},        {BlastOrb()->Shader(), 4},
-      {BlastOrb()->BatchShader(), 1}, {Fortissimo()->Shader(), 33},      {AccretionDisk()->fx.shader(), 5},
-      {ChaosPulse()->fx.shader(), 9}, {DaCapo()->fx.shader(), 9},        {Fermata()->fx.shader(), 8},
-      {PlasmaCharge()->fx.shader(), 9}, {Portal()->fx.shader(), 9},      {Hair()->fx.shader(), 22},
-      {EnergyBeam()->fx.shader(), 21}, {PhaseDisrupt()->fx.shader(), 11}, {FrostBarrier()->fx.shader(), 15},
-      {EnemyLiquid()->Shader(), 1},   {LaneSDF()->Shader(), 228},        {LevelEndProgram(), 5}};
+  EXPECT_EQ(collectShaders().size(), 22u);
+  const std::pair<engine::Shader*, int64_t> words[] = {{Aura()->Shader(), 8},
+                                                       {Aura()->BatchShader(), 1},
+                                                       {BlastOrb()->Shader(), 4},
+                                                       {BlastOrb()->BatchShader(), 1},
+                                                       {Fortissimo()->Shader(), 33},
+                                                       {AccretionDisk()->fx.shader(), 5},
+                                                       {ChaosPulse()->fx.shader(), 9},
+                                                       {DaCapo()->fx.shader(), 9},
+                                                       {Fermata()->fx.shader(), 8},
+                                                       {PlasmaCharge()->fx.shader(), 9},
+                                                       {Portal()->fx.shader(), 9},
+                                                       {Hair()->fx.shader(), 22},
+                                                       {EnergyBeam()->fx.shader(), 21},
+                                                       {PhaseDisrupt()->fx.shader(), 11},
+                                                       {FrostBarrier()->fx.shader(), 15},
+                                                       {EnemyLiquid()->Shader(), 1},
+                                                       {LaneSDF()->Shader(), 228},
+                                                       {LevelEndProgram(), 5},
+                                                       {PulseOrb()->Shader(), 1},
+                                                       {Shockwave()->Shader(), 1},
+                                                       {ToxicPool()->Shader(), 1},
+                                                       {StatusEffects()->Shader(), 1}};
   for (auto [shader, count] : words) EXPECT_EQ(shader->UniformDwordCount(), count);
   WarmUpShaders();
 }
@@ -148,7 +165,7 @@ TEST_F(EffectsDisplayTest, BrokenSourceLeavesOnlyThatEffectAbsent) {
   EXPECT_FALSE(log.Has("Warning: could not init Aura"));
   EXPECT_EQ(ChaosPulse(), nullptr);
   EXPECT_NE(DaCapo(), nullptr);
-  EXPECT_EQ(collectShaders().size(), 17u);
+  EXPECT_EQ(collectShaders().size(), 21u);
   ASSERT_TRUE(InitChaosPulseShader());
 }
 
@@ -275,6 +292,8 @@ TEST_F(EffectsDisplayTest, CapacityReservesAndTrimRestoresStartSize) {
   EXPECT_GE(Aura()->Batch().IndexCapacity(), 6000u);
   EXPECT_GE(BlastOrb()->Batch().VertexCapacity(), 2000u);
   EXPECT_GE(BlastOrb()->Batch().IndexCapacity(), 3000u);
+  EXPECT_GE(PulseOrb()->Batch().VertexCapacity(), 2000u);
+  EXPECT_GE(PulseOrb()->Batch().IndexCapacity(), 3000u);
   EXPECT_EQ(Fortissimo()->Batch().VertexCapacity(), fortissimoBefore);
   EXPECT_GE(StatusRings()->entries.capacity(), 1000u);
   PrepareEncounterBatchCapacity(10, 10, 10);  // smaller counts change nothing
@@ -283,6 +302,7 @@ TEST_F(EffectsDisplayTest, CapacityReservesAndTrimRestoresStartSize) {
   EXPECT_EQ(Aura()->Batch().VertexCapacity(), 256u);
   EXPECT_EQ(Aura()->Batch().IndexCapacity(), 384u);
   EXPECT_EQ(StatusRings()->entries.capacity(), 256u);
+  EXPECT_EQ(PulseOrb()->Batch().VertexCapacity(), 256u);
   EXPECT_EQ(Aura()->Batch().Len(), 0);
   // 256 vertices keep their storage; 257 are replaced by a fresh 256.
   ShaderBatch exact(Aura()->BatchShader(), 1), over(Aura()->BatchShader(), 1);

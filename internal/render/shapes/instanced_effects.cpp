@@ -65,6 +65,18 @@ void BlastOrbShader::DrawBatch(engine::Image* dst, double time) {
   ++DrawCounters().blastOrb;
 }
 
+PulseOrbShader::PulseOrbShader(std::unique_ptr<engine::Shader> batched)
+    : shader_(std::move(batched)), batch_(shader_.get(), 1) {}
+
+void PulseOrbShader::AddToBatch(double x, double y, double radius) { addInstance(batch_, x, y, radius, 3, 4, 4, 1.0f); }
+
+void PulseOrbShader::DrawBatch(engine::Image* dst, double time) {
+  if (batch_.Len() == 0) return;
+  time_ = static_cast<float>(time);
+  batch_.Draw(dst, &time_);
+  ++DrawCounters().effects;
+}
+
 FortissimoShader::FortissimoShader(std::unique_ptr<engine::Shader> batched)
     : shader_(std::move(batched)), batch_(shader_.get(), 33) {}
 
@@ -122,11 +134,20 @@ base::Status InitFortissimoShader() {
   return {};
 }
 
+base::Status InitPulseOrbShader() {
+  auto batched = LoadEffect({"pulse_orb_batched.glsl"}, "pulse_orb_batched", 1);
+  if (!batched) return std::unexpected(batched.error());
+  EffectSlot<PulseOrbShader>() = std::make_unique<PulseOrbShader>(std::move(*batched));
+  return {};
+}
+
 AuraShader* Aura() { return EffectSlot<AuraShader>().get(); }
 BlastOrbShader* BlastOrb() { return EffectSlot<BlastOrbShader>().get(); }
 FortissimoShader* Fortissimo() { return EffectSlot<FortissimoShader>().get(); }
+PulseOrbShader* PulseOrb() { return EffectSlot<PulseOrbShader>().get(); }
 void ClearAura() { EffectSlot<AuraShader>().reset(); }
 void ClearBlastOrb() { EffectSlot<BlastOrbShader>().reset(); }
 void ClearFortissimo() { EffectSlot<FortissimoShader>().reset(); }
+void ClearPulseOrb() { EffectSlot<PulseOrbShader>().reset(); }
 
 }  // namespace lq::shapes

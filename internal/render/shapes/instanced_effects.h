@@ -1,5 +1,5 @@
 // The effects drawn many at a time, one draw per frame each: enemy auras,
-// blast orbs and the Fortissimo spectrum rings. Each instance is a square
+// pulse and blast orbs and the Fortissimo spectrum rings. Each instance is a square
 // whose vertex colour carries its centre, radius and type. Absent (null)
 // until their Init succeeded; callers skip them then.
 #pragma once
@@ -51,6 +51,24 @@ class BlastOrbShader {
   float time_ = 0;
 };
 
+// Pulse shots as balls of cyan lightning. Only the batched program exists:
+// nothing draws a single pulse orb.
+class PulseOrbShader {
+ public:
+  explicit PulseOrbShader(std::unique_ptr<engine::Shader> batched);
+  // Side trunc(3R + 4·scale); nothing below 4.
+  void AddToBatch(double x, double y, double radius);
+  void DrawBatch(engine::Image* dst, double time);
+  void ResetBatch() { batch_.Reset(); }
+  ShaderBatch& Batch() { return batch_; }
+  engine::Shader* Shader() const { return shader_.get(); }
+
+ private:
+  std::unique_ptr<engine::Shader> shader_;
+  ShaderBatch batch_;
+  float time_ = 0;
+};
+
 class FortissimoShader {
  public:
   explicit FortissimoShader(std::unique_ptr<engine::Shader> batched);
@@ -72,12 +90,15 @@ class FortissimoShader {
 base::Status InitAuraShader();
 base::Status InitBlastOrbShader();
 base::Status InitFortissimoShader();
+base::Status InitPulseOrbShader();
 AuraShader* Aura();
 BlastOrbShader* BlastOrb();
+PulseOrbShader* PulseOrb();
 FortissimoShader* Fortissimo();
 // Test hooks: the effect becomes absent.
 void ClearAura();
 void ClearBlastOrb();
 void ClearFortissimo();
+void ClearPulseOrb();
 
 }  // namespace lq::shapes

@@ -31,14 +31,16 @@ ShaderBatch::ShaderBatch(engine::Shader* shader, int64_t dwords) : shader_(shade
   indices_.reserve(kStartIndices);
 }
 
-void ShaderBatch::AddQuad(double x, double y, int64_t width, int64_t height, float r, float g, float b, float a) {
+void ShaderBatch::AddQuad(double x, double y, int64_t width, int64_t height, float r, float g, float b, float a,
+                          std::array<float, 4> custom) {
+  const auto [c0, c1, c2, c3] = custom;
   const uint32_t base = static_cast<uint32_t>(vertices_.size());
   const float x0 = static_cast<float>(x), y0 = static_cast<float>(y);
   const float w = static_cast<float>(width), h = static_cast<float>(height);
-  vertices_.push_back({x0, y0, 0, 0, r, g, b, a});
-  vertices_.push_back({x0 + w, y0, w, 0, r, g, b, a});
-  vertices_.push_back({x0, y0 + h, 0, h, r, g, b, a});
-  vertices_.push_back({x0 + w, y0 + h, w, h, r, g, b, a});
+  vertices_.push_back({x0, y0, 0, 0, r, g, b, a, c0, c1, c2, c3});
+  vertices_.push_back({x0 + w, y0, w, 0, r, g, b, a, c0, c1, c2, c3});
+  vertices_.push_back({x0, y0 + h, 0, h, r, g, b, a, c0, c1, c2, c3});
+  vertices_.push_back({x0 + w, y0 + h, w, h, r, g, b, a, c0, c1, c2, c3});
   for (uint32_t i : {0u, 1u, 2u, 1u, 3u, 2u}) indices_.push_back(base + i);
 }
 

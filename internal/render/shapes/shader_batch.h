@@ -2,6 +2,7 @@
 // each instance's data, drawn with one raw-uniform triangle draw.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -15,8 +16,10 @@ class ShaderBatch {
   ShaderBatch(engine::Shader* shader, int64_t dwords);
 
   // Four vertices with sources at the quad's own corners, colour (r, g, b,
-  // a) as raw floats, and the indices 0, 1, 2, 1, 3, 2 from the quad's base.
-  void AddQuad(double x, double y, int64_t width, int64_t height, float r, float g, float b, float a);
+  // a) and the custom values as raw floats, and the indices 0, 1, 2, 1, 3,
+  // 2 from the quad's base.
+  void AddQuad(double x, double y, int64_t width, int64_t height, float r, float g, float b, float a,
+               std::array<float, 4> custom = {});
   // Nothing without a quad; does not empty the batch.
   void Draw(engine::Image* dst, const void* uniforms);
   // Room for at least n quads, keeping the contents; n < 0 is fatal.

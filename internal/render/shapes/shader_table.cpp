@@ -7,10 +7,12 @@
 #include "engine/image.h"
 #include "internal/render/shapes/beams.h"
 #include "internal/render/shapes/enemy_liquid.h"
+#include "internal/render/shapes/impact_effects.h"
 #include "internal/render/shapes/instanced_effects.h"
 #include "internal/render/shapes/lane_sdf.h"
 #include "internal/render/shapes/level_end.h"
 #include "internal/render/shapes/rect_effects.h"
+#include "internal/render/shapes/status_effects.h"
 
 namespace lq::shapes {
 namespace {
@@ -22,13 +24,13 @@ struct Row {
 };
 
 // Start-up bakes the explosions directly, so its entry has nothing left to
-// compile; the other effects of the table (pulse orb, tesla bolt, tower
-// aura, wireframes, water, waveform) are not carried by this build.
+// compile; the other effects of the table (tesla bolt, tower aura,
+// wireframes, water, waveform) are not carried by this build.
 base::Status noDeferredExplosion() { return {}; }
 void nothing() {}
 
-const std::array<Row, 17>& table() {
-  static const std::array<Row, 17> rows = {{
+const std::array<Row, 21>& table() {
+  static const std::array<Row, 21> rows = {{
       {"AccretionDisk", InitAccretionDiskShader, [] { ClearRectEffect("AccretionDisk"); }},
       {"Aura", InitAuraShader, ClearAura},
       {"BlastOrb", InitBlastOrbShader, ClearBlastOrb},
@@ -46,6 +48,10 @@ const std::array<Row, 17>& table() {
       {"PhaseDisrupt", InitPhaseDisruptShader, [] { ClearBeam("PhaseDisrupt"); }},
       {"PlasmaCharge", InitPlasmaChargeShader, [] { ClearRectEffect("PlasmaCharge"); }},
       {"Portal", InitPortalShader, [] { ClearRectEffect("Portal"); }},
+      {"PulseOrb", InitPulseOrbShader, ClearPulseOrb},
+      {"Shockwave", InitShockwaveShader, ClearShockwave},
+      {"StatusEffect", InitStatusEffectShader, ClearStatusEffects},
+      {"ToxicPool", InitToxicPoolShader, ClearToxicPool},
   }};
   return rows;
 }
@@ -84,6 +90,10 @@ std::vector<engine::Shader*> collectShaders() {
     add(b->BatchShader());
   }
   if (FortissimoShader* f = Fortissimo()) add(f->Shader());
+  if (PulseOrbShader* e = PulseOrb()) add(e->Shader());
+  if (ShockwaveShader* e = Shockwave()) add(e->Shader());
+  if (ToxicPoolShader* e = ToxicPool()) add(e->Shader());
+  if (StatusEffectShader* e = StatusEffects()) add(e->Shader());
   if (AccretionDiskShader* e = AccretionDisk()) add(e->fx.shader());
   if (ChaosPulseShader* e = ChaosPulse()) add(e->fx.shader());
   if (DaCapoShader* e = DaCapo()) add(e->fx.shader());

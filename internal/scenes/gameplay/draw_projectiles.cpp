@@ -102,8 +102,7 @@ void Scene::drawProjectiles(engine::Image* target) {
         b.AddFilledGlowSprite(Circle, at.X, at.Y, 1.05 * k, 0, {255, 250, 245, 120});
         b.AddFilledGlowSprite(Circle, at.X, at.Y, 0.7 * k, 0, {3, 2, 5, 245});
       }
-    } else {
-      // The pulse orb shader is not on this platform: pulse shots are discs.
+    } else if (id != "pulse" || !shaderOrbs || shapes::PulseOrb() == nullptr) {
       b.AddFilledGlowSprite(Circle, at.X, at.Y, s, 0, c);
     }
     if (p->PrismModified && !perf.criticalQuality) {
@@ -115,13 +114,15 @@ void Scene::drawProjectiles(engine::Image* target) {
   b.Reset();
 }
 
-// Blast orbs are gathered into one instanced draw; accretion disks are drawn
-// one by one as they come.
+// Pulse orbs and blast orbs are each gathered into one instanced draw;
+// accretion disks are drawn one by one as they come.
 void Scene::drawProjectileOrbs(engine::Image* target) {
   if (perf.reducedQuality) return;
+  shapes::PulseOrbShader* pulse = shapes::PulseOrb();
   shapes::BlastOrbShader* blast = shapes::BlastOrb();
   shapes::AccretionDiskShader* disk = shapes::AccretionDisk();
-  if (blast == nullptr && disk == nullptr) return;
+  if (pulse == nullptr && blast == nullptr && disk == nullptr) return;
+  if (pulse != nullptr) pulse->ResetBatch();
   if (blast != nullptr) blast->ResetBatch();
   for (const Projectile* p : combat.projectiles) {
     if (p->TowerDef == nullptr) continue;
@@ -129,10 +130,13 @@ void Scene::drawProjectileOrbs(engine::Image* target) {
     if (!gameplayCircleVisible(at.X, at.Y, projectileVisualRadius(p))) continue;
     if (p->IsGravitySingularity && disk != nullptr) {
       disk->DrawAccretionDisk(target, at.X, at.Y, 3 * projectileCollisionSize(p), time, 1.0);
+    } else if (p->TowerDef->ID == "pulse" && pulse != nullptr) {
+      pulse->AddToBatch(at.X, at.Y, 2 * p->TowerDef->ProjectileSize);
     } else if (p->TowerDef->ID == "splash" && blast != nullptr) {
       blast->AddToBatch(at.X, at.Y, 1.5 * p->TowerDef->ProjectileSize);
     }
   }
+  if (pulse != nullptr) pulse->DrawBatch(target, time);
   if (blast != nullptr) blast->DrawBatch(target, time);
 }
 

@@ -27,6 +27,9 @@ struct DamageNumber {
   double ScaleAnim = 0;
 };
 
+inline constexpr std::int64_t kImpactShockwave = 0;
+inline constexpr std::int64_t kImpactToxicPool = 1;
+
 // A brief shockwave (type 0) or toxic pool (type 1) where damage landed,
 // timed on the scene clock.
 struct ImpactEffect {

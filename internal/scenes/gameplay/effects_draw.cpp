@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "internal/game/layout.h"
+#include "internal/render/shapes/impact_effects.h"
 #include "internal/scenes/gameplay/draw_support.h"
 #include "internal/scenes/gameplay/pools.h"
 #include "internal/scenes/gameplay/scene.h"
@@ -38,9 +39,29 @@ void Scene::updateImpactEffects() {
   });
 }
 
-// The shockwave and toxic-pool shaders are not on this platform yet: until
-// they are, impacts are timed but draw nothing.
-void Scene::drawImpactEffects(engine::Image*) {}
+// Toxic pools first, then the shockwaves over them, each kind in list
+// order: the draws of one kind follow one another and share one driver
+// draw. An impact of another type, or one whose shader is absent, draws
+// nothing.
+void Scene::drawImpactEffects(engine::Image* target) {
+  shapes::ToxicPoolShader* pool = shapes::ToxicPool();
+  shapes::ShockwaveShader* wave = shapes::Shockwave();
+  const double left = static_cast<double>(game::GameAreaX), top = static_cast<double>(game::GameAreaY);
+  const double right = left + static_cast<double>(game::GameAreaW), bottom = top + static_cast<double>(game::GameAreaH);
+  for (const std::int64_t type : {kImpactToxicPool, kImpactShockwave}) {
+    for (const ImpactEffect* e : impactEffects) {
+      if (e->Type != type) continue;
+      const double p = (time - e->StartTime) / e->Duration;
+      const double m = e->Radius + 48;
+      if (!(p < 1) || e->X < left - m || e->X > right + m || e->Y < top - m || e->Y > bottom + m) continue;
+      if (type == kImpactToxicPool && pool != nullptr) {
+        pool->DrawToxicPool(target, e->X, e->Y, p, e->Radius, toColor(e->Color), time);
+      } else if (type == kImpactShockwave && wave != nullptr) {
+        wave->DrawShockwave(target, e->X, e->Y, p, e->Radius, toColor(e->Color), time);
+      }
+    }
+  }
+}
 
 void Scene::spawnSplashRing(double x, double y, double radius, data::RGBA colour) {
   const splashRing ring{x, y, radius, colour, kSplashRingSeconds};

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "internal/game/layout.h"
+#include "internal/render/shapes/status_effects.h"
 #include "internal/render/shapes/status_rings.h"
 #include "internal/scenes/gameplay/draw_support.h"
 #include "internal/scenes/gameplay/scene.h"
@@ -39,6 +40,8 @@ constexpr std::array<shapes::Color, 5> kStatusColors = {{
     {255, 220, 60, 255},   // suppressed
 }};
 
+constexpr std::size_t kBurnStatus = 3;
+
 std::array<bool, 5> activeStatuses(const Enemy& e) {
   return {e.PoisonTimer > 0, e.SlowTimer > 0 && !e.GravitySlowed, e.SlowTimer > 0 && e.GravitySlowed,
           e.BurnTimer > 0 && e.BurnStacks > 0, e.Suppressed};
@@ -53,6 +56,8 @@ void Scene::drawEnemyReadabilityHUD(engine::Image* target, bool bosses) {
   const double right = left + static_cast<double>(game::GameAreaW), bottom = top + static_cast<double>(game::GameAreaH);
   healthBarBatch->Reset();
   circleBatch->Reset();
+  shapes::StatusEffectShader* auras = shapes::StatusEffects();
+  if (auras != nullptr) auras->Reset();
   shapes::StatusRingRenderer* rings = shapes::StatusRings();
   if (rings != nullptr) rings->entries.clear();
   for (const Enemy* e : enemies) {
@@ -63,6 +68,7 @@ void Scene::drawEnemyReadabilityHUD(engine::Image* target, bool bosses) {
     batchEnemyEffects(target, *e, at);
     batchEnemyHealthBar(*e, at);
   }
+  if (auras != nullptr) auras->Draw(target, time);
   if (rings != nullptr && !perf.mediumQuality) rings->Draw(target, time);
   circleBatch->Draw(target);
   healthBarBatch->Draw(target);
@@ -73,7 +79,7 @@ void Scene::batchEnemyEffects(engine::Image* screen, const Enemy& e, geom::Vec2 
   if (perf.reducedQuality) return;
   const double x = at.X, y = at.Y, s = e.Def->Size, t = time;
   shapes::CircleBatch& target = *circleBatch;
-  batchStatusRing(e, at);
+  batchStatusMarks(e, at);
   if (const std::int64_t n = std::min<std::int64_t>(e.ResonanceStacks, 5); n > 0) {
     const double f = static_cast<double>(n) / 5, q = 0.6 + 0.4 * std::sin(4 * t + 0.1 * x);
     disc(target, x, y, s + 4 + 8 * f, {255, 50, 200, 255}, 80 + 120 * f * q);
@@ -119,17 +125,24 @@ void Scene::drawBossStatus(engine::Image*, const Enemy&) {}
 
 double Scene::enemyBodyReadabilityRadius(const Enemy& e) const { return e.Def != nullptr ? e.Def->Size : 0; }
 
-// Several statuses at once show as a segmented ring, one segment per
-// status; the status auras themselves wait for their shader.
-void Scene::batchStatusRing(const Enemy& e, geom::Vec2 at) {
+// Every active status gets its aura; several at once also show as a
+// segmented ring, one segment per status in kind order.
+void Scene::batchStatusMarks(const Enemy& e, geom::Vec2 at) {
+  shapes::StatusEffectShader* auras = shapes::StatusEffects();
   shapes::StatusRingRenderer* rings = shapes::StatusRings();
-  if (rings == nullptr) return;
   shapes::StatusRingEntry entry{.X = at.X, .Y = at.Y, .R = e.Def->Size};
   const std::array<bool, 5> active = activeStatuses(e);
   for (std::size_t k = 0; k < active.size(); ++k) {
-    if (active[k]) entry.SegColors[static_cast<std::size_t>(entry.NumSegs++)] = kStatusColors[k];
+    if (!active[k]) continue;
+    if (auras != nullptr) {
+      auras->AddCircle(at.X, at.Y, e.Def->Size, static_cast<std::int64_t>(k), kStatusColors[k],
+                       k == kBurnStatus ? e.BurnStacks : 0);
+    }
+    entry.SegColors[static_cast<std::size_t>(entry.NumSegs++)] = kStatusColors[k];
   }
-  if (entry.NumSegs >= 2 && rings->entries.size() < rings->entries.capacity()) rings->entries.push_back(entry);
+  if (rings != nullptr && entry.NumSegs >= 2 && rings->entries.size() < rings->entries.capacity()) {
+    rings->entries.push_back(entry);
+  }
 }
 
 void Scene::batchEnemyHealthBar(const Enemy& e, geom::Vec2 at) {

@@ -793,7 +793,7 @@ class Scene final : public game::Scene,
   void drawBossPass(engine::Image* target);
   void drawEnemyReadabilityHUD(engine::Image* target, bool bosses);
   void batchEnemyEffects(engine::Image* target, const Enemy& e, geom::Vec2 at);
-  void batchStatusRing(const Enemy& e, geom::Vec2 at);
+  void batchStatusMarks(const Enemy& e, geom::Vec2 at);
   void batchEnemyHealthBar(const Enemy& e, geom::Vec2 at);
   void drawBossStatus(engine::Image* target, const Enemy& e);
   double enemyBodyReadabilityRadius(const Enemy& e) const;
