@@ -12,15 +12,15 @@
 #include <cstdio>
 #include <memory>
 
+#include "bench/common/frame_bench.h"
 #include "engine/image.h"
-#include "engine/internal/ui/uitest/uitest.h"
 #include "engine/run.h"
 #include "internal/data/init.h"
 #include "internal/game/layout.h"
 #include "internal/game/shape_rendering.h"
 #include "internal/render/shapes/draw_counters.h"
+#include "internal/scenes/gameplay/drawtest/application_frame.h"
 #include "internal/scenes/gameplay/scene.h"
-#include "internal/ui/crisp_text.h"
 #include "tests/sim/scripts.h"
 
 namespace {
@@ -48,38 +48,20 @@ busyEncounter& encounter() {
   return *e;
 }
 
-// The frame as the application composes it, on a target reserved for the
-// encounter's draw scratch.
-class frameTarget final : public gameplay::GameplayDrawScratchPreparer {
- public:
-  frameTarget() : frame_(engine::NewImage(kWidth, kHeight)), layer_(engine::NewImage(kWidth, kHeight)) {
-    ui::PrepareCrispUIResources(layer_.get());
-  }
-  void PrepareGameplayDrawScratch(std::int64_t vertices) override { frame_->ReserveDrawTriangles(vertices, 0); }
-  void Draw(gameplay::Scene& s) {
-    s.drawScratchPreparer = this;
-    frame_->Fill(engine::Color{5 * 257, 5 * 257, 12 * 257, 65535});
-    ui::BeginCrispUIFrame(frame_.get(), layer_.get());
-    s.Draw(frame_.get());
-    auto [regions, direct] = ui::FinishCrispUIFrameForDirectReplay(true);
-    if (direct) ui::ReplayCrispUICommands(frame_.get());
-    ui::CompositeCrispUIRegions(frame_.get(), layer_.get(), regions, nullptr);
-    (void)frame_->At(0, 0);  // the driver has drawn the frame
-  }
-
- private:
-  std::unique_ptr<engine::Image> frame_, layer_;
-};
-
 void BM_BusyBattlefieldFrame(benchmark::State& state) {
   gameplay::Scene& s = encounter().harness->scene();
   s.perf.qualityLevel = state.range(0);
   s.perf.reducedQuality = s.perf.criticalQuality = s.perf.mediumQuality = false;
-  frameTarget target;
-  for (int warm = 0; warm < 3; ++warm) target.Draw(s);
+  gameplay::drawtest::applicationFrame target(kWidth, kHeight);
+  // One frame, drawn by the driver before the next begins.
+  auto draw = [&] {
+    target.Draw(s);
+    (void)target.image().At(0, 0);
+  };
+  for (int warm = 0; warm < 3; ++warm) draw();
   const engine::DrawCallCounters before = engine::DrawCallStats();
   const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) target.Draw(s);
+  for (auto _ : state) draw();
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const double frames = static_cast<double>(state.iterations());
   const shapes::ShaderDrawCounters& shaders = shapes::DrawCounters();
@@ -98,25 +80,13 @@ void BM_BusyBattlefieldFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyBattlefieldFrame)->Arg(0)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
-// Runs the benchmarks inside a frame of the game thread, where pixel reads
-// complete at once.
-class benchFrame final : public engine::uitest::FrameGame {
- protected:
-  int RunInFrame() override {
+}  // namespace
+
+int main(int argc, char** argv) {
+  return bench::RunBenchmarksInFrame(argc, argv, "gameplay_frame_bench", [] {
     data::Init();
     game::InitLayout();
     game::RecalcLayout(kWidth, kHeight);
     game::PrepareShapeRendering(1);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-  }
-};
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchFrame frame;
-  return engine::uitest::RunTestsInFrame(argc, argv, "gameplay_frame_bench", frame);
+  });
 }

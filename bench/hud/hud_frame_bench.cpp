@@ -5,12 +5,10 @@
 // the first frame of the game loop, where the engine's images exist.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
+#include "bench/common/frame_bench.h"
 #include "engine/image.h"
-#include "engine/internal/ui/uitest/uitest.h"
 #include "internal/data/enemies.h"
 #include "internal/data/init.h"
 #include "internal/gscale/gscale.h"
@@ -79,30 +77,11 @@ void BM_HUDFrame(benchmark::State& state) {
 // A fixed count: the frames' draws stay queued until the game loop's frame ends.
 BENCHMARK(BM_HUDFrame)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
-class BenchGame final : public engine::uitest::FrameGame {
- protected:
-  bool Prepare() override {
-    if (!ran_) {
-      lq::data::Init();
-      lq::gameplay::Init();
-      benchmark::RunSpecifiedBenchmarks();
-      ran_ = true;
-    }
-    return true;
-  }
-
- private:
-  bool ran_ = false;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (std::getenv("DISPLAY") == nullptr) {
-    std::puts("hud_frame_bench: no display; run it with scripts/with-display.sh");
-    return 0;
-  }
-  benchmark::Initialize(&argc, argv);
-  BenchGame game;
-  return engine::uitest::RunTestsInFrame(argc, argv, "hud_frame_bench", game);
+  return lq::bench::RunBenchmarksInFrame(argc, argv, "hud_frame_bench", [] {
+    lq::data::Init();
+    lq::gameplay::Init();
+  });
 }

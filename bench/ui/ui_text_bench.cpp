@@ -4,11 +4,8 @@
 // where the engine's images exist.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
-
+#include "bench/common/frame_bench.h"
 #include "engine/image.h"
-#include "engine/internal/ui/uitest/uitest.h"
 #include "engine/text/v2/face.h"
 #include "internal/gscale/gscale.h"
 #include "internal/ui/prepared_text.h"
@@ -59,28 +56,6 @@ void BM_ShapedOnTheSpotLabel(benchmark::State& state) {
 // A fixed count: every draw stays queued until the frame ends.
 BENCHMARK(BM_ShapedOnTheSpotLabel)->Iterations(50);
 
-class BenchGame final : public engine::uitest::FrameGame {
- protected:
-  bool Prepare() override {
-    if (!ran_) {
-      benchmark::RunSpecifiedBenchmarks();
-      ran_ = true;
-    }
-    return true;
-  }
-
- private:
-  bool ran_ = false;
-};
-
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (std::getenv("DISPLAY") == nullptr) {
-    std::puts("ui_text_bench: no display; run it with scripts/with-display.sh");
-    return 0;
-  }
-  benchmark::Initialize(&argc, argv);
-  BenchGame game;
-  return engine::uitest::RunTestsInFrame(argc, argv, "ui_text_bench", game);
-}
+int main(int argc, char** argv) { return lq::bench::RunBenchmarksInFrame(argc, argv, "ui_text_bench"); }

@@ -37,9 +37,23 @@ base::Status FrameGame::Update() {
   return {};
 }
 
-int RunTestsInFrame(int argc, char** argv, std::string_view name, FrameGame& game) {
-  ::testing::InitGoogleTest(&argc, argv);
-  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+namespace {
+
+// A frame whose work is a program's own body.
+class programFrame final : public FrameGame {
+ public:
+  explicit programFrame(std::function<int()> body) : body_(std::move(body)) {}
+
+ protected:
+  int RunInFrame() override { return body_(); }
+
+ private:
+  std::function<int()> body_;
+};
+
+// Runs the game with OpenGL in a run folder named after `name`; the game's
+// status, or 1 when the run failed.
+int runGame(std::string_view name, FrameGame& game) {
   const std::filesystem::path folder = MakeRunFolder(name);
   ui::RunOptions options;
   options.GraphicsLibrary = ui::GraphicsLibraryOpenGL;
@@ -50,6 +64,23 @@ int RunTestsInFrame(int argc, char** argv, std::string_view name, FrameGame& gam
     return 1;
   }
   return game.result();
+}
+
+}  // namespace
+
+int RunTestsInFrame(int argc, char** argv, std::string_view name, FrameGame& game) {
+  ::testing::InitGoogleTest(&argc, argv);
+  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+  return runGame(name, game);
+}
+
+int RunProgramInFrame(std::string_view name, std::function<int()> body) {
+  if (std::getenv("DISPLAY") == nullptr) {
+    fmt::print("{}: no display; run it with scripts/with-display.sh\n", name);
+    return 0;
+  }
+  programFrame game(std::move(body));
+  return runGame(name, game);
 }
 
 std::filesystem::path MakeRunFolder(std::string_view name) {

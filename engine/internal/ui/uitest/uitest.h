@@ -2,12 +2,14 @@
 //
 // Frame tests run their GoogleTest cases inside a frame of the game thread,
 // where pixel reads complete at once: the program's main hands a FrameGame
-// to RunTestsInFrame. Child-run tests run one whole game in a child process
+// to RunTestsInFrame; a program that draws (a benchmark) hands its body to
+// RunProgramInFrame. Child-run tests run one whole game in a child process
 // each, in a folder of its own, and end it with ExitChild.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,6 +59,11 @@ class FrameGame : public ui::Game {
 // folder named after `name` (MakeRunFolder), and returns the tests' status,
 // or 1 when the run failed.
 int RunTestsInFrame(int argc, char** argv, std::string_view name, FrameGame& game);
+
+// The body of a drawing program's main: without a display it says so and
+// returns 0; otherwise it runs `body` inside the first frame of a game run
+// as RunTestsInFrame does, and returns its status, or 1 when the run failed.
+int RunProgramInFrame(std::string_view name, std::function<int()> body);
 
 // Makes <temp>/<name>_<process id> afresh and the engine's cache folder
 // (XDG_CACHE_HOME), so that the driver's program cache stays with the run.

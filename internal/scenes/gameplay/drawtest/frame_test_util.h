@@ -8,8 +8,8 @@
 #include <stb/stb_image_write.h>
 
 #include <chrono>
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,8 +18,8 @@
 #include "internal/data/init.h"
 #include "internal/game/layout.h"
 #include "internal/game/shape_rendering.h"
+#include "internal/scenes/gameplay/drawtest/application_frame.h"
 #include "internal/scenes/gameplay/scene.h"
-#include "internal/ui/crisp_text.h"
 
 namespace lq::gameplay::drawtest {
 
@@ -66,33 +66,5 @@ inline void enter(Scene& s, std::int64_t level) {
   s.mcpForcedSeed = 0x5eed;
   s.OnEnter();
 }
-
-// One frame of the scene as the application composes it: the interface
-// text of the frame is queued in the crisp layer and put on the frame at its
-// end. The layer is prepared on first use.
-// The frame's target takes the scene's draw scratch reservation, as the
-// application's offscreen target does.
-class applicationFrame final : public GameplayDrawScratchPreparer {
- public:
-  explicit applicationFrame(std::int64_t w, std::int64_t h)
-      : frame_(engine::NewImage(w, h)), layer_(engine::NewImage(w, h)) {
-    ui::PrepareCrispUIResources(layer_.get());
-  }
-  void PrepareGameplayDrawScratch(std::int64_t vertices) override { frame_->ReserveDrawTriangles(vertices, 0); }
-  engine::Image& image() { return *frame_; }
-
-  void Draw(Scene& s) {
-    s.drawScratchPreparer = this;
-    frame_->Fill(engine::Color{5 * 257, 5 * 257, 12 * 257, 65535});
-    ui::BeginCrispUIFrame(frame_.get(), layer_.get());
-    s.Draw(frame_.get());
-    auto [regions, direct] = ui::FinishCrispUIFrameForDirectReplay(true);
-    if (direct) ui::ReplayCrispUICommands(frame_.get());
-    ui::CompositeCrispUIRegions(frame_.get(), layer_.get(), regions, nullptr);
-  }
-
- private:
-  std::unique_ptr<engine::Image> frame_, layer_;
-};
 
 }  // namespace lq::gameplay::drawtest
