@@ -402,8 +402,11 @@ void CommandQueue::cleanup(gd::Graphics& graphics, bool endFrame) {
   tmpNumVertexFloats_ = 0;
   syncCommands_ = 0;
   drawCommands_ = 0;
+  // The released commands were the only holders of uniform blocks, so every
+  // flush frees the words for reuse; keeping them until the frame's end made
+  // a frame with pixel reads carve past the buffer and grow it.
+  uint32sBuffer_.reset();
   if (endFrame) {
-    uint32sBuffer_.reset();
     for (auto& f : finalizers_) {
       f();
       f = nullptr;

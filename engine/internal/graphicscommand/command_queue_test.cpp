@@ -277,6 +277,33 @@ TEST_F(CommandQueueTest, ReservedFrameRecordsWithoutAllocating) {
   driver_.keep_data = true;
 }
 
+TEST_F(CommandQueueTest, PixelReadsWithinAFrameReuseTheUniformWords) {
+  constexpr int kDraws = 100;
+  ReserveBuffers(4 * kDraws, 6 * kDraws, kDraws, shaderir::kPreservedUniformDwordCount * kDraws);
+  driver_.keep_data = false;
+  std::vector<uint8_t> pix(4);
+  gd::PixelsArgs args[] = {{pix, image::Rect(0, 0, 1, 1)}};
+  auto uniformWords = [] {
+    size_t words = CurrentQueueCapacities().uniformWords;
+    for (const auto& c : PooledQueueCapacities()) words = std::max(words, c.uniformWords);
+    return words;
+  };
+  const size_t reserved = uniformWords();
+  ASSERT_GE(reserved, shaderir::kPreservedUniformDwordCount * kDraws);
+  // A frame read back many times, as a test or a capture does: each read
+  // flushes without ending the frame.
+  for (int read = 0; read < 20; ++read) {
+    for (int i = 0; i < kDraws; ++i) {
+      Draw(dst_.get(), i % 2 ? gd::kBlendCopy : gd::kBlendSourceOver, shader_.get(), image::Rect(0, 0, 200, 100));
+    }
+    ASSERT_TRUE(dst_->ReadPixels(&driver_, args));
+  }
+  EXPECT_EQ(uniformWords(), reserved);
+  EXPECT_EQ(driver_.Count(CallKind::DrawTriangles), 20 * kDraws);
+  ASSERT_TRUE(FlushCommands(&driver_, true));
+  driver_.keep_data = true;
+}
+
 TEST_F(CommandQueueTest, ReservationGrowsPooledQueues) {
   ReserveBuffers(100, 150, 30, 500);
   auto pooled = PooledQueueCapacities();

@@ -107,6 +107,12 @@ void Scene::prepareTowerSidebarTexts() {
     tc.towerSidebarCostByID[def.ID] = "$" + std::to_string(towerModCost(def));
     tc.towerSidebarStatByID[def.ID] = std::string(towerStatLine(def.ID, def));
   }
+  // The roster may grow in play (the missile joins at the first flyer), so
+  // its rows have room for the whole catalogue.
+  const std::size_t towers = data::TowerTable().size();
+  tc.towerSidebarIDs.reserve(towers);
+  tc.towerSidebarCosts.reserve(towers);
+  tc.towerSidebarStats.reserve(towers);
   uiAnim.towerSidebarDirty = true;
 }
 

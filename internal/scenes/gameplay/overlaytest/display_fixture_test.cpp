@@ -3,6 +3,7 @@
 
 #include "engine/internal/ui/uitest/uitest.h"
 #include "internal/scenes/gameplay/overlaytest/display_test_fixture.h"
+#include "internal/ui/crisp_text.h"
 
 namespace lq::gameplay::display {
 namespace {
@@ -50,8 +51,16 @@ void DisplayTest::Enter(Scene& s, GameMode mode, std::int64_t level) {
 }
 
 void DisplayTest::DrawAll(Scene& s, Frame& f) {
+  if (f.layer == nullptr) {
+    f.layer = engine::NewImage(1920, 1080);
+    ui::PrepareCrispUIResources(f.layer.get());
+  }
   f.image->Fill(engine::Color{5 * 257, 5 * 257, 12 * 257, 65535});
+  ui::BeginCrispUIFrame(f.image.get(), f.layer.get());
   s.Draw(f.image.get());
+  auto [regions, direct] = ui::FinishCrispUIFrameForDirectReplay(true);
+  if (direct) ui::ReplayCrispUICommands(f.image.get());
+  ui::CompositeCrispUIRegions(f.image.get(), f.layer.get(), regions, nullptr);
   s.DrawOverlay(f.image.get());
 }
 

@@ -24,6 +24,8 @@ namespace lq::gameplay::display {
 
 struct Frame {
   std::shared_ptr<engine::Image> image = engine::NewImage(1920, 1080);
+  // The crisp interface text's layer, prepared on first use.
+  std::shared_ptr<engine::Image> layer;
   std::vector<std::uint8_t> px;
 
   // Reads the pixels back and writes them as a picture to look at.
@@ -64,8 +66,9 @@ class DisplayTest : public ::testing::Test {
   void SetUp() override;
   // Enters a stage with a profile whose hero is Overture, drawing frames.
   void Enter(Scene& s, GameMode mode, std::int64_t level);
-  // The scene's frame and, over it, what the application draws after
-  // post-processing.
+  // The scene's frame as the application composes it (its interface text
+  // queued in the crisp layer and put on the frame at its end) and, over it,
+  // what the application draws after post-processing.
   void DrawAll(Scene& s, Frame& f);
   // One tick of the scene with this key pressed (or none).
   void Tick(Scene& s, engine::Key key = {}, bool pressed = false);
