@@ -34,6 +34,7 @@ Manager::Manager(std::string folder, bool hermetic, ManagerOptions options)
       Codex(static_cast<ProfileStore&>(*this)),
       MatchStatistics(static_cast<ProfileStore&>(*this)),
       EndlessSnapshots(static_cast<ProfileStore&>(*this)),
+      TrainingProgress(static_cast<ProfileStore&>(*this)),
       settings_(folder, hermetic, options.fileOps, kSettingsPlatform),
       saveDir_(std::move(folder)),
       hermetic_(hermetic),

@@ -50,6 +50,7 @@
 #include "internal/save/tower_progression.h"
 #include "internal/save/tower_skill_count.h"
 #include "internal/save/tower_skills.h"
+#include "internal/save/training_lessons.h"
 
 namespace lq::save {
 
@@ -96,7 +97,8 @@ class Manager final : public ProfileStore,
                       public EvolutionRewards,
                       public Codex,
                       public MatchStatistics,
-                      public EndlessSnapshots {
+                      public EndlessSnapshots,
+                      public TrainingProgress {
  public:
   // The manager of the application folder, hermetic when the process-wide
   // hermetic switch is on. Every manager builds the content catalogue
@@ -183,8 +185,12 @@ class Manager final : public ProfileStore,
   bool IsUpgradeTutorialDone(std::string_view key) const;
   void SetUpgradeTutorialDone(std::string_view key);
 
-  // The stored state of a training lesson; all false when none is stored.
-  TrainingLessonProgress GetTrainingLessonProgress(std::string_view lesson) const;
+  // ---- Training practice ----
+  // A hermetic manager holding copies of the active profile and the
+  // settings, under the same slot number, for a training lesson to be played
+  // against: nothing done through it reaches this manager or a file. The
+  // caller closes it.
+  std::unique_ptr<Manager> NewTrainingPractice() const;
 
   // ---- Bonus stars ----
   // Add any amount, negative ones included; neither count is bounded.

@@ -78,15 +78,3 @@ void Manager::SetUpgradeTutorialDone(std::string_view key) {
 }
 
 }  // namespace lq::save
-
-namespace lq::save {
-
-TrainingLessonProgress Manager::GetTrainingLessonProgress(std::string_view lesson) const {
-  return ReadProfile([&](const PlayerData& d) {
-    if (!d.TrainingLessons) return TrainingLessonProgress{};
-    auto it = d.TrainingLessons->find(lesson);
-    return it == d.TrainingLessons->end() ? TrainingLessonProgress{} : it->second;
-  });
-}
-
-}  // namespace lq::save

@@ -58,6 +58,16 @@ void SettingsStore::prepareSettingsPersistence() {
   prepareSettings(encoder_, settings_);
 }
 
+void SettingsStore::CopyFrom(const SettingsStore& other) {
+  Settings copy;
+  {
+    std::shared_lock lock(other.mu_);
+    copy = other.settings_;
+  }
+  std::unique_lock lock(mu_);
+  settings_ = std::move(copy);
+}
+
 void SettingsStore::saveSettings() {
   std::lock_guard save(settingsSaveMu_);
   base::Result<std::string_view> bytes;

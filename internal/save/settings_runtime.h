@@ -49,6 +49,9 @@ class SettingsStore {
   // stay. Must not be called with mu_ held.
   void saveSettings();
 
+  // Takes other's values as they are, for a practice copy; writes nothing.
+  void CopyFrom(const SettingsStore& other);
+
   const std::string& SaveDir() const { return dir_; }
   // Whether settings.json was read and decoded at start-up.
   bool HasSavedSettings() const;

@@ -12,7 +12,8 @@ class ProfileSaves final : public SaveManager,
                            public UnlockedTowerReader,
                            public ProfileFlusher,
                            public ProgressCapacityPreparer,
-                           public EndlessSnapshotCapacityPreparer {
+                           public EndlessSnapshotCapacityPreparer,
+                           public TrainingLessonRecorder {
  public:
   explicit ProfileSaves(save::Manager& manager) : manager_(manager) {}
 
@@ -78,6 +79,9 @@ class ProfileSaves final : public SaveManager,
   void FlushNow() override { manager_.FlushNow(); }
   void PrepareProgressCapacity(std::int64_t extraEnemies, std::int64_t extraAchievements) override {
     manager_.PrepareProgressCapacity(extraEnemies, extraAchievements);
+  }
+  void RecordTrainingLesson(std::string_view lesson, bool practiced, bool completed, bool leftEarly) override {
+    manager_.RecordTrainingLesson(lesson, practiced, completed, leftEarly);
   }
   void PrepareEndlessSnapshotCapacity(std::int64_t towers) override { manager_.PrepareEndlessSnapshotCapacity(towers); }
 

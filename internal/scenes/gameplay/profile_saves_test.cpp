@@ -144,6 +144,25 @@ TEST_F(ProfileSavesTest, StageOneRunsThroughTheSceneInterface) {
   scene.OnExit();
 }
 
+// The optional rows the encounter finds on the role reach the manager too.
+TEST_F(ProfileSavesTest, OptionalRowsForwardToTheManager) {
+  ProfileSaves saves(*manager);
+  SaveManager& role = saves;
+  auto* recorder = dynamic_cast<TrainingLessonRecorder*>(&role);
+  ASSERT_NE(recorder, nullptr);
+  const std::uint64_t before = manager->PresentationRevision();
+  recorder->RecordTrainingLesson("basics", true, false, true);
+  EXPECT_EQ(manager->PresentationRevision() - before, 1u);
+  const save::TrainingLessonProgress basics = manager->GetTrainingLessonProgress("basics");
+  EXPECT_TRUE(basics.Introduced && basics.Practiced && basics.Deferred && !basics.Completed);
+
+  auto* preparer = dynamic_cast<EndlessSnapshotCapacityPreparer*>(&role);
+  ASSERT_NE(preparer, nullptr);
+  preparer->PrepareEndlessSnapshotCapacity(12);
+  EXPECT_EQ(manager->PresentationRevision() - before, 1u);
+  EXPECT_FALSE(manager->GetActiveEndlessRun());
+}
+
 // A stored endless run is the endless encounter's to clear: a campaign stage
 // that ends leaves it to be resumed.
 TEST_F(ProfileSavesTest, OnlyAnEndlessEncounterClearsTheStoredRun) {
