@@ -19,116 +19,9 @@ NativeWindow* owner(GLFWwindow* w) { return &uiOf(w).Native(); }
 
 }  // namespace
 
-// --- The initial-state record ---
-
-bool NativeWindow::isInitFullscreen() {
-  std::shared_lock lock(m_);
-  return initFullscreen_;
-}
-
-void NativeWindow::setInitFullscreen(bool fullscreen) {
-  std::unique_lock lock(m_);
-  initFullscreen_ = fullscreen;
-}
-
-bool NativeWindow::isInitWindowDecorated() {
-  std::shared_lock lock(m_);
-  return initWindowDecorated_;
-}
-
-void NativeWindow::setInitWindowDecorated(bool decorated) {
-  std::unique_lock lock(m_);
-  initWindowDecorated_ = decorated;
-}
-
-std::pair<int64_t, int64_t> NativeWindow::getInitWindowPositionInDIP() {
-  std::shared_lock lock(m_);
-  if (initWindowPositionXInDIP_ == kInvalidPos || initWindowPositionYInDIP_ == kInvalidPos) {
-    return {kInvalidPos, kInvalidPos};
-  }
-  return {initWindowPositionXInDIP_, initWindowPositionYInDIP_};
-}
-
-void NativeWindow::setInitWindowPositionInDIP(int64_t x, int64_t y) {
-  std::unique_lock lock(m_);
-  initWindowPositionXInDIP_ = x;
-  initWindowPositionYInDIP_ = y;
-}
-
-std::pair<int64_t, int64_t> NativeWindow::getInitWindowSizeInDIP() {
-  std::shared_lock lock(m_);
-  return {initWindowWidthInDIP_, initWindowHeightInDIP_};
-}
-
-void NativeWindow::setInitWindowSizeInDIP(int64_t width, int64_t height) {
-  std::unique_lock lock(m_);
-  initWindowWidthInDIP_ = width;
-  initWindowHeightInDIP_ = height;
-}
-
-bool NativeWindow::isInitWindowFloating() {
-  std::shared_lock lock(m_);
-  return initWindowFloating_;
-}
-
-void NativeWindow::setInitWindowFloating(bool floating) {
-  std::unique_lock lock(m_);
-  initWindowFloating_ = floating;
-}
-
-bool NativeWindow::isInitWindowMaximized() {
-  std::shared_lock lock(m_);
-  return initWindowMaximized_;
-}
-
-void NativeWindow::setInitWindowMaximized(bool maximized) {
-  std::unique_lock lock(m_);
-  initWindowMaximized_ = maximized;
-}
-
-bool NativeWindow::isInitWindowMousePassthrough() {
-  std::shared_lock lock(m_);
-  return initWindowMousePassthrough_;
-}
-
-void NativeWindow::setInitWindowMousePassthrough(bool enabled) {
-  std::unique_lock lock(m_);
-  initWindowMousePassthrough_ = enabled;
-}
-
-std::vector<std::shared_ptr<const NRGBAImage>> NativeWindow::getAndResetIconImages() {
-  std::unique_lock lock(m_);
-  return std::exchange(iconImages_, {});
-}
-
-void NativeWindow::setIconImages(std::vector<std::shared_ptr<const NRGBAImage>> images) {
-  std::unique_lock lock(m_);
-  iconImages_ = std::move(images);
-}
-
-bool NativeWindow::isWindowClosingHandled() {
-  std::shared_lock lock(m_);
-  return windowClosingHandled_;
-}
-
 void NativeWindow::setWindowClosingHandled(bool handled) {
-  {
-    std::unique_lock lock(m_);
-    windowClosingHandled_ = handled;
-  }
+  record_.setWindowClosingHandled(handled);
   ui_.changeWindow([] {}, [&] { return setDocumentEdited(handled); });
-}
-
-NativeWindow::sizeLimits NativeWindow::getWindowSizeLimitsInDIP() {
-  std::shared_lock lock(m_);
-  return limits_;
-}
-
-bool NativeWindow::setWindowSizeLimitsInDIP(sizeLimits limits) {
-  std::unique_lock lock(m_);
-  if (limits == limits_) return false;
-  limits_ = limits;
-  return true;
 }
 
 // --- Creation ---
@@ -146,17 +39,13 @@ base::Status NativeWindow::setCreationHints(const RunOptions& options) {
 }
 
 base::Status NativeWindow::create(const RunOptions& options) {
-  WindowResizingMode resizingMode;
-  {
-    std::shared_lock lock(m_);
-    resizingMode = windowResizingMode_;
-  }
+  WindowResizingMode resizingMode = record_.resizingMode();
   glfwWindowHint(GLFW_RESIZABLE, resizingMode == WindowResizingModeEnabled ? GLFW_TRUE : GLFW_FALSE);
-  glfwWindowHint(GLFW_FLOATING, isInitWindowFloating() ? GLFW_TRUE : GLFW_FALSE);
+  glfwWindowHint(GLFW_FLOATING, record_.isInitWindowFloating() ? GLFW_TRUE : GLFW_FALSE);
   initUnfocused_ = options.InitUnfocused;
   glfwWindowHint(GLFW_FOCUS_ON_SHOW, options.InitUnfocused ? GLFW_FALSE : GLFW_TRUE);
 #ifdef GLFW_MOUSE_PASSTHROUGH
-  glfwWindowHint(GLFW_MOUSE_PASSTHROUGH, isInitWindowMousePassthrough() ? GLFW_TRUE : GLFW_FALSE);
+  glfwWindowHint(GLFW_MOUSE_PASSTHROUGH, record_.isInitWindowMousePassthrough() ? GLFW_TRUE : GLFW_FALSE);
 #endif
   if (const char* wayland = std::getenv("WAYLAND_DISPLAY"); wayland != nullptr && *wayland != '\0') {
     glfwWindowHint(GLFW_VISIBLE, GLFW_TRUE);
@@ -164,7 +53,7 @@ base::Status NativeWindow::create(const RunOptions& options) {
   if (base::Status s = takeGLFWError(); !s) return s;
 
   if (base::Status s = createWindow(); !s) return s;
-  if (isInitWindowMaximized()) {
+  if (record_.isInitWindowMaximized()) {
     if (base::Status s = glfwCall([&] { glfwMaximizeWindow(window_); }); !s) return s;
   }
   return setWindowResizingModeForOS(resizingMode);
@@ -179,13 +68,13 @@ base::Status NativeWindow::registerCallbacks() {
 }
 
 base::Status NativeWindow::finishFirstFrame() {
-  if (isInitFullscreen()) {
+  if (record_.isInitFullscreen()) {
     if (base::Status s = setFullscreen(true); !s) return s;
-    setInitFullscreen(false);
+    record_.setInitFullscreen(false);
   }
   if (!darwinInitDone_) {
     darwinInitDone_ = true;
-    bool decorated = isInitWindowDecorated();
+    bool decorated = record_.isInitWindowDecorated();
     if (base::Status s = glfwCall([&] { glfwSetWindowAttrib(window_, GLFW_DECORATED, decorated); }); !s) return s;
   }
   if (!showWindowDone_) {
@@ -202,7 +91,7 @@ base::Status NativeWindow::finishFirstFrame() {
 base::Status NativeWindow::createWindow() {
   if (window_ != nullptr) base::Fatal("ui: u.window must not exist at createWindow");
   const Monitor* monitor = ui_.Monitors().initialMonitor();
-  auto [w, h] = getInitWindowSizeInDIP();
+  auto [w, h] = record_.getInitWindowSizeInDIP();
 
   GLFWwindow* window = glfwCreateWindow(static_cast<int>(w), static_cast<int>(h), "", nullptr, nullptr);
   if (base::Status s = takeGLFWError(); !s) return s;
@@ -215,7 +104,7 @@ base::Status NativeWindow::createWindow() {
   ui_.running_.store(true);
 
   // An unset position ends at the monitor's corner; the window always fits.
-  auto [x, y] = getInitWindowPositionInDIP();
+  auto [x, y] = record_.getInitWindowPositionInDIP();
   auto [mw, mh] = monitor->Size();
   x = std::max<int64_t>(std::min(x, mw - w), 0);
   y = std::max<int64_t>(std::min(y, mh - h), 0);
@@ -225,14 +114,10 @@ base::Status NativeWindow::createWindow() {
   if (base::Status s = waitForFramebufferSizeCallback(nullptr); !s) return s;
 
   if (base::Status s = ui_.Cursor().applyToNewWindow(window_); !s) return s;
-  std::string title;
-  {
-    std::shared_lock lock(m_);
-    title = title_;
-  }
+  std::string title = record_.title();
   if (base::Status s = glfwCall([&] { glfwSetWindowTitle(window_, title.c_str()); }); !s) return s;
   if (base::Status s = updateWindowSizeLimits(); !s) return s;
-  return setDocumentEdited(isWindowClosingHandled());
+  return setDocumentEdited(record_.isWindowClosingHandled());
 }
 
 base::Status NativeWindow::waitForFramebufferSizeCallback(const std::function<base::Status()>& action) {
@@ -289,7 +174,7 @@ base::Status NativeWindow::setWindowSizeInDIP(int64_t width, int64_t height, boo
 }
 
 std::pair<int64_t, int64_t> NativeWindow::adjustWindowSizeBasedOnSizeLimitsInDIP(int64_t width, int64_t height) {
-  sizeLimits l = getWindowSizeLimitsInDIP();
+  WindowRecord::sizeLimits l = record_.getWindowSizeLimitsInDIP();
   if (l.minWidth >= 0 && width < l.minWidth) width = l.minWidth;
   if (l.minHeight >= 0 && height < l.minHeight) height = l.minHeight;
   if (l.maxWidth >= 0 && width > l.maxWidth) width = l.maxWidth;
@@ -299,7 +184,7 @@ std::pair<int64_t, int64_t> NativeWindow::adjustWindowSizeBasedOnSizeLimitsInDIP
 
 base::Status NativeWindow::updateWindowSizeLimits() {
   if (base::Result<const Monitor*> m = ui_.Monitors().current(); !m) return std::unexpected(m.error());
-  sizeLimits l = getWindowSizeLimitsInDIP();
+  WindowRecord::sizeLimits l = record_.getWindowSizeLimitsInDIP();
   if (l.minWidth < 0) {
     base::Result<int64_t> minWidth = minimumWindowWidth();
     if (!minWidth) return std::unexpected(minWidth.error());
@@ -310,12 +195,7 @@ base::Status NativeWindow::updateWindowSizeLimits() {
     glfwSetWindowSizeLimits(window_, limit(l.minWidth), limit(l.minHeight), limit(l.maxWidth), limit(l.maxHeight));
   };
   if (base::Status s = glfwCall(setLimits); !s) return s;
-  WindowResizingMode mode;
-  {
-    std::shared_lock lock(m_);
-    mode = windowResizingMode_;
-  }
-  return setWindowResizingModeForOS(mode);
+  return setWindowResizingModeForOS(record_.resizingMode());
 }
 
 base::Result<int64_t> NativeWindow::minimumWindowWidth() {
@@ -334,7 +214,7 @@ base::Status NativeWindow::registerWindowCloseCallback() {
 
 void NativeWindow::onClose() {
   ui_.Input().recordWindowClosing();
-  if (!isWindowClosingHandled()) return;
+  if (!record_.isWindowClosingHandled()) return;
   // The game decides: the window stays open and in front.
   auto keepOpen = [&] {
     glfwFocusWindow(window_);
@@ -395,10 +275,7 @@ base::Status NativeWindow::registerWindowPosCallback() {
 // --- Icons ---
 
 base::Status NativeWindow::updateIconIfNeeded() {
-  {
-    std::shared_lock lock(m_);
-    if (iconImages_.empty()) return {};
-  }
+  if (!record_.hasIconImages()) return {};
   // Icons set while fullscreen wait until it ends.
   base::Result<bool> fullscreen = false;
   auto ask = [&] { fullscreen = isFullscreen(); };
@@ -406,7 +283,7 @@ base::Status NativeWindow::updateIconIfNeeded() {
   if (!fullscreen) return std::unexpected(fullscreen.error());
   if (*fullscreen) return {};
 
-  std::vector<std::shared_ptr<const NRGBAImage>> images = getAndResetIconImages();
+  std::vector<std::shared_ptr<const NRGBAImage>> images = record_.getAndResetIconImages();
   if (images.empty()) return {};
   if (std::optional<base::Error> err = ui_.error()) return std::unexpected(*err);
 

@@ -1,22 +1,19 @@
-// The window itself: the record of the settings asked for before it exists
-// (size, position, fullscreen, decoration, floating, maximized, mouse
-// pass-through, title, icons, size limits, resizing mode, closing), its
-// creation from that record, its callbacks, and the operations that change
-// its geometry and attributes once it exists, with the platform layer under
-// the window layer. The record may be read and written from any thread;
-// everything that touches the window runs on the main thread.
+// The window itself: its creation from the settings the game asked for
+// (WindowRecord), its callbacks, and the operations that change its
+// geometry and attributes once it exists, with the platform layer under the
+// window layer. Everything that touches the window runs on the main thread.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <shared_mutex>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/error.h"
 #include "engine/internal/ui/run_options.h"
+#include "engine/internal/ui/window_record.h"
 #include "engine/internal/ui/window_types.h"
 
 struct GLFWwindow;
@@ -107,50 +104,12 @@ class NativeWindow {
   base::Status setWindowResizingModeForOS(WindowResizingMode mode);
   base::Status setDocumentEdited(bool edited);
 
-  // The record, under m_.
-  bool isInitFullscreen();
-  void setInitFullscreen(bool fullscreen);
-  bool isInitWindowDecorated();
-  void setInitWindowDecorated(bool decorated);
-  std::pair<int64_t, int64_t> getInitWindowPositionInDIP();
-  void setInitWindowPositionInDIP(int64_t x, int64_t y);
-  std::pair<int64_t, int64_t> getInitWindowSizeInDIP();
-  void setInitWindowSizeInDIP(int64_t width, int64_t height);
-  bool isInitWindowFloating();
-  void setInitWindowFloating(bool floating);
-  bool isInitWindowMaximized();
-  void setInitWindowMaximized(bool maximized);
-  bool isInitWindowMousePassthrough();
-  void setInitWindowMousePassthrough(bool enabled);
-  std::vector<std::shared_ptr<const NRGBAImage>> getAndResetIconImages();
-  void setIconImages(std::vector<std::shared_ptr<const NRGBAImage>> images);
-  bool isWindowClosingHandled();
+  // Records whether the game handles closing and marks the window.
   void setWindowClosingHandled(bool handled);
-  struct sizeLimits {
-    int64_t minWidth = -1, minHeight = -1, maxWidth = -1, maxHeight = -1;
-    friend bool operator==(const sizeLimits&, const sizeLimits&) = default;
-  };
-  sizeLimits getWindowSizeLimitsInDIP();
-  bool setWindowSizeLimitsInDIP(sizeLimits limits);
 
   UserInterface& ui_;
-
-  // --- The record, under m_ ---
-  std::shared_mutex m_;
-  bool initFullscreen_ = false;
-  bool initWindowDecorated_ = true;
-  int64_t initWindowPositionXInDIP_ = kInvalidPos;
-  int64_t initWindowPositionYInDIP_ = kInvalidPos;
-  int64_t initWindowWidthInDIP_ = 640;
-  int64_t initWindowHeightInDIP_ = 480;
-  bool initWindowFloating_ = false;
-  bool initWindowMaximized_ = false;
-  bool initWindowMousePassthrough_ = false;
-  std::vector<std::shared_ptr<const NRGBAImage>> iconImages_;
-  bool windowClosingHandled_ = false;
-  sizeLimits limits_;
-  std::string title_;
-  WindowResizingMode windowResizingMode_ = WindowResizingModeDisabled;
+  // The settings as asked for; any thread.
+  WindowRecord record_;
 
   // --- The window, main thread only ---
   GLFWwindow* window_ = nullptr;

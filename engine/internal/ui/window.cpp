@@ -14,31 +14,35 @@ using Point = std::pair<int64_t, int64_t>;
 
 }  // namespace
 
-bool glfwWindow::IsClosingHandled() { return w_->isWindowClosingHandled(); }
+bool glfwWindow::IsClosingHandled() { return w_->record_.isWindowClosingHandled(); }
 
 void glfwWindow::SetClosingHandled(bool handled) { w_->setWindowClosingHandled(handled); }
 
 bool glfwWindow::IsDecorated() {
   return ui_->readWindow(
-      false, [&] { return w_->isInitWindowDecorated(); }, [&] { return windowAttribute(w_->window_, GLFW_DECORATED); });
+      false, [&] { return w_->record_.isInitWindowDecorated(); },
+      [&] { return windowAttribute(w_->window_, GLFW_DECORATED); });
 }
 
 void glfwWindow::SetDecorated(bool decorated) {
-  ui_->changeWindow([&] { w_->setInitWindowDecorated(decorated); }, [&] { return w_->setWindowDecorated(decorated); });
+  ui_->changeWindow([&] { w_->record_.setInitWindowDecorated(decorated); },
+                    [&] { return w_->setWindowDecorated(decorated); });
 }
 
 bool glfwWindow::IsFloating() {
   return ui_->readWindow(
-      false, [&] { return w_->isInitWindowFloating(); }, [&] { return windowAttribute(w_->window_, GLFW_FLOATING); });
+      false, [&] { return w_->record_.isInitWindowFloating(); },
+      [&] { return windowAttribute(w_->window_, GLFW_FLOATING); });
 }
 
 void glfwWindow::SetFloating(bool floating) {
-  ui_->changeWindow([&] { w_->setInitWindowFloating(floating); }, [&] { return w_->setWindowFloating(floating); });
+  ui_->changeWindow([&] { w_->record_.setInitWindowFloating(floating); },
+                    [&] { return w_->setWindowFloating(floating); });
 }
 
 bool glfwWindow::IsMousePassthrough() {
   return ui_->readWindow(
-      false, [&] { return w_->isInitWindowMousePassthrough(); },
+      false, [&] { return w_->record_.isInitWindowMousePassthrough(); },
       [&]() -> base::Result<bool> {
 #ifdef GLFW_MOUSE_PASSTHROUGH
         return windowAttribute(w_->window_, GLFW_MOUSE_PASSTHROUGH);
@@ -49,28 +53,22 @@ bool glfwWindow::IsMousePassthrough() {
 }
 
 void glfwWindow::SetMousePassthrough(bool enabled) {
-  ui_->changeWindow([&] { w_->setInitWindowMousePassthrough(enabled); },
+  ui_->changeWindow([&] { w_->record_.setInitWindowMousePassthrough(enabled); },
                     [&] { return w_->setWindowMousePassthrough(enabled); });
 }
 
 WindowResizingMode glfwWindow::ResizingMode() {
   if (ui_->isTerminated()) return WindowResizingModeDisabled;
-  std::shared_lock lock(w_->m_);
-  return w_->windowResizingMode_;
+  return w_->record_.resizingMode();
 }
 
 void glfwWindow::SetResizingMode(WindowResizingMode mode) {
-  ui_->changeWindow(
-      [&] {
-        std::unique_lock lock(w_->m_);
-        w_->windowResizingMode_ = mode;
-      },
-      [&] { return w_->setWindowResizingMode(mode); });
+  ui_->changeWindow([&] { w_->record_.setResizingMode(mode); }, [&] { return w_->setWindowResizingMode(mode); });
 }
 
 bool glfwWindow::IsMaximized() {
   return ui_->readWindow(
-      false, [&] { return w_->isInitWindowMaximized(); },
+      false, [&] { return w_->record_.isInitWindowMaximized(); },
       [&]() -> base::Result<bool> {
         if (ResizingMode() != WindowResizingModeEnabled) return false;
         return w_->isWindowMaximized();
@@ -81,7 +79,7 @@ void glfwWindow::Maximize() {
   // A window that may not be resized, or has a largest size, is never maximized.
   if (ResizingMode() != WindowResizingModeEnabled) return;
   if (Limits l = SizeLimits(); l.maxWidth != -1 || l.maxHeight != -1) return;
-  ui_->changeWindow([&] { w_->setInitWindowMaximized(true); }, [&] { return w_->maximizeWindow(); });
+  ui_->changeWindow([&] { w_->record_.setInitWindowMaximized(true); }, [&] { return w_->maximizeWindow(); });
 }
 
 bool glfwWindow::IsMinimized() {
@@ -129,7 +127,7 @@ std::pair<int64_t, int64_t> glfwWindow::Position() {
 }
 
 void glfwWindow::SetPosition(int64_t x, int64_t y) {
-  ui_->changeWindow([&] { w_->setInitWindowPositionInDIP(x, y); },
+  ui_->changeWindow([&] { w_->record_.setInitWindowPositionInDIP(x, y); },
                     [&]() -> base::Status {
                       base::Result<const Monitor*> m = ui_->Monitors().current();
                       if (!m) return std::unexpected(m.error());
@@ -141,7 +139,7 @@ std::pair<int64_t, int64_t> glfwWindow::Size() {
   return ui_->readWindow(
       Point{0, 0},
       [&] {
-        auto [w, h] = w_->getInitWindowSizeInDIP();
+        auto [w, h] = w_->record_.getInitWindowSizeInDIP();
         return w_->adjustWindowSizeBasedOnSizeLimitsInDIP(w, h);
       },
       [&] {
@@ -150,7 +148,7 @@ std::pair<int64_t, int64_t> glfwWindow::Size() {
 }
 
 void glfwWindow::SetSize(int64_t width, int64_t height) {
-  ui_->changeWindow([&] { w_->setInitWindowSizeInDIP(width, height); },
+  ui_->changeWindow([&] { w_->record_.setInitWindowSizeInDIP(width, height); },
                     [&]() -> base::Status {
                       if (base::Result<bool> maximized = w_->isWindowMaximized(); !maximized)
                         return std::unexpected(maximized.error());
@@ -159,27 +157,24 @@ void glfwWindow::SetSize(int64_t width, int64_t height) {
 }
 
 Window::Limits glfwWindow::SizeLimits() {
-  NativeWindow::sizeLimits l = w_->getWindowSizeLimitsInDIP();
+  WindowRecord::sizeLimits l = w_->record_.getWindowSizeLimitsInDIP();
   return {l.minWidth, l.minHeight, l.maxWidth, l.maxHeight};
 }
 
 void glfwWindow::SetSizeLimits(int64_t minWidth, int64_t minHeight, int64_t maxWidth, int64_t maxHeight) {
   if (ui_->isTerminated()) return;
-  if (!w_->setWindowSizeLimitsInDIP({minWidth, minHeight, maxWidth, maxHeight})) return;
+  if (!w_->record_.setWindowSizeLimitsInDIP({minWidth, minHeight, maxWidth, maxHeight})) return;
   ui_->changeWindow([] {}, [&] { return w_->updateWindowSizeLimits(); });
 }
 
 void glfwWindow::SetIcon(std::vector<std::shared_ptr<const NRGBAImage>> images) {
   if (ui_->isTerminated()) return;
-  w_->setIconImages(std::move(images));
+  w_->record_.setIconImages(std::move(images));
 }
 
 void glfwWindow::SetTitle(const std::string& title) {
   if (ui_->isTerminated()) return;
-  {
-    std::unique_lock lock(w_->m_);
-    w_->title_ = title;
-  }
+  w_->record_.setTitle(title);
   ui_->changeWindow([] {}, [&] { return w_->setWindowTitle(title); });
 }
 

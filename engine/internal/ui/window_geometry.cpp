@@ -14,12 +14,12 @@ namespace engine::ui {
 
 bool NativeWindow::IsFullscreen() {
   return ui_.readWindow(
-      false, [&] { return isInitFullscreen(); }, [&] { return isFullscreen(); });
+      false, [&] { return record_.isInitFullscreen(); }, [&] { return isFullscreen(); });
 }
 
 void NativeWindow::SetFullscreen(bool fullscreen) {
   // setFullscreen leaves a window already in the asked state alone.
-  ui_.changeWindow([&] { setInitFullscreen(fullscreen); }, [&] { return setFullscreen(fullscreen); });
+  ui_.changeWindow([&] { record_.setInitFullscreen(fullscreen); }, [&] { return setFullscreen(fullscreen); });
 }
 
 bool NativeWindow::IsFocused() {
@@ -175,12 +175,7 @@ base::Result<bool> NativeWindow::isWindowMaximized() {
 base::Status NativeWindow::setWindowDecorated(bool decorated) {
   if (base::Status s = glfwCall([&] { glfwSetWindowAttrib(window_, GLFW_DECORATED, decorated); }); !s) return s;
   if (!decorated) return {};
-  std::string title;
-  {
-    std::shared_lock lock(m_);
-    title = title_;
-  }
-  return setWindowTitle(title);
+  return setWindowTitle(record_.title());
 }
 
 base::Status NativeWindow::setWindowFloating(bool floating) {
@@ -198,11 +193,7 @@ base::Status NativeWindow::setWindowMousePassthrough(bool enabled) {
 }
 
 base::Status NativeWindow::setWindowResizingMode(WindowResizingMode mode) {
-  {
-    std::unique_lock lock(m_);
-    if (mode == windowResizingMode_) return {};
-    windowResizingMode_ = mode;
-  }
+  if (!record_.changeResizingMode(mode)) return {};
   auto resizable = [&] { glfwSetWindowAttrib(window_, GLFW_RESIZABLE, mode == WindowResizingModeEnabled); };
   if (base::Status s = glfwCall(resizable); !s) return s;
   return setWindowResizingModeForOS(mode);
