@@ -29,6 +29,7 @@
 #include "internal/data/sim_rng.h"
 #include "internal/data/towers.h"
 #include "internal/scenes/gameplay/enemy.h"
+#include "internal/scenes/gameplay/enemy_collision.h"
 #include "internal/scenes/gameplay/poison_cloud.h"
 #include "internal/scenes/gameplay/projectile.h"
 #include "internal/scenes/gameplay/projectile_pool.h"
@@ -207,7 +208,10 @@ class Combat {
   void sampleTrail(Projectile* p, double dt);
   void followBarrageArc(Projectile* p, double dt);
   bool steerAndMove(Projectile* p, double dt);
-  Enemy* findCollision(const Projectile* p, std::vector<std::int64_t>& buf) const;
+  // The first enemy in grid order that the shot strikes; recordAt(id) gives
+  // a candidate's collision record.
+  template <typename RecordAt>
+  Enemy* findCollision(const Projectile* p, std::vector<std::int64_t>& buf, RecordAt recordAt) const;
   bool validCandidate(const Projectile* p, std::int64_t id) const;
   void resolveHit(Projectile* p, Enemy* e, geom::Vec2 hitPos);
   void directHit(Projectile* p, Enemy* e, double dmg, bool crit);
@@ -244,6 +248,9 @@ class Combat {
 
   std::vector<std::int64_t> queryResults;  // the game thread's own query buffer
   std::vector<ProjectileHitResult> projectileHitResults;
+  // Every enemy as the shots' collision search sees it, taken at the start
+  // of the projectile step; indexed like the enemy list.
+  std::vector<enemyCollisionRecord> collisionRecords;
 };
 
 }  // namespace lq::gameplay

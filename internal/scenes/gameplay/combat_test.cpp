@@ -202,6 +202,70 @@ TEST_F(CombatTest, APierceTwoShotHitsThreeEnemiesOnThreeTicks) {
   EXPECT_TRUE(f.combat.projectiles.empty());
 }
 
+TEST_F(CombatTest, AShotStrikesOnlyEnemiesThatItMayHit) {
+  struct Case {
+    const char* name;
+    void (*prepare)(Enemy& e, Tower& source, Projectile& p);
+    bool struck;
+  };
+  const Case cases[] = {
+      {"open", [](Enemy&, Tower&, Projectile&) {}, true},
+      {"dead", [](Enemy& e, Tower&, Projectile&) { e.Dead = true; }, false},
+      {"blinking", [](Enemy& e, Tower&, Projectile&) { e.Blinking = true; }, false},
+      {"without definition", [](Enemy& e, Tower&, Projectile&) { e.Def = nullptr; }, false},
+      {"phased", [](Enemy& e, Tower&, Projectile&) { e.Phased = true; }, false},
+      {"phased, seen",
+       [](Enemy& e, Tower& t, Projectile&) {
+         e.Phased = true;
+         t.CorruptionEffect = kCorruptionPhaseSight;
+         t.CorruptionTimer = 1;
+       },
+       true},
+      {"phased, sight run out",
+       [](Enemy& e, Tower& t, Projectile&) {
+         e.Phased = true;
+         t.CorruptionEffect = kCorruptionPhaseSight;
+       },
+       false},
+      {"already struck by this shot",
+       [](Enemy& e, Tower&, Projectile& p) {
+         p.HitEnemies = takeHitSet();
+         p.HitEnemies->Add(&e);
+       },
+       false},
+  };
+  for (bool pooled : {false, true}) {
+    for (const Case& c : cases) {
+      smallField f;
+      f.combat.forcePooledSteps(pooled);
+      Tower* source = f.place("pulse", {300, 300});
+      Enemy* e = f.addEnemy({500, 540});
+      Projectile* p = f.addShot(data::GetTower("pulse"), {495, 540}, {60, 0});
+      p->Damage = 10;
+      p->SourceTower = source;
+      c.prepare(*e, *source, *p);
+      f.combat.updateProjectiles(kDt);
+      EXPECT_EQ(e->Health < 1000, c.struck) << c.name << (pooled ? " (pooled)" : "");
+    }
+  }
+}
+
+// The first shot kills the enemy that both shots reached; the second, found
+// touching it before anything was resolved, strikes the one behind instead.
+TEST_F(CombatTest, AShotWhoseEnemyFellLooksAgain) {
+  for (bool pooled : {false, true}) {
+    smallField f;
+    f.combat.forcePooledSteps(pooled);
+    Enemy* front = f.addEnemy({500, 540}, 5);
+    Enemy* behind = f.addEnemy({510, 540});
+    for (int i = 0; i < 2; ++i) f.addShot(data::GetTower("pulse"), {495, 540}, {60, 0})->Damage = 10;
+    f.combat.updateProjectiles(kDt);
+    EXPECT_TRUE(front->Dead) << pooled;
+    EXPECT_EQ(behind->Health, 990) << pooled;
+    EXPECT_TRUE(f.combat.projectiles.empty()) << pooled;
+  }
+}
+
 struct unlockLog final : CombatAchievements {
   std::vector<std::string> ids;
   void Unlock(std::string_view id) override { ids.emplace_back(id); }

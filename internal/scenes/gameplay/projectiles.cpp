@@ -33,6 +33,11 @@ bool validTarget(const Enemy* e, std::uint64_t gen) {
 // The IEEE remainder of x by 2π: the turn toward a heading, in [-π, π].
 double angleDelta(double x) { return std::remainder(x, 2 * std::numbers::pi); }
 
+// Whether the shot's tower sees enemies that are phased out.
+bool seesPhased(const Projectile* p) {
+  return p->SourceTower != nullptr && corruptionActive(p->SourceTower, kCorruptionPhaseSight);
+}
+
 }  // namespace
 
 struct projectileStepJob {
@@ -97,25 +102,23 @@ double Combat::musicFactor(Tower* t) const {
 }
 
 bool Combat::validCandidate(const Projectile* p, std::int64_t id) const {
-  const Enemy* e = enemyAt(id);
-  if (e == nullptr || e->Def == nullptr || e->Dead || e->Blinking) return false;
-  if (e->Phased) {
-    const Tower* src = p->SourceTower;
-    return src != nullptr && corruptionActive(src, kCorruptionPhaseSight);
-  }
-  return true;
+  return collisionRecordOf(enemyAt(id)).struckBy(seesPhased(p));
 }
 
-Enemy* Combat::findCollision(const Projectile* p, std::vector<std::int64_t>& buf) const {
+template <typename RecordAt>
+Enemy* Combat::findCollision(const Projectile* p, std::vector<std::int64_t>& buf, RecordAt recordAt) const {
   const double size = projectileCollisionSize(p);
+  const bool phaseSight = seesPhased(p);
   buf.clear();
   world.enemyGrid->QueryRadius(p->Pos.X, p->Pos.Y, scaleDist(size + kCollisionReach), buf);
   for (std::int64_t id : buf) {
-    if (!validCandidate(p, id)) continue;
+    const enemyCollisionRecord c = recordAt(id);
+    if (!c.struckBy(phaseSight)) continue;
+    const double reach = c.Size + size;
+    if (!(c.Pos.DistanceSq(p->Pos) < reach * reach)) continue;
     Enemy* e = enemyAt(id);
     if (p->HitEnemies != nullptr && p->HitEnemies->Contains(e)) continue;
-    const double reach = e->Def->Size + size;
-    if (e->Pos.DistanceSq(p->Pos) < reach * reach) return e;
+    return e;
   }
   return nullptr;
 }
@@ -209,7 +212,11 @@ void Combat::moveAndCollideRange(std::int64_t slot, std::int64_t start, std::int
       continue;
     }
     if (p->IsGhostProjectile) continue;
-    if (Enemy* e = findCollision(p, buf)) {
+    if (Enemy* e = findCollision(p, buf, [this](std::int64_t id) {
+          return id < static_cast<std::int64_t>(collisionRecords.size())
+                     ? collisionRecords[static_cast<std::size_t>(id)]
+                     : enemyCollisionRecord{};
+        })) {
       r.Hit = true;
       r.HitEnemy = e;
       r.HitPos = e->Pos;
@@ -224,6 +231,7 @@ void Combat::updateProjectiles(double dt) {
   projectileHitResults.resize(static_cast<std::size_t>(n));
 
   const auto enemiesLen = static_cast<std::int64_t>(enemies().size());
+  captureCollisionRecords(enemies(), collisionRecords);
   const bool pooled = forcePooled.value_or(
       projectileStepUsesPool(n, enemiesLen, workers.Running() ? workers.Count() : 1));
   projectileStepJob step{this, dt};
@@ -261,7 +269,9 @@ void Combat::updateProjectiles(double dt) {
       const double reach = e->Def == nullptr ? 0 : e->Def->Size + projectileCollisionSize(p);
       const bool stillThere = e->Def != nullptr && !e->Dead && !e->Blinking &&
                               e->Pos.DistanceSq(p->Pos) < reach * reach;
-      if (!stillThere) e = findCollision(p, queryResults);
+      if (!stillThere) {
+        e = findCollision(p, queryResults, [this](std::int64_t id) { return collisionRecordOf(enemyAt(id)); });
+      }
     }
     if (e == nullptr) {
       if (p->IsMissile && p->Homing && !p->OrphanDecided && p->FlightTime > kOrphanAge &&

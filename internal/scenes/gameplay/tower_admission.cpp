@@ -59,6 +59,7 @@ void Combat::prepareCapacity(const CombatCapacity& p, std::int64_t workerSlots) 
   // into reserved room only.
   const auto ids = static_cast<std::size_t>(std::max<std::int64_t>(p.enemies, 0));
   queryResults.reserve(std::max(ids, kWorkerQueryBufferIDs));
+  collisionRecords.reserve(std::max(ids, kWorkerQueryBufferIDs));
   workers.Prepare(workerSlots, ids);
   ensureTowerSpatialGrid();
 }
