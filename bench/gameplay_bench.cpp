@@ -4,6 +4,7 @@
 // tick runs untimed in between).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "internal/scenes/gameplay/combattest/armed_encounter.h"
@@ -58,7 +59,9 @@ double msPerTick(ArmedEncounter& enc, int ticks) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / ticks;
 }
 
-// One worker against four on the same ticks, side by side.
+// One worker against four on the same ticks, side by side: the fastest
+// 60-tick run of each (the least disturbed on a busy machine), the speed-up
+// between them, and whether both encounters still hold the same state.
 void BM_ArmedTickSpeedup(benchmark::State& state) {
   ArmedEncounter one(1, true);
   ArmedEncounter four(4, true);
@@ -68,16 +71,19 @@ void BM_ArmedTickSpeedup(benchmark::State& state) {
   }
   double single = 0, pooled = 0;
   for (auto _ : state) {
-    single = msPerTick(one, 60);
-    pooled = msPerTick(four, 60);
+    const double s = msPerTick(one, 60);
+    const double p = msPerTick(four, 60);
+    single = single == 0 ? s : std::min(single, s);
+    pooled = pooled == 0 ? p : std::min(pooled, p);
   }
   state.counters["ms_per_tick_1_worker"] = single;
   state.counters["ms_per_tick_4_workers"] = pooled;
   state.counters["speedup"] = pooled > 0 ? single / pooled : 0;
+  state.counters["same_digest"] = one.StateDigest() == four.StateDigest() ? 1 : 0;
 }
 
 BENCHMARK(BM_ArmedTick)->Arg(1)->Arg(4)->ArgName("workers")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ArmedTickSpeedup)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArmedTickSpeedup)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TowerStep)->Arg(1)->Arg(4)->ArgName("workers")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProjectileStep)->Arg(1)->Arg(4)->ArgName("workers")->Unit(benchmark::kMillisecond);
 
