@@ -2,10 +2,10 @@
 // by pixel and written as a picture to be looked at, and its fade-in during
 // the result delay.
 #define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
 
-#include <gtest/gtest.h>
-
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -111,6 +111,34 @@ TEST_F(EndScreenDisplayTest, TheReportFadesInOverTheLastTwoSecondsOfTheDelay) {
   EXPECT_EQ(outside.G, 0);
   EXPECT_NEAR(outside.B, 10 * 192 / 255, 1);
   EXPECT_GT(countPixels(*late, 118, 70, 330, 110, reportGreen), 100);
+}
+
+// The ease 1 - (1 - x)^3 over x = 1 - delay / 2 scales every alpha of the
+// report: the backdrop's 220 (its blue 10 over the sweep's black) and the
+// title's 255 (its green, a little more where its glow lies under it).
+TEST_F(EndScreenDisplayTest, TheFadeScalesTheBackdropAndTheTitleAlike) {
+  struct Case {
+    double delayLeft, fade;
+    int backdropBlue;
+  };
+  const Case cases[] = {
+      {1.5, 0.578125, 5},  // backdrop alpha 127
+      {1.0, 0.875, 8},     // 192
+      {0.5, 0.984375, 8},  // 216
+      {0.2, 0.999, 9},     // 219
+  };
+  for (const Case& c : cases) {
+    win(c.delayLeft);
+    auto img = frame();
+    EXPECT_EQ(static_cast<int>(img->At(40, 540).B), c.backdropBlue) << c.delayLeft;
+    int green = 0;
+    for (int y = 70; y < 110; ++y) {
+      for (int x = 118; x < 330; ++x) green = std::max<int>(green, img->At(x, y).G);
+    }
+    const int titleAlpha = static_cast<int>(255 * c.fade);
+    EXPECT_GE(green, titleAlpha) << c.delayLeft;
+    EXPECT_LE(green, titleAlpha + 16) << c.delayLeft;
+  }
 }
 
 }  // namespace
