@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 
 #include "internal/scenes/gameplay/combattest/armed_encounter.h"
 
@@ -59,27 +60,39 @@ double msPerTick(ArmedEncounter& enc, int ticks) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / ticks;
 }
 
-// One worker against four on the same ticks, side by side: the fastest
-// 60-tick run of each (the least disturbed on a busy machine), the speed-up
-// between them, and whether both encounters still hold the same state.
+// A fresh encounter with the given workers, 30 ticks to warm up, then 60
+// timed ticks: milliseconds per tick and the state digest at the end. One
+// encounter lives at a time: encounters in one process share the shot and
+// hit-set pools, so a second one alive beside the first plays differently.
+struct window {
+  double ms = 0;
+  std::string digest;
+};
+
+window runWindow(std::int64_t workers) {
+  ArmedEncounter enc(workers, true);
+  for (int i = 0; i < 30; ++i) enc.Tick();
+  const double ms = msPerTick(enc, 60);
+  return {ms, enc.StateDigest()};
+}
+
+// One worker against four, window by window in turn: the fastest window of
+// each (the least disturbed on a busy machine), the speed-up between them,
+// and whether every pair of windows ended in the same state.
 void BM_ArmedTickSpeedup(benchmark::State& state) {
-  ArmedEncounter one(1, true);
-  ArmedEncounter four(4, true);
-  for (int i = 0; i < 30; ++i) {
-    one.Tick();
-    four.Tick();
-  }
   double single = 0, pooled = 0;
+  bool same = true;
   for (auto _ : state) {
-    const double s = msPerTick(one, 60);
-    const double p = msPerTick(four, 60);
-    single = single == 0 ? s : std::min(single, s);
-    pooled = pooled == 0 ? p : std::min(pooled, p);
+    const window s = runWindow(1);
+    const window p = runWindow(4);
+    single = single == 0 ? s.ms : std::min(single, s.ms);
+    pooled = pooled == 0 ? p.ms : std::min(pooled, p.ms);
+    same = same && s.digest == p.digest;
   }
   state.counters["ms_per_tick_1_worker"] = single;
   state.counters["ms_per_tick_4_workers"] = pooled;
   state.counters["speedup"] = pooled > 0 ? single / pooled : 0;
-  state.counters["same_digest"] = one.StateDigest() == four.StateDigest() ? 1 : 0;
+  state.counters["same_digest"] = same ? 1 : 0;
 }
 
 BENCHMARK(BM_ArmedTick)->Arg(1)->Arg(4)->ArgName("workers")->Unit(benchmark::kMillisecond);
