@@ -301,4 +301,16 @@ base::Status NativeWindow::updateIconIfNeeded() {
   return result;
 }
 
+// --- Clipboard ---
+
+base::Status NativeWindow::SetClipboardText(const std::string& text) {
+  if (!ui_.isRunning()) return base::Fail("no window");
+  base::Status result = base::Fail("no window");
+  ui_.onMainThreadWhileRunning([&] {
+    if (window_ == nullptr) return;
+    result = glfwCall([&] { glfwSetClipboardString(window_, text.c_str()); });
+  });
+  return result;
+}
+
 }  // namespace engine::ui

@@ -1,13 +1,25 @@
 #include "engine/internal/ui/ui.h"
 
-#include <cmath>
-#include <limits>
+#include <GLFW/glfw3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <string>
 
 #include "base/fatal.h"
 #include "engine/internal/ui/context.h"
+#include "engine/internal/ui/glfw.h"
 #include "engine/internal/ui/image.h"
 
 namespace engine::ui {
+namespace {
+
+// The singleton that the monitor callback reports to; GLFW's monitor
+// callback carries no user pointer.
+UserInterface* monitorCallbackTarget = nullptr;
+
+}  // namespace
 
 base::Error RegularTermination() { return base::Error(kRegularTermination); }
 
@@ -30,6 +42,52 @@ UserInterface::UserInterface() {
   std::array<uint8_t, 3 * 3 * 4> white;
   white.fill(0xff);
   whiteImage_->WritePixels(white, image::Rect(0, 0, 3, 3));
+}
+
+bool headlessEnabled() {
+  const char* v = std::getenv("ENGINE_HEADLESS");
+  if (v == nullptr) return false;
+  std::string s(v);
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+  return !(s.empty() || s == "0" || s == "false");
+}
+
+base::Status UserInterface::init() {
+  if (headlessEnabled()) {
+    theMonitors().installHeadless();
+    monitors_.setInitialMonitor(theMonitors().primaryMonitor());
+    return {};
+  }
+  if (base::Status s = native_.initializePlatform(); !s) return s;
+  if (base::Status s = initializeGLFW(); !s) return s;
+
+  monitorCallbackTarget = this;
+  glfwSetMonitorCallback([](GLFWmonitor*, int) {
+    UserInterface* u = monitorCallbackTarget;
+    if (base::Status s = theMonitors().update(); !s) {
+      u->setError(s.error());
+      return;
+    }
+    u->Monitors().invalidateDisplayState();
+  });
+  return takeGLFWError();
+}
+
+base::Status UserInterface::initializeGLFW() {
+  // Hats are read as hats; as extra buttons they would shift the numbers of
+  // the buttons after them and be counted twice.
+  glfwInitHint(GLFW_JOYSTICK_HAT_BUTTONS, GLFW_FALSE);
+  glfwInit();
+  if (base::Status s = takeGLFWError(); !s) return s;
+  if (base::Status s = theMonitors().update(); !s) return s;
+
+  base::Result<const Monitor*> m = native_.initialMonitorByOS();
+  if (!m) return std::unexpected(m.error());
+  const Monitor* monitor = *m != nullptr ? *m : theMonitors().primaryMonitor();
+  if (monitor == nullptr) return base::Fail("ui: no monitor was found at initializeGLFW");
+  monitors_.setInitialMonitor(monitor);
+
+  return cursor_.createStandardCursors();
 }
 
 std::optional<base::Error> UserInterface::error() {
