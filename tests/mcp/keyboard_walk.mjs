@@ -2,8 +2,9 @@
 // game's own window by xdotool, as a person would type them, and the
 // developer server only reads what they did. Title, a new profile, the
 // tutorial paused and skipped from its menu, the hub, campaign stage 1 with
-// ZAVO's briefing and her intro transmission, each screen captured as a
-// picture and read back by pixels; then the profile on disk.
+// ZAVO's briefing and her intro transmission, the stage lost and retried
+// from its report by R, each screen captured as a picture and read back by
+// pixels; then the profile on disk.
 //   node keyboard_walk.mjs <game executable> <folder holding node_modules>
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
@@ -254,6 +255,30 @@ try {
   const before = (await state()).sim_tick;
   await sleep(500);
   check((await state()).sim_tick > before, 'play runs after the transmission');
+
+  // With nothing built the stage is lost; the automation only speeds the
+  // clock to the report. R there starts the stage again in place: no scene
+  // switch, and the briefing opens once more.
+  await call('set_time_mode', { mode: 'frozen' });
+  let last;
+  for (let i = 0; i < 20 && !last?.text.startsWith('condition met'); i++) {
+    last = await call('advance_until', { condition: 'victory_or_defeat', max_ticks: 36000 });
+  }
+  check(last.text.startsWith('condition met') && last.text.includes('state=defeat'), 'stage 1 is lost', last.text);
+  await call('set_time_mode', { mode: 'realtime' });
+  s = await state();
+  check(JSON.stringify(s.blockers?.map((b) => b.id)) === '["endscreen"]', 'the report is up', JSON.stringify(s));
+  await sleep(300);
+  const report = await capture('keyboard_walk_report_defeat.png');
+  check(report.anyPixel(118, 70, 330, 110, ([r, g, b]) => r > 150 && g < 90), 'DEFEAT in red from (118, 70)');
+  const scenesBefore = session.count('[SCENE]');
+  await press('r');
+  await waitForState('briefing');
+  s = await state();
+  check(s.scene === 'gameplay' && s.mode === 'campaign' && s.level === 1 && s.lives === 20 && s.wave === 0,
+        'the same stage afresh', JSON.stringify(s));
+  check(session.count('[SCENE]') === scenesBefore, 'no scene switch for the retry',
+        session.log().split('\n').filter((l) => l.includes('[SCENE]')).slice(-2).join(' | '));
 
   // ZAVO's two lines are remembered as seen in the new profile.
   const file = join(session.home, 'Lanternquill', 'profile_1.json');
