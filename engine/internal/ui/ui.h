@@ -1,9 +1,10 @@
 // The engine singleton: the one object behind every public engine function.
-// It runs the game on three threads (main: the window layer; game: layout,
-// updates and drawing; render: the graphics driver), keeps the first error
-// of any thread and counts ticks, and composes the parts that each own one
-// job: the driver's features, the window, the monitors, the cursor and the
-// input routing.
+// It keeps the run's life (running or ended, the first error of any thread,
+// ticks and input stamps, the main thread) and composes the parts that each
+// own one job: the driver's features, the window, the monitors, the cursor,
+// the input routing and the run loop, which runs the game on three threads
+// (main: the window layer; game: layout, updates and drawing; render: the
+// graphics driver).
 //
 // Window settings follow one three-phase rule (readWindow, changeWindow):
 // after the run has ended they do nothing and queries return fixed
