@@ -51,9 +51,9 @@ try {
     await sleep(50);
   };
 
-  // The frame as the player sees it, at full size, kept as a picture; at()
-  // reads it in the layout's 1920 x 1080 units.
-  const capture = async (name) => {
+  // The frame as the player sees it, at full size; at() reads it in the
+  // layout's 1920 x 1080 units.
+  const grab = async () => {
     let shot;
     for (let i = 0; i < 12; i++) {
       shot = await call('screenshot', { max_dim: 1920 });
@@ -61,10 +61,28 @@ try {
     }
     if (!shot.ok) throw new Error(`screenshot: ${shot.text}`);
     const png = Buffer.from(shot.content[0].data, 'base64');
-    console.log(`picture: ${savePicture(name, png)}`);
     const img = decodePNG(png);
     const k = img.width / 1920;
-    const at = (x, y) => img.at(Math.round(x * k), Math.round(y * k));
+    return { png, img, k, at: (x, y) => img.at(Math.round(x * k), Math.round(y * k)) };
+  };
+  // A capture kept as a picture. Fades count frames, so on a slow display
+  // they last longer: with a settling box, frames are taken until two in a
+  // row agree inside it.
+  const capture = async (name, settle) => {
+    let frame = await grab();
+    for (let i = 0; settle && i < 20; i++) {
+      const next = await grab();
+      let same = true;
+      for (let y = settle[1]; y < settle[3] && same; y += 8) {
+        for (let x = settle[0]; x < settle[2] && same; x += 8) {
+          same = !next.at(x, y).some((v, c) => Math.abs(v - frame.at(x, y)[c]) > 2);
+        }
+      }
+      frame = next;
+      if (same) break;
+    }
+    const { png, img, k, at } = frame;
+    console.log(`picture: ${savePicture(name, png)}`);
     const bright = (x, y) => at(x, y).reduce((a, b) => a + b, 0);
     // Whether any point of the box (layout units, every pixel of the
     // capture) passes the test.
@@ -127,7 +145,7 @@ try {
   await sleep(500);
   s = await state();
   check(s.state === 'paused' && s.sim_tick === pausedAt, 'paused, the clock held', `${pausedAt} -> ${s.sim_tick}`);
-  const menu = await capture('keyboard_walk_pause_menu.png');
+  const menu = await capture('keyboard_walk_pause_menu.png', [740, 280, 1180, 800]);
   const differs = (a, b, by) => a.some((v, i) => Math.abs(v - b[i]) > by);
   // The panel (760, 300, 400, 480): a lit left and top edge, its face
   // inside, the darkened frame outside.
@@ -171,7 +189,7 @@ try {
   // Up from RESUME wraps to SKIP TUTORIAL.
   await press('Up');
   await sleep(300);
-  const chosen = await capture('keyboard_walk_pause_skip.png');
+  const chosen = await capture('keyboard_walk_pause_skip.png', [740, 280, 1180, 800]);
   check(selectedRow(chosen) === 5, 'SKIP TUTORIAL is selected', String(selectedRow(chosen)));
   await press('Return');
   await waitForScreen('stage_select');
@@ -186,12 +204,10 @@ try {
   check(s.mode === 'campaign' && s.level === 1 && s.state === 'briefing', 'stage 1 opens with its briefing',
         JSON.stringify(s));
 
-  // The briefing types while it is read. The scene's fade-in counts frames,
-  // so on a slow display the capture may still be dimmed: brightness is
-  // judged against the title's own.
+  // The briefing types while it is read; brightness is judged against the
+  // title's own.
   await waitFor('the stage on screen', async () => !(await ui()).transitioning);
-  await sleep(600);
-  const briefing = await capture('keyboard_walk_briefing.png');
+  const briefing = await capture('keyboard_walk_briefing.png', [500, 150, 1420, 262]);
   const cyan = briefing.strongestChannel(700, 176, 1220, 210);
   check(cyan > 100, 'the stage title is lit', String(cyan));
   // "STAGE 1 - GRID ALPHA" from y 180, its ends the same distance from x 960.

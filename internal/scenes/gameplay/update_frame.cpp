@@ -16,6 +16,12 @@ constexpr double kGridWrap = 80;
 }  // namespace
 
 base::Status Scene::Update() {
+  // Once armed, the encounter's stores are checked against their prepared
+  // capacities after every frame update, whichever way it ends.
+  struct observeCapacityOnExit {
+    Scene& scene;
+    ~observeCapacityOnExit() { scene.observeEncounterCapacityFreeze(); }
+  } observeCapacity{*this};
   const double dt = replayMode ? replaySpeed * kFrameStep : kFrameStep;
   snapshotInterpolationState();
   // Outside the roguelike nothing scales enemy damage encounter-wide.

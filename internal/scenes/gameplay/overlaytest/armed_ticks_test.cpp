@@ -61,7 +61,6 @@ class ArmedTicks : public DisplayTest {
       base::testing::AllocationProbe probe;
       Tick(s, press ? kScript[next].key : engine::Key{}, press);
       if (tick % 20 == 19) DrawAll(s, frame);
-      s.observeEncounterCapacityFreeze();
       allocations += probe.Count();
       if (tick % 20 == 19) (void)frame.image->At(0, 0);
       if (press) ++next;
@@ -126,7 +125,6 @@ class ArmedTicks : public DisplayTest {
       base::testing::AllocationProbe probe;
       Tick(s, engine::KeyArrowRight, i == n / 2);
       DrawAll(s, frame);
-      s.observeEncounterCapacityFreeze();
       allocations += probe.Count();
       (void)frame.image->At(0, 0);
     }
@@ -151,7 +149,7 @@ TEST_F(ArmedTicks, ThroughBriefingTransmissionMenuAndReportNothingIsAllocated) {
   EXPECT_EQ(Road(s), 0u) << "allocations over 600 armed ticks";
   EXPECT_EQ(ReportFrames(s, 100), 0u) << "allocations over 100 report frames";
   EXPECT_EQ(s.endScreen.tabs.activeTab, endScreenTab::Towers);
-  EXPECT_EQ(s.capacityFreeze.checks, 700u);
+  EXPECT_EQ(s.capacityFreeze.checks, 700u) << "one observation per frame update";
   EXPECT_EQ(s.capacityFreeze.breaches, 0u) << "a store grew past its prepared capacity";
   DrawAll(s, frame);
   frame.Read("armed_report.png");
