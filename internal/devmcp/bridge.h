@@ -35,6 +35,13 @@ class Bridge {
   virtual base::Result<std::string> GamepadInput(std::stop_token ctx, std::string_view control, double value) = 0;
   virtual base::Result<std::string> KeyDown(std::stop_token ctx, std::string_view key) = 0;
   virtual base::Result<std::string> KeyUp(std::stop_token ctx, std::string_view key) = 0;
+  // Stages a level for the gameplay scene's next entry and switches to it.
+  // Currency and lives of -1 keep the level's own; the difficulty is a tier
+  // from 0 (easy) to 3 (extreme).
+  virtual base::Result<std::string> LoadLevel(std::stop_token ctx, std::int64_t level, std::string_view mode,
+                                              std::int64_t seed, std::int64_t currency, std::int64_t lives,
+                                              std::int64_t startWave, std::int64_t difficulty, bool skipIntro,
+                                              bool recordStats, bool startFrozen) = 0;
   virtual base::Result<std::string> MouseDown(std::stop_token ctx, double x, double y, std::string_view button) = 0;
   virtual base::Result<std::string> MouseUp(std::stop_token ctx, std::string_view button) = 0;
   virtual base::Result<std::string> MoveCursor(std::stop_token ctx, double x, double y, std::int64_t ticks) = 0;

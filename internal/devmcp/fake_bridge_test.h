@@ -34,6 +34,13 @@ class FakeBridge : public Bridge {
   base::Result<std::string> KeyUp(std::stop_token, std::string_view k) override {
     return Record(fmt::format("KeyUp({})", k));
   }
+  base::Result<std::string> LoadLevel(std::stop_token, std::int64_t level, std::string_view mode, std::int64_t seed,
+                                      std::int64_t currency, std::int64_t lives, std::int64_t startWave,
+                                      std::int64_t difficulty, bool skipIntro, bool recordStats,
+                                      bool startFrozen) override {
+    return Record(fmt::format("LoadLevel({}, {}, {}, {}, {}, {}, {}, {}, {}, {})", level, mode, seed, currency, lives,
+                              startWave, difficulty, skipIntro, recordStats, startFrozen));
+  }
   base::Result<std::string> MouseDown(std::stop_token, double x, double y, std::string_view b) override {
     return Record(fmt::format("MouseDown({}, {}, {})", x, y, b));
   }

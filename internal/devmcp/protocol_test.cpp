@@ -74,16 +74,17 @@ TEST_F(ProtocolTest, ToolsAreListedInRegistrationOrder) {
   auto body = json::parse(Post(R"({"jsonrpc":"2.0","id":2,"method":"tools/list"})", session).body);
   std::vector<std::string> names;
   for (auto& t : body["result"]["tools"]) names.push_back(t["name"]);
-  EXPECT_EQ(names, (std::vector<std::string>{"screenshot", "get_state", "set_clean_capture", "set_capture_mode",
-                                              "show_transmission", "capture_burst", "scroll", "mouse_down",
-                                              "mouse_up", "key_down", "key_up", "type_text", "gamepad_input",
-                                              "get_state_digest", "get_state_digest_rows", "resolve_blocker",
-                                              "get_ui", "place_tower", "upgrade_tower", "activate_ultimate",
-                                              "undo_tower", "sell_tower", "start_wave", "set_game_speed",
-                                              "set_time_mode", "press_continue", "step_ticks", "advance_until",
-                                              "activate_aria", "aria_target", "activate_reprise", "cycle_tower_mode",
-                                              "set_targeting_mode", "set_paused", "click", "move_cursor",
-                                              "press_key"}));
+  EXPECT_EQ(
+      names,
+      (std::vector<std::string>{
+          "screenshot",       "get_state",        "set_clean_capture",  "set_capture_mode", "show_transmission",
+          "capture_burst",    "scroll",           "mouse_down",         "mouse_up",         "key_down",
+          "key_up",           "type_text",        "gamepad_input",      "get_state_digest", "get_state_digest_rows",
+          "resolve_blocker",  "get_ui",           "place_tower",        "upgrade_tower",    "activate_ultimate",
+          "undo_tower",       "sell_tower",       "start_wave",         "set_game_speed",   "set_time_mode",
+          "press_continue",   "step_ticks",       "advance_until",      "activate_aria",    "aria_target",
+          "activate_reprise", "cycle_tower_mode", "set_targeting_mode", "set_paused",       "click",
+          "move_cursor",      "press_key",        "load_level"}));
 }
 
 TEST_F(ProtocolTest, RefusalsOfTheTransportAndTheProtocol) {
@@ -193,6 +194,40 @@ TEST_F(ProtocolTest, GameplayToolsForwardTheirRecords) {
   EXPECT_EQ(schema["sell_tower"]["properties"]["tower_id"],
             json::parse(R"({"type":"integer","minimum":0,"maximum":4294967295,)"
                         R"("description":"numeric tower instance ID from get_state"})"));
+}
+
+// load_level maps its difficulty name in any letter case to a tier, absent
+// currency and lives to -1 (0 is kept), and play_intro to its negation.
+TEST_F(ProtocolTest, LoadLevelMapsItsArgumentsForTheBridge) {
+  auto session = Initialize();
+  auto text = [&](json args) {
+    return Call(session, "load_level", std::move(args))["result"]["content"][0]["text"].get<std::string>();
+  };
+  EXPECT_EQ(text({{"level", 1}}), "LoadLevel(1, , 0, -1, -1, 0, 1, true, false, false)");
+  EXPECT_EQ(text({{"level", 4},
+                  {"mode", "endless"},
+                  {"seed", 77},
+                  {"difficulty", "Hard"},
+                  {"currency", 0},
+                  {"lives", nullptr},
+                  {"start_wave", 6},
+                  {"play_intro", true},
+                  {"record_stats", true},
+                  {"start_frozen", true}}),
+            "LoadLevel(4, endless, 77, 0, -1, 6, 2, false, true, true)");
+  const std::pair<const char*, int> tiers[] = {{"easy", 0}, {"", 1}, {"NORMAL", 1}, {"extreme", 3}};
+  for (const auto& [name, tier] : tiers) {
+    EXPECT_EQ(text({{"level", 2}, {"difficulty", name}, {"lives", 0}}),
+              fmt::format("LoadLevel(2, , 0, -1, 0, 0, {}, true, false, false)", tier))
+        << name;
+  }
+  const std::size_t reached = bridge_.Calls().size();
+  auto refused = Call(session, "load_level", {{"level", 1}, {"difficulty", "insane"}});
+  EXPECT_EQ(refused["result"]["isError"], true);
+  EXPECT_EQ(refused["result"]["content"][0]["text"],
+            "difficulty must be easy, normal, hard, or extreme; got \"insane\"");
+  EXPECT_EQ(Call(session, "load_level", json::object())["result"]["isError"], true) << "level is required";
+  EXPECT_EQ(bridge_.Calls().size(), reached) << "refused calls never reach the bridge";
 }
 
 TEST_F(ProtocolTest, ScreenshotAnswersAnImageThenItsSize) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -290,6 +291,38 @@ struct resolveBlockerArgs {
       {"choice", false,
        "choice from the blocker's choices list (or its 1-based number); omit for single-choice blockers",
        &resolveBlockerArgs::choice},
+  }};
+};
+
+struct loadLevelArgs {
+  std::int64_t level = 0;
+  std::string mode;
+  std::int64_t seed = 0;
+  std::string difficulty;
+  std::optional<std::int64_t> currency, lives;
+  std::int64_t start_wave = 0;
+  bool play_intro = false, record_stats = false, start_frozen = false;
+  static constexpr std::array<Field<loadLevelArgs>, 10> kFields{{
+      {"level", true, "campaign level number (1-75)", &loadLevelArgs::level},
+      {"mode", false, "'campaign' (default), 'endless', or 'maze'", &loadLevelArgs::mode},
+      {"seed", false, "simulation RNG seed for deterministic runs; omit for random", &loadLevelArgs::seed},
+      {"difficulty", false, "'easy', 'normal' (default), 'hard', or 'extreme'", &loadLevelArgs::difficulty},
+      {"currency", false, "starting currency override (0 is honored); omit for the level default",
+       &loadLevelArgs::currency},
+      {"lives", false, "starting lives override (0 is honored: next breach ends the run); omit for the level default",
+       &loadLevelArgs::lives},
+      {"start_wave", false, "endless/maze only: start with the wave counter pre-advanced to this wave",
+       &loadLevelArgs::start_wave},
+      {"play_intro", false, "play the ZAVO briefing / tower showcase preamble instead of skipping straight to gameplay",
+       &loadLevelArgs::play_intro},
+      {"record_stats", false,
+       "write victory rewards / high scores to the real save file (default false: test runs leave the save "
+       "untouched)",
+       &loadLevelArgs::record_stats},
+      {"start_frozen", false,
+       "freeze the simulation on the stage's very first tick, so no realtime elapses before your first step_ticks "
+       "— the fully deterministic start",
+       &loadLevelArgs::start_frozen},
   }};
 };
 

@@ -1,10 +1,11 @@
 #include "internal/devmcp/tools.h"
 
+#include <fmt/format.h>
+
+#include <cctype>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
-
-#include <fmt/format.h>
 
 #include "base/quote.h"
 #include "internal/devmcp/image.h"
@@ -132,6 +133,10 @@ constexpr std::string_view kCycleTowerModeDescription =
     "no alternate modes unlocked.";
 constexpr std::string_view kTargetingDescription =
     "Set a tower's targeting priority and air/ground filter (requires the tower's manual-targeting unlock).";
+constexpr std::string_view kLoadLevelDescription =
+    "Jump directly into a level with optional deterministic seed and currency/lives overrides, skipping menus. "
+    "Defaults to a perf-test run that never writes to the player's save. The scene fades in over ~0.5s; poll "
+    "get_state to confirm arrival.";
 constexpr std::string_view kSetPausedDescription =
     "Pause or resume via the real game-state pause (StatePaused — sim logic knows about it, unlike set_time_mode's "
     "MCP-only freeze). No pause-menu overlay is opened.";
@@ -142,6 +147,27 @@ base::Result<std::string> SetTimeMode(Bridge& bridge, std::stop_token ctx, const
     return base::Failf("mode must be 'frozen' or 'realtime', got {}", base::Quote(a.mode));
   }
   return bridge.SetTimeMode(ctx, a.mode == "frozen");
+}
+
+// load_level's difficulty name (any letter case) as its tier, absent
+// currency and lives as -1, and skip intro as the negation of play_intro.
+base::Result<std::string> LoadLevel(Bridge& bridge, std::stop_token ctx, const loadLevelArgs& a) {
+  std::string name(a.difficulty);
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::int64_t tier = 0;
+  if (name == "easy") {
+    tier = 0;
+  } else if (name == "normal" || name.empty()) {
+    tier = 1;
+  } else if (name == "hard") {
+    tier = 2;
+  } else if (name == "extreme") {
+    tier = 3;
+  } else {
+    return base::Failf("difficulty must be easy, normal, hard, or extreme; got {}", base::Quote(a.difficulty));
+  }
+  return bridge.LoadLevel(ctx, a.level, a.mode, a.seed, a.currency.value_or(-1), a.lives.value_or(-1), a.start_wave,
+                          tier, !a.play_intro, a.record_stats, a.start_frozen);
 }
 
 ContentItem ImageItem(std::vector<std::uint8_t> png) {
@@ -289,6 +315,8 @@ void registerTools(ToolRegistry& registry, Bridge& bridge) {
              [b](ctx_t ctx, const moveCursorArgs& a) { return b->MoveCursor(ctx, a.x, a.y, a.ticks); });
   stringTool(registry, "press_key", kPressKeyDescription, pressKeyArgs::kFields,
              [b](ctx_t ctx, const pressKeyArgs& a) { return b->PressKey(ctx, a.key); });
+  stringTool(registry, "load_level", kLoadLevelDescription, loadLevelArgs::kFields,
+             [b](ctx_t ctx, const loadLevelArgs& a) { return LoadLevel(*b, ctx, a); });
 }
 
 }  // namespace lq::devmcp

@@ -120,6 +120,7 @@ class Game final : public engine::Game,
   // MCPHost
   bool SceneTransitioning() const override;
   Scene* RegisteredScene(SceneID id) const override;
+  void RequestScene(SceneID id) override { SetScene(id); }
   std::pair<double, double> LogicalScreenSize() const override;
   std::pair<int64_t, int64_t> FrameSize() const override { return {frameW_, frameH_}; }
 

@@ -31,6 +31,8 @@ class MCPHost {
   // True from a requested scene switch until it has been carried out.
   virtual bool SceneTransitioning() const = 0;
   virtual Scene* RegisteredScene(SceneID id) const = 0;
+  // Asks for a switch to the scene (queued, with its fade).
+  virtual void RequestScene(SceneID id) = 0;
   // The logical screen the layout reports to the engine (1920x1080 on desktop).
   virtual std::pair<double, double> LogicalScreenSize() const = 0;
   // The size in pixels of the frame the player sees, as last drawn.
@@ -80,6 +82,9 @@ class MCPBridge final : public devmcp::Bridge {
   base::Result<std::string> GamepadInput(std::stop_token ctx, std::string_view control, double value) override;
   base::Result<std::string> KeyDown(std::stop_token ctx, std::string_view key) override;
   base::Result<std::string> KeyUp(std::stop_token ctx, std::string_view key) override;
+  base::Result<std::string> LoadLevel(std::stop_token ctx, int64_t level, std::string_view mode, int64_t seed,
+                                      int64_t currency, int64_t lives, int64_t startWave, int64_t difficulty,
+                                      bool skipIntro, bool recordStats, bool startFrozen) override;
   base::Result<std::string> MouseDown(std::stop_token ctx, double x, double y, std::string_view button) override;
   base::Result<std::string> MouseUp(std::stop_token ctx, std::string_view button) override;
   base::Result<std::string> MoveCursor(std::stop_token ctx, double x, double y, int64_t ticks) override;

@@ -24,6 +24,8 @@ class FakeHost : public MCPHost {
   Scene* RegisteredScene(SceneID id) const override {
     return id == SceneGameplay ? gameplay : id == SceneStageSelect ? hub : nullptr;
   }
+  void RequestScene(SceneID id) override { requested.push_back(id); }
+  std::vector<SceneID> requested;
   std::pair<double, double> LogicalScreenSize() const override { return {1920, 1080}; }
   std::pair<int64_t, int64_t> FrameSize() const override { return {0, 0}; }
 };
@@ -63,6 +65,13 @@ class SteppableScene : public PlainScene, public mcpGameplayScene {
   base::Result<std::string> MCPAriaTarget(double x, double y) override { return fmt::format("MCPAriaTarget({}, {})", x, y); }
   base::Result<std::string> MCPCycleTowerMode(uint32_t id) override { return fmt::format("MCPCycleTowerMode({})", id); }
   base::Result<std::string> MCPPlaceTower(std::string_view id, double x, double y) override { return fmt::format("MCPPlaceTower({}, {}, {})", id, x, y); }
+  base::Result<std::string> MCPPrepareLevel(int64_t level, std::string_view mode, int64_t seed, int64_t currency,
+                                            int64_t lives, int64_t wave, int64_t tier, bool skip, bool record,
+                                            bool frozen) override {
+    if (level == 0) return base::Fail("level must be 1-15, got 0");
+    return fmt::format("MCPPrepareLevel({}, {}, {}, {}, {}, {}, {}, {}, {}, {})", level, mode, seed, currency, lives,
+                       wave, tier, skip, record, frozen);
+  }
   base::Result<std::string> MCPPressContinue() override { return std::string("MCPPressContinue()"); }
   base::Result<std::string> MCPResolveBlocker(std::string_view id, std::string_view c) override { return fmt::format("MCPResolveBlocker({}, {})", id, c); }
   base::Result<std::string> MCPSellTower(uint32_t id) override { return fmt::format("MCPSellTower({})", id); }
@@ -160,6 +169,31 @@ TEST(MCPBridge, StateAndUIOutsideGameplay) {
   ASSERT_TRUE(ui.has_value());
   EXPECT_NE(ui->find(R"("scene":"main_menu")"), std::string::npos) << *ui;
   EXPECT_NE(ui->find("scene exposes no UI items yet; drive with screenshot + click/press_key"), std::string::npos);
+}
+
+// From any scene: the registered gameplay scene stages the level, then the
+// switch to it is asked for; a refusal switches nothing.
+TEST(MCPBridge, LoadLevelStagesTheGameplaySceneThenSwitchesToIt) {
+  FakeHost host;
+  MCPBridge bridge(host);
+  GameThread loop(bridge);
+  host.current = SceneStageSelect;
+  EXPECT_EQ(bridge.LoadLevel({}, 3, "maze", 9, 0, -1, 4, 2, true, false, true).error().Text(),
+            "gameplay scene not registered");
+  PlainScene plain;
+  host.gameplay = &plain;
+  EXPECT_EQ(bridge.LoadLevel({}, 3, "", 0, -1, -1, 0, 1, true, false, false).error().Text(),
+            "gameplay scene does not implement the MCP host surface");
+  EXPECT_TRUE(host.requested.empty());
+  SteppableScene scene;
+  host.gameplay = &scene;
+  EXPECT_EQ(bridge.LoadLevel({}, 0, "", 0, -1, -1, 0, 1, true, false, false).error().Text(),
+            "level must be 1-15, got 0");
+  EXPECT_TRUE(host.requested.empty());
+  host.transitioning = true;  // staging does not wait for a switch in progress
+  EXPECT_EQ(*bridge.LoadLevel({}, 3, "maze", 9, 0, -1, 4, 2, true, false, true),
+            "MCPPrepareLevel(3, maze, 9, 0, -1, 4, 2, true, false, true)");
+  EXPECT_EQ(host.requested, std::vector<SceneID>{SceneGameplay});
 }
 
 // A hub that reports what it shows.

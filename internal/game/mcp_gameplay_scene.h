@@ -23,6 +23,12 @@ class mcpGameplayScene {
   virtual base::Result<std::string> MCPAriaTarget(double x, double y) = 0;
   virtual base::Result<std::string> MCPCycleTowerMode(std::uint32_t towerID) = 0;
   virtual base::Result<std::string> MCPPlaceTower(std::string_view towerID, double x, double y) = 0;
+  // Stages the next entry's level, mode and one-shot inputs; changes nothing
+  // when it refuses.
+  virtual base::Result<std::string> MCPPrepareLevel(std::int64_t level, std::string_view mode, std::int64_t seed,
+                                                    std::int64_t currency, std::int64_t lives, std::int64_t startWave,
+                                                    std::int64_t difficulty, bool skipIntro, bool recordStats,
+                                                    bool startFrozen) = 0;
   virtual base::Result<std::string> MCPPressContinue() = 0;
   virtual base::Result<std::string> MCPResolveBlocker(std::string_view id, std::string_view choice) = 0;
   virtual base::Result<std::string> MCPSellTower(std::uint32_t towerID) = 0;

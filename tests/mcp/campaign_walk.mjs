@@ -5,7 +5,7 @@
 // the hub, past ZAVO's briefing and intro, won by the hero alone with every
 // life; its report retried in place with R and won again, left with Enter
 // for the hub, which shows the stage cleared, and the profile on disk and in
-// the profile list.
+// the profile list; last, the developer launch straight into the stage.
 //   node campaign_walk.mjs <game executable> <folder holding node_modules>
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -293,6 +293,16 @@ try {
   await call('press_key', { key: 'escape' });
   await waitForScreen('profile_select');
   check((await ui()).focus === 'profile_1 (level 1, 3 stars)', 'the slot after the clear', (await ui()).focus);
+
+  // The developer launch from here: stage 1 held on its first tick, without
+  // ZAVO's briefing or intro, as a test run.
+  const launched = await call('load_level', { level: 1, seed: 11, start_frozen: true });
+  check(launched.ok && launched.text === 'loading level 1 (campaign), seed 11 (deterministic), perf-test run (no ' +
+        'save writes) — scene fades in over ~0.6s; poll get_state to confirm', 'load_level', launched.text);
+  await waitFor('the launched stage', async () => (await state()).scene === 'gameplay');
+  s = await state();
+  check(s.state === 'playing' && s.overlay_blocking === false && s.sim_frozen === true && s.sim_tick === 0 &&
+        s.seed === 11 && s.perf_test_run === true && s.towers.length === 0, 'the launched stage', JSON.stringify(s));
 
   // The profile on disk after both clears of stage 1.
   const cleared = JSON.parse(readFileSync(join(session.home, 'Lanternquill', 'profile_1.json'), 'utf8'));

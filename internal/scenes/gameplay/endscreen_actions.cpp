@@ -195,6 +195,7 @@ bool Scene::performEndScreenAction(endScreenActionID id) {
 void Scene::reenterStage() {
   const bool rematch = gameMode == GameMode::Versus && matchSync.versusBotDifficulty >= 1 &&
                        matchSync.versusBotDifficulty <= 5;
+  perfTestPending = devConsolePerfTest;  // a test run's retry is a test run too
   OnExit();
   if (rematch) {
     LQ_LOG("[VS Bot] unable to start rematch: {}", "versus bot matches are not available");

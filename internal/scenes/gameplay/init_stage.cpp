@@ -62,6 +62,9 @@ void Scene::OnEnter() {
   // An automation's hold never carries over from the last stage; only a
   // request made for this entry starts it frozen.
   mcpFrozen = std::exchange(mcpStartFrozenPending, false);
+  // A performance-test run (and every training lesson) writes nothing to the
+  // player's profile.
+  devConsolePerfTest = std::exchange(perfTestPending, false) || !trainingLesson.empty();
   seedEncounterRandomSources();
   state = GameState::Playing;
   gameSpeed = 1;
@@ -92,6 +95,15 @@ void Scene::OnEnter() {
   startingLives = lives;
   waveMgr.number = 0;
   waveMgr.cooldown = waveMgr.cooldownMax = 3.0;
+  // A developer start wave drops an endless or maze run deep in, with the
+  // means to survive there.
+  const std::int64_t startWave = std::exchange(devConsoleStartWave, 0);
+  if (startWave > 1 && (gameMode == GameMode::Endless || gameMode == GameMode::Maze)) {
+    waveMgr.number = startWave - 1;
+    currency = 999'999'999;
+    lives = startingLives = 100;
+    waveMgr.cooldown = waveMgr.cooldownMax = 30.0;
+  }
 
   workerSlots = forcedWorkerSlots > 0 ? forcedWorkerSlots : WorkerSlotsFor(std::thread::hardware_concurrency());
   if (audio != nullptr) startEncounterMusic();
@@ -102,8 +114,6 @@ void Scene::OnEnter() {
     const save::EndlessSaveData run = *std::exchange(pendingEndlessSnapshot, std::nullopt);
     applyEndlessSnapshot(run);
   }
-  if (mcpCurrencyOverride) currency = *std::exchange(mcpCurrencyOverride, std::nullopt);
-  if (mcpLivesOverride) lives = *std::exchange(mcpLivesOverride, std::nullopt);
   enterBuildActions();
   enterCombatHUD();
   enterCompanionComms();
@@ -114,6 +124,10 @@ void Scene::OnEnter() {
     ensureGameplayBatches();
   }
   pathCacheDirty = true;
+  // The developer's overrides come last: nothing of the entry (the hero's
+  // opening credits included) changes what was asked for.
+  if (mcpCurrencyOverride) currency = *std::exchange(mcpCurrencyOverride, std::nullopt);
+  if (mcpLivesOverride) lives = *std::exchange(mcpLivesOverride, std::nullopt);
   prepareEncounterCapacity();
   if (workerSlots > 1) combat.startWorkers();
   armEncounterCapacityFreeze();

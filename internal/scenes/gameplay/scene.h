@@ -292,6 +292,7 @@ class Scene final : public game::Scene,
   std::optional<std::int64_t> mcpCurrencyOverride;
   std::optional<std::int64_t> mcpLivesOverride;
   std::int64_t devConsoleStartWave = 0;
+  bool perfTestPending = false;  // the next entry is a performance-test run
   bool devConsolePerfTest = false;
   std::string trainingLesson;  // the configured training lesson, empty for none
   std::int64_t tutorialStep = 0;
@@ -848,6 +849,10 @@ class Scene final : public game::Scene,
   base::Result<std::string> MCPAriaTarget(double x, double y) override;
   base::Result<std::string> MCPCycleTowerMode(std::uint32_t towerID) override;
   base::Result<std::string> MCPPlaceTower(std::string_view towerID, double x, double y) override;
+  base::Result<std::string> MCPPrepareLevel(std::int64_t level, std::string_view mode, std::int64_t seed,
+                                            std::int64_t currency, std::int64_t lives, std::int64_t startWave,
+                                            std::int64_t difficulty, bool skipIntro, bool recordStats,
+                                            bool startFrozen) override;
   base::Result<std::string> MCPPressContinue() override;
   base::Result<std::string> MCPResolveBlocker(std::string_view id, std::string_view choice) override;
   base::Result<std::string> MCPSellTower(std::uint32_t towerID) override;
