@@ -240,6 +240,10 @@ try {
     return false;
   };
   check(near(118, 60, 200, 40, (r, g, b) => r < 60 && g > 200 && b > 60 && b < 150), 'VICTORY drawn in green');
+  // Three lit stars 40 apart around x 513 on the title's line, gaps between.
+  const gold = (r, g, b) => r > 200 && g > 200 && b < 80;
+  check([473, 513, 553].every((x) => near(x - 3, 92, 7, 7, gold)) &&
+        ![493, 533].some((x) => near(x - 1, 94, 3, 3, gold)), 'three stars beside VICTORY');
 
   // R re-enters the stage in place: no scene switch, ZAVO's briefing again.
   const switches = session.count('[SCENE]');

@@ -24,7 +24,7 @@ try {
     'upgrade_tower,activate_ultimate,undo_tower,sell_tower,start_wave,set_game_speed',
     'set_time_mode,press_continue,step_ticks,advance_until,activate_aria,aria_target',
     'activate_reprise,cycle_tower_mode,set_targeting_mode,set_paused,click,move_cursor',
-    'press_key',
+    'press_key,load_level',
   ].join(','), 'tool list', names);
   const typeText = tools.find((t) => t.name === 'type_text');
   check(JSON.stringify(typeText.inputSchema) === JSON.stringify({
