@@ -258,8 +258,9 @@ try {
   let introTyped = await capture('keyboard_walk_intro_typed.png');
   check(introTyped.anyBrighter(...header, 400) && introTyped.anyBrighter(...secondParagraph, 400),
         'the whole transmission under its header');
-  // The prompt pulses, fading out for a moment every 2.5 s.
-  for (let i = 0; i < 3 && !introTyped.anyPixel(...prompt, cyanPoint); i++) {
+  // The prompt pulses, fading out for a moment every 2.5 s; a loaded display
+  // can stretch that moment, so it is looked for over several seconds.
+  for (let i = 0; i < 30 && !introTyped.anyPixel(...prompt, cyanPoint); i++) {
     await sleep(300);
     introTyped = await capture('keyboard_walk_intro_typed.png');
   }
