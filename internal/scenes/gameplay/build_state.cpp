@@ -36,6 +36,8 @@ void Scene::releaseBuildActions() {
 
 void Scene::enterBuildActions() {
   releaseBuildActions();
+  resetActiveSynergyStorage();
+  loadSynergyProgress();
   loadSelectedHeroForLevel();
   const std::size_t rosterRoom = data::TowerTable().size() + 1;
   unlockedTowerScratch.reserve(rosterRoom);

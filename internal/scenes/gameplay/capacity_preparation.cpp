@@ -71,6 +71,7 @@ void Scene::prepareEncounterCapacity() {
   }
   prewarmGameplayObjectPools(capacityPlan);
   prepareHeroTowerCapacity();
+  prepareSynergyCapacity(capacityPlan);
   if (drawsFrames) prepareFrameResources();
 }
 

@@ -84,6 +84,11 @@ struct CombatWorld {
                                           std::string_view towerID)>
       calculateBossDamage;
   std::function<void(Enemy*, double distance)> pushEnemyBack;
+  // A tower finished switching modes, which can change its synergies; a
+  // Nexus ultimate ended, which changes its aura. Absent ones recompute only
+  // the tower's own stats.
+  std::function<void()> modeChanged;
+  std::function<void()> nexusAuraChanged;
   // Whether the music's beat was heard this tick; absent without audio,
   // and the Tempo towers then pulse on their fallback rhythm.
   std::function<bool()> beatDetected;

@@ -81,9 +81,10 @@ void Scene::drawProductionFrame(engine::Image* target) {
   neighbours->drawRouteLightWaves(target);
   drawCore(target);
   drawDragBox(target);
-  drawPlacementPreview(target, cursor);
+  const bool placing = drawPlacementPreview(target, cursor);
   drawTowerEffectsPass(target);
   drawSynergyLinks(target);
+  if (placing) drawPlacementSynergyPreview(target, cursor);
   drawTowerSpritePass(target);
   phase.take(perf.timeDrawTowers);
 

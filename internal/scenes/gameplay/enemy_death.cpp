@@ -45,6 +45,7 @@ void Scene::handleDeadEnemy(Enemy* e) {
   }
   Tower* killer = counts ? e->AwardKillXP() : nullptr;
   if (killer != nullptr) overtureOnNearbyKill(killer, *e);
+  if (d.IsBoss && boss.active == e) awardSynergyBossXP();
 
   if (d.IsBoss && d.ID == "boss_helix7") {
     for (Enemy* twin : enemies) {

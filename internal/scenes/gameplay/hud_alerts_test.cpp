@@ -51,6 +51,10 @@ TEST_F(BossBarTest, HelixCopiesShareTheBossBar) {
   // Another boss counts alone.
   helix.ID = "boss_overlord";
   EXPECT_DOUBLE_EQ(s->bossBarHealth().first, 300);
+  // The records are the test's own: the scene must not hand them to the
+  // enemy pool when it is released after they are gone.
+  s->enemies.clear();
+  s->boss.active = nullptr;
 }
 
 TEST_F(BossBarTest, HeatReadsOnlyInARoguelikeRunClampedAndTinted) {

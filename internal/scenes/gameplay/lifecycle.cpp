@@ -28,6 +28,7 @@ void Scene::releaseEncounterState() {
   capacityFreeze = {};
   combat.stopWorkers();
   combat.releaseAll();
+  releaseSynergyCapacityReferences();
   releaseBuildActions();
   releaseEnemiesAndWaves();
   returnAll(damageNumbers, damageNumberFreeList());

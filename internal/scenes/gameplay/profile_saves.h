@@ -75,6 +75,13 @@ class ProfileSaves final : public SaveManager,
   std::int64_t GetHeroLevel(std::string_view hero) override { return manager_.GetHeroLevel(hero); }
   void AddHeroXP(std::string_view hero, std::int64_t amount) override { manager_.AddHeroXP(hero, amount); }
 
+  // ---- synergies and perks
+  std::int64_t GetSynergyLevel(std::string_view id) override { return manager_.GetSynergyLevel(id); }
+  bool IsSynergySeen(std::string_view id) override { return manager_.IsSynergySeen(id); }
+  void MarkSynergySeen(std::string_view id) override { manager_.MarkSynergySeen(id); }
+  void AddSynergyXP(std::string_view id, std::int64_t amount) override { manager_.AddSynergyXP(id, amount); }
+  data::MasteryPerkMods GetMasteryPerkMods() override { return manager_.GetMasteryPerkMods(); }
+
   // ---- optional capabilities
   void FlushNow() override { manager_.FlushNow(); }
   void PrepareProgressCapacity(std::int64_t extraEnemies, std::int64_t extraAchievements) override {

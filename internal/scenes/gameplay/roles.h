@@ -20,14 +20,15 @@
 #include <vector>
 
 #include "base/error.h"
-#include "internal/audio/sound_type.h"
-#include "internal/scenes/gameplay/action.h"
 #include "internal/achievement/level_result.h"
-#include "internal/save/match_stats_report.h"
+#include "internal/audio/sound_type.h"
 #include "internal/data/heroes.h"
+#include "internal/data/mastery_perks.h"
 #include "internal/data/star_upgrades.h"
 #include "internal/data/towers.h"
 #include "internal/data/types.h"
+#include "internal/save/match_stats_report.h"
+#include "internal/scenes/gameplay/action.h"
 
 namespace lq::save {
 struct EndlessSaveData;
@@ -99,6 +100,15 @@ class SaveManager {
   virtual std::int64_t GetHeroXP(std::string_view) { return 0; }
   virtual std::int64_t GetHeroLevel(std::string_view hero) { return data::HeroLevelFromXP(GetHeroXP(hero)); }
   virtual void AddHeroXP(std::string_view, std::int64_t) {}
+
+  // ---- rows of the synergies: what the profile found and earned, and the
+  // owned mastery perks. A manager without them keeps every synergy at
+  // level 1, unseen, and owns no perk.
+  virtual std::int64_t GetSynergyLevel(std::string_view) { return 1; }
+  virtual bool IsSynergySeen(std::string_view) { return false; }
+  virtual void MarkSynergySeen(std::string_view) {}
+  virtual void AddSynergyXP(std::string_view, std::int64_t) {}
+  virtual data::MasteryPerkMods GetMasteryPerkMods() { return {}; }
 };
 
 // Optional capabilities of the save manager.
@@ -233,6 +243,7 @@ class AchievementsView {
   virtual void OnBossDefeated(achievement::BossResult) {}
   virtual void OnTowerUnlocked() {}
   virtual void OnHeroLevel(std::string_view, std::int64_t) {}
+  virtual void OnSynergyDiscovered() {}
   virtual void Unlock(std::string_view) {}
 };
 

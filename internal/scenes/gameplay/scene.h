@@ -21,23 +21,29 @@
 #include <vector>
 
 #include "absl/container/flat_hash_map.h"
-
 #include "internal/data/difficulty.h"
 #include "internal/data/gauntlet.h"
 #include "internal/data/levels.h"
+#include "internal/data/mastery_perks.h"
 #include "internal/data/modifiers.h"
 #include "internal/data/sim_rng.h"
 #include "internal/data/waves.h"
 #include "internal/game/mcp_gameplay_scene.h"
 #include "internal/game/scene.h"
 #include "internal/geom/geom.h"
+#include "internal/render/rendertarget/buffer.h"
+#include "internal/render/shapes/line_batch.h"
+#include "internal/render/shapes/shapes.h"
+#include "internal/render/shapes/sprite_batch.h"
 #include "internal/save/endless.h"
 #include "internal/scenes/gameplay/action.h"
+#include "internal/scenes/gameplay/active_synergy.h"
 #include "internal/scenes/gameplay/briefing.h"
 #include "internal/scenes/gameplay/capacity_freeze.h"
-#include "internal/scenes/gameplay/challenge.h"
 #include "internal/scenes/gameplay/capacity_plan.h"
+#include "internal/scenes/gameplay/challenge.h"
 #include "internal/scenes/gameplay/combat.h"
+#include "internal/scenes/gameplay/draw_ui_layout.h"
 #include "internal/scenes/gameplay/effects.h"
 #include "internal/scenes/gameplay/encounter_end.h"
 #include "internal/scenes/gameplay/endscreen_overview.h"
@@ -49,39 +55,35 @@
 #include "internal/scenes/gameplay/lifetime_report.h"
 #include "internal/scenes/gameplay/escalation.h"
 #include "internal/scenes/gameplay/event_ring.h"
-#include "internal/scenes/gameplay/waves.h"
-#include "internal/scenes/gameplay/waves_preview.h"
-#include "internal/spatial/grid.h"
+#include "internal/scenes/gameplay/explosions.h"
+#include "internal/scenes/gameplay/frame_neighbours.h"
+#include "internal/scenes/gameplay/frame_state.h"
 #include "internal/scenes/gameplay/game_mode.h"
-#include "internal/scenes/gameplay/draw_ui_layout.h"
+#include "internal/scenes/gameplay/hero_overture.h"
 #include "internal/scenes/gameplay/hud_state.h"
-#include "internal/scenes/gameplay/ui_preparation.h"
-#include "internal/scenes/gameplay/tower_grid_layout.h"
-#include "internal/ui/text_accessibility.h"
 #include "internal/scenes/gameplay/input_frame.h"
 #include "internal/scenes/gameplay/mcp_blockers.h"
 #include "internal/scenes/gameplay/music_reactive.h"
+#include "internal/scenes/gameplay/nexus_buffs.h"
 #include "internal/scenes/gameplay/pause_menu.h"
+#include "internal/scenes/gameplay/placement_preview.h"
 #include "internal/scenes/gameplay/procedural_wave_capacity.h"
+#include "internal/scenes/gameplay/render_capacity.h"
 #include "internal/scenes/gameplay/roles.h"
+#include "internal/scenes/gameplay/route_path_renderer.h"
 #include "internal/scenes/gameplay/score_bonuses.h"
 #include "internal/scenes/gameplay/selection.h"
+#include "internal/scenes/gameplay/synergy_capacity.h"
 #include "internal/scenes/gameplay/targeting_dialog.h"
+#include "internal/scenes/gameplay/tower_grid_layout.h"
 #include "internal/scenes/gameplay/transmission_overlay.h"
+#include "internal/scenes/gameplay/ui_preparation.h"
 #include "internal/scenes/gameplay/upgrade_panel_layout.h"
 #include "internal/scenes/gameplay/vfx/screen_shake.h"
-#include "internal/scenes/gameplay/frame_neighbours.h"
-#include "internal/scenes/gameplay/hero_overture.h"
-#include "internal/scenes/gameplay/explosions.h"
-#include "internal/scenes/gameplay/frame_state.h"
-#include "internal/scenes/gameplay/render_capacity.h"
-#include "internal/scenes/gameplay/route_path_renderer.h"
-#include "internal/render/rendertarget/buffer.h"
-#include "internal/render/shapes/shapes.h"
-#include "internal/render/shapes/line_batch.h"
-#include "internal/render/shapes/sprite_batch.h"
-#include "internal/scenes/gameplay/active_synergy.h"
-#include "internal/scenes/gameplay/placement_preview.h"
+#include "internal/scenes/gameplay/waves.h"
+#include "internal/scenes/gameplay/waves_preview.h"
+#include "internal/spatial/grid.h"
+#include "internal/ui/text_accessibility.h"
 
 namespace base::json {
 class Writer;
@@ -134,6 +136,7 @@ struct PlayerState {
   bool ownsReprise = false;  // the seat has a rewind of its own
   std::int64_t Currency = 0;
   engine::RGBA Color{255, 255, 255, 255};
+  data::MasteryPerkMods MasteryPerks;  // the seat owner's perks, for its towers' synergies
 };
 
 // The match connection and what the network set-up stages with it.
@@ -674,6 +677,78 @@ class Scene final : public game::Scene,
   void launchOrbital(Tower* t, OrbitalProjectile* o, double power);
   void launchShockwave(Tower* t, double amount);
   void flyOrbital(OrbitalProjectile& o, double dt);
+
+ public:
+  // ---- synergies (t1)
+  // Every change that can alter membership or effects rebuilds all synergies
+  // from the placed towers: detection in catalogue order, their effects, the
+  // Nexus auras, then every tower's stats. Nothing is kept incrementally.
+  void recalculateSynergies();
+  double authoritativeSynergyRadiusMult() const;
+  double synergyDistanceSquared(double ax, double ay, double bx, double by) const;
+  bool authoritativeSynergyIsPlus(std::size_t defIndex) const;
+  const data::MasteryPerkMods& ownerPerks(const Tower& t) const;
+  // Storage: records by value, members in one arena, per-type buckets.
+  void resetActiveSynergyStorage();
+  void releaseSynergyCapacityReferences();
+  bool ensureSynergyTowerArena(std::int64_t need);
+  ActiveSynergy* reserveActiveSynergyRecord(const data::SynergyDef* def, bool isPlus, std::int64_t n);
+  ActiveSynergy* addPairSynergyRecord(const data::SynergyDef* def, bool isPlus, Tower* a, Tower* b);
+  ActiveSynergy* addTrioSynergyRecord(const data::SynergyDef* def, bool isPlus, Tower* a, Tower* b, Tower* c);
+  void appendSynergyTypeBucket(std::int64_t bucket, Tower* t);
+  void rebindComplexSynergyTowerSlices();
+  void prepareSynergyCapacity(const EncounterCapacityPlan& plan);
+  // Levels, XP and the placement preview.
+  double synergyLevelBonusMult(std::size_t defIndex) const;
+  bool synergyXPAllowed() const;
+  void loadSynergyProgress();
+  void snapshotSynergyWaveDamage();
+  void awardSynergyXP();
+  void awardSynergyBossXP();
+  void drawSynergyPreview(engine::Image* target, const data::TowerDef& placing, double x, double y);
+  // The preview under the pointer, when the tower could stand there.
+  void drawPlacementSynergyPreview(engine::Image* target, geom::Vec2 cursor);
+  // Nexus auras: each tower keeps the best three Nexus contributions.
+  void recalculateNexusBuffs();
+  void recalculateNexusBuffsAndStats();
+  bool prepareNexusRecalculationScratch(std::int64_t n);
+
+  std::vector<Tower*> synergyTowerArena;  // all cells allocated; the first Used are handed out
+  std::int64_t synergyTowerArenaUsed = 0;
+  std::array<std::vector<Tower*>, kSynergyBucketCount> synergyTypeBuckets;
+  std::vector<synCandidate> synergyCandidates;
+  std::vector<Tower*> synergyPicked;
+  std::vector<Tower*> tempoTowers, prismTowers;
+  std::uint64_t synergyAdmissionSkipped = 0;
+  complexSynergyState complexSynergyFlags;
+  // By catalogue index: plus this rebuild, and the saved level as read at
+  // the start of the rebuild.
+  std::array<bool, data::SynergyCount> synergyPlusActive{};
+  std::array<std::int64_t, data::SynergyCount> synergyLevels{};
+  data::MasteryPerkMods masteryPerks;  // the encounter's own perks
+  // (tower ID, TotalDamage) of every synergy member at the wave's start,
+  // sorted by ID; the wave's XP asks whether each member dealt damage since.
+  std::vector<std::pair<std::uint32_t, double>> synergyWaveDamageMarks;
+  // Nexus scratch, indexed by a tower's place in the tower list.
+  std::vector<nexusContribution> nexusContributions;
+  std::vector<std::int64_t> nexusContributionCounts;
+  std::vector<std::int64_t> nexusSelectedCounts;
+  std::vector<Tower*> nexusBuffedTowerArena;
+  std::int64_t nexusBuffedTowerArenaUsed = 0;
+
+ private:
+  void resetTowerSynergyFields(Tower& t) const;
+  void findPairSynergies(std::size_t defIndex);
+  void findTrioSynergies(std::size_t defIndex);
+  void findMultiSynergy(std::size_t defIndex);
+  bool pickMultiSynergyTowers(std::span<const synCandidate> candidates, std::size_t slot, std::size_t n,
+                              double radiusSq);
+  void formSynergyInstance(std::size_t defIndex, std::span<Tower* const> members);
+  void raiseComplexSynergyFlags(const ActiveSynergy& r);
+  void applyHeldCrescendoBuff();
+  void applyOmegaScaling();
+  void contributeNexus(Tower* nexus, std::size_t nexusIndex, std::size_t target, double dmg, double rate, double rng,
+                       double distSq);
 
  public:
 

@@ -284,7 +284,7 @@ struct Tower {
   double NexusDamageBuff = 1;
   double NexusFireRateBuff = 1;
   double NexusRangeBuff = 1;
-  std::vector<Tower*> NexusBuffedTowers;
+  std::span<Tower*> NexusBuffedTowers;  // a window of the encounter's Nexus arena
   double NexusAuraDmgBuff = 0.1;
   double NexusAuraRateBuff = 0.05;
   double NexusAuraRngBuff = 0.05;

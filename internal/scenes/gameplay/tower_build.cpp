@@ -24,6 +24,7 @@ Tower* Scene::placeTowerCore(const data::TowerDef* def, double x, double y, std:
   }
   initializeHeroTower(t);
   onHeroTowerDeployed(t);
+  recalculateSynergies();
   NotifyChallengeEvent("place", def->ID);
   scoreSkill.towerTypes[def->ID] = true;
   matchStats.currencySpent += cost;

@@ -79,6 +79,7 @@ void Scene::removeTower(const Tower* t) {
   const auto it = std::find(combat.towers.begin(), combat.towers.end(), t);
   if (it != combat.towers.end()) removeRuntimeTowerAt(it - combat.towers.begin());
   forgetRemovedTower(t);
+  recalculateSynergies();
 }
 
 void Scene::sellTower(Tower* t) {

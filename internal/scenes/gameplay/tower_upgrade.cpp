@@ -70,6 +70,7 @@ bool Scene::activateTowerUltimate(Tower* t) {
   if (t == nullptr || t->Def == nullptr || !t->UltReady || t->UltActive) return false;
   if (t->Def->ID == "sentinel" && t->SentinelPinTarget != nullptr) releaseSentinelPin(t);
   t->ActivateUltimate();
+  if (t->Def->ID == "nexus") recalculateNexusBuffsAndStats();
   return true;
 }
 

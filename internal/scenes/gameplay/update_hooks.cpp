@@ -21,6 +21,8 @@ void Scene::connectCombatWorld() {
   w.pushEnemyBack = [this](Enemy* e, double distance) {
     pushEnemyBack(*e, paths[static_cast<std::size_t>(e->PathID)], distance);
   };
+  w.modeChanged = [this] { recalculateSynergies(); };
+  w.nexusAuraChanged = [this] { recalculateNexusBuffsAndStats(); };
 }
 
 void Scene::updateTowers(double simDt) {

@@ -94,6 +94,7 @@ void Combat::prepareTowersForFrame(double dt) {
         t->UltCharge = 0;
         t->UltReady = false;
         t->recalculateStats();
+        if (t->Def->ID == "nexus" && world.nexusAuraChanged) world.nexusAuraChanged();
       }
     }
     countDown(t->XPLevelUpTimer, dt);
@@ -128,6 +129,7 @@ bool Combat::updateTowerPreamble(Tower* t, double dt) {
       t->ApplySkills(it->second.skills, t->ActiveMode);
     }
     t->recalculateStats();
+    if (world.modeChanged) world.modeChanged();
     return true;
   }
   t->CoolDown -= t->ARIABoostRate * dt;

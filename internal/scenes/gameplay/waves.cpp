@@ -130,6 +130,7 @@ void Scene::startNextWave() {
     tc.waveBlockedTimer = kWaveBlockedSeconds;
     return;
   }
+  if (n > 1) awardSynergyXP();
   waveMgr.number = n;
   recordWaveStartEvent(n);
   waveMgr.isActive = true;
@@ -141,6 +142,7 @@ void Scene::startNextWave() {
   for (const auto& g : def->Spawns) total += std::max<std::int64_t>(0, g.Count);
   waveMgr.pips.Begin(n, total);
   refreshWavePipSnapshot();
+  snapshotSynergyWaveDamage();
   if (matchStats.interestAccrual) currency += currency / 10;
   currency = std::min(currency, kCurrencyCap);
 }

@@ -27,6 +27,8 @@ void Scene::onWaveCleared() {
                               : kBreatherSeconds;
   waveMgr.cooldown = waveMgr.cooldownMax = breather;
   waveFlashTimer = kWaveFlashSeconds;
+  // No later wave start pays the last wave's synergy XP.
+  if (!unboundedWaveSupply() && n >= static_cast<std::int64_t>(waves.size())) awardSynergyXP();
 
   // Versus pays its own clear rewards through the match rules.
   if (gameMode != GameMode::Versus) {

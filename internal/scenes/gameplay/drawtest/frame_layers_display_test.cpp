@@ -114,13 +114,14 @@ TEST_F(FrameLayersTest, EveryPairOfASynergyIsLinkedByThreeLines) {
     std::vector<Tower*> members;
     std::int64_t lines;
   };
-  for (const row& r : {row{{&a, &b, &c}, 9}, row{{&a}, 0}, row{{&a, &b}, 3}}) {
+  for (row r : {row{{&a, &b, &c}, 9}, row{{&a}, 0}, row{{&a, &b}, 3}}) {
     s.activeSynergies = {ActiveSynergy{.Towers = r.members}};
     target->Clear();
     s.drawSynergyLinks(target.get());
     EXPECT_EQ(s.synLineBatch->Count(), r.lines) << r.members.size();
   }
-  s.activeSynergies = {ActiveSynergy{.Towers = {&a, &b, &c}}};
+  std::array<Tower*, 3> trio{&a, &b, &c};
+  s.activeSynergies = {ActiveSynergy{.Towers = trio}};
   target->Clear();
   s.time = M_PI / 6;  // the links at their brightest
   s.drawSynergyLinks(target.get());
