@@ -8,13 +8,14 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <utility>
 
 #include "base/error.h"
 #include "engine/game.h"
 #include "engine/image.h"
-#include "internal/game/cursor_locator.h"
 #include "internal/devmcp/server.h"
+#include "internal/game/cursor_locator.h"
 #include "internal/game/freeze_watchdog.h"
 #include "internal/game/mcp_bridge.h"
 #include "internal/game/native_cursor.h"
@@ -23,12 +24,15 @@
 #include "internal/game/services.h"
 #include "internal/render/rendertarget/buffer.h"
 #include "internal/save/manager.h"
+#include "internal/ui/crisp_tiles.h"
 #include "internal/ui/toast.h"
 
 namespace lq::game {
 
 inline constexpr double kTickSeconds = 1.0 / 60.0;
 inline constexpr int kRenderTargetSlots = 7;
+// The slot of the crisp UI layer: interface text at physical resolution.
+inline constexpr int kCrispLayerSlot = 1;
 
 // A re-layout and render-target commit is owed. Every writer of SSAAFactor
 // or RenderScale sets it.
@@ -128,8 +132,8 @@ class Game final : public engine::Game,
   void composeFrame(engine::Image* screen);
   void prepareScreenDrawScratch(engine::Image* screen);
   bool drawStartupPhases(engine::Image* screen);
-  void drawScene();
-  void presentFrame(engine::Image* screen);
+  std::span<const ui::Rect> drawScene();
+  const engine::DrawImageOptions* presentFrame(engine::Image* screen);
   void drawCursors(engine::Image* screen, bool capturing);
   // The mouse's cursor; true when the system shows it.
   bool drawMouseCursor(engine::Image* screen, bool capturing, double pulse);

@@ -1,5 +1,6 @@
-// The frame: start-up phases first, then the scene into its target, the
-// present onto the screen with the scene's shake, and on top the overlay,
+// The frame: start-up phases first, then the scene into its target with its
+// interface text queued in the crisp layer, the present onto the screen with
+// the scene's shake, the crisp layer's text over it, and on top the overlay,
 // cursors, toasts and the scene-switch fade.
 #include "base/log.h"
 #include "engine/cursor.h"
@@ -12,6 +13,7 @@
 #include "internal/game/stall_monitor.h"
 #include "internal/input/cursor_draw.h"
 #include "internal/render/shapes/shapes.h"
+#include "internal/ui/crisp_text.h"
 
 namespace lq::game {
 namespace {
@@ -49,8 +51,12 @@ void Game::composeFrame(engine::Image* screen) {
   ++drawCount_;
   commitLayoutStep();
   if (drawStartupPhases(screen)) return;
-  drawScene();
-  presentFrame(screen);
+  const std::span<const ui::Rect> crispRegions = drawScene();
+  const engine::DrawImageOptions* shake = presentFrame(screen);
+  if (!crispRegions.empty()) {
+    markFreezeWatchdogProgress("draw_crisp_ui");
+    ui::CompositeCrispUIRegions(screen, targetViews_[kCrispLayerSlot], crispRegions, shake);
+  }
   if (OverlayDrawer* overlay = scenes_.Providers().overlay) {
     markFreezeWatchdogProgress("draw_overlay");
     overlay->DrawOverlay(screen);
@@ -82,15 +88,24 @@ bool Game::drawStartupPhases(engine::Image* screen) {
   return false;
 }
 
-void Game::drawScene() {
+// The scene's frame strings live in the crisp frame's arena, so its texts
+// cost no allocation. The queued text could be replayed straight onto a
+// 16-bit float final image; this platform never presents one, so the text is
+// always drawn into the crisp layer and its regions composited after the
+// present.
+std::span<const ui::Rect> Game::drawScene() {
   engine::Image* offscreen = targetViews_[0];
   offscreen->Clear();
   offscreen->Fill(kBackground);
+  ui::BeginCrispUIFrame(offscreen, targetViews_[kCrispLayerSlot]);
   markFreezeWatchdogProgress("draw_scene");
   if (Scene* scene = scenes_.Current()) scene->Draw(offscreen);
+  return ui::FinishCrispUIFrameRegions();
 }
 
-void Game::presentFrame(engine::Image* screen) {
+// The scene's shake, when it has one, is returned for what is laid over the
+// presented frame.
+const engine::DrawImageOptions* Game::presentFrame(engine::Image* screen) {
   const engine::DrawImageOptions* shake = nullptr;
   if (ScreenShakeProvider* p = scenes_.Providers().shake) {
     auto [dx, dy] = p->ScreenShakeOffset();
@@ -102,6 +117,7 @@ void Game::presentFrame(engine::Image* screen) {
   }
   markFreezeWatchdogProgress("draw_present");
   screen->DrawImage(targetViews_[0], shake);
+  return shake;
 }
 
 // A controller in charge gets the drawn reticle, or the selectable brackets

@@ -7,6 +7,7 @@
 #include "internal/game/layout.h"
 #include "internal/game/render_capacity.h"
 #include "internal/render/rendertarget/buffer.h"
+#include "internal/ui/crisp_text.h"
 
 namespace lq::game {
 namespace {
@@ -30,7 +31,10 @@ void Game::reserveRenderTargets() {
     if (!slotInUse(slot)) continue;
     rendertarget::Buffer& b = renderTargets_[slot];
     b.Float16 = slotIsFloat16(slot);
+    const uint64_t made = b.Allocations();
     b.Reserve(cw, ch);
+    // The crisp layer's tile grid and scratch follow its backing image.
+    if (slot == kCrispLayerSlot && b.Allocations() != made) ui::PrepareCrispUIResources(b.Root());
   }
 }
 
@@ -66,6 +70,7 @@ void Game::prepareGameplayDrawScratchBuffers() {
   for (int slot : {3, 4, 5, 6}) {
     if (targetViews_[slot]) targetViews_[slot]->ReserveDrawTriangles(1024, 1536);
   }
+  if (targetViews_[kCrispLayerSlot]) ui::PrepareCrispUIResources(targetViews_[kCrispLayerSlot]);
 }
 
 std::pair<int64_t, int64_t> Game::OffscreenCapacity() { return MobileRenderCapacity(); }

@@ -1,6 +1,7 @@
 #include "internal/ui/text_fit.h"
 
 #include "base/utf8.h"
+#include "internal/ui/prepared_text.h"
 #include "internal/ui/text_cache_arena.h"
 #include "internal/ui/text_measure.h"
 #include "internal/ui/tron_text.h"
@@ -24,6 +25,16 @@ std::string_view truncate(std::string_view text, double maxWidth, Measure&& widt
   return frameStringJoin(text.substr(0, cut), kEllipsis);
 }
 
+// The fitter's candidate sizes, largest first: from size down in 0.5 steps
+// while above minimum, then minimum. Stops at the first size fits accepts.
+template <typename Fits>
+double firstFittingSize(double size, double minimum, Fits&& fits) {
+  for (double s = size; s > minimum; s -= 0.5) {
+    if (fits(s)) return s;
+  }
+  return minimum;
+}
+
 }  // namespace
 
 std::string_view TruncateUIText(std::string_view text, double maxWidth, double size) {
@@ -36,10 +47,15 @@ std::string_view TruncateTronText(std::string_view text, double maxWidth, double
 
 double FitUIFontSize(std::string_view text, double maxWidth, double size, double minimum) {
   if (text.empty() || maxWidth <= 0) return size;
-  for (double s = size; s > minimum; s -= 0.5) {
-    if (MeasureText(text, s).first <= maxWidth) return s;
-  }
-  return minimum;
+  return firstFittingSize(size, minimum, [&](double s) { return MeasureText(text, s).first <= maxWidth; });
+}
+
+void PrewarmFittedUIText(double size, double minimum) {
+  const double last = firstFittingSize(size, minimum, [](double s) {
+    PrewarmNumericUIText(std::span(&s, 1));
+    return false;
+  });
+  PrewarmNumericUIText(std::span(&last, 1));
 }
 
 double fitUITextSize(std::string_view text, double boxW, double boxH, double size) {

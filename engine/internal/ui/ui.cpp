@@ -105,7 +105,7 @@ void UserInterface::RunOnMainThread(const std::function<void()>& f) {
   mainThread_->Call(task);
 }
 
-bool UserInterface::onMainThreadWhileRunning(const std::function<void()>& f) {
+bool UserInterface::runOnMainThreadWhileRunning(thread::TaskRef f) {
   bool ran = false;
   auto task = [&] {
     if (terminated_.load()) return;

@@ -99,8 +99,13 @@ class UserInterface {
   // Runs the function on the main thread and returns once it has run.
   void RunOnMainThread(const std::function<void()>& f);
   // Runs f on the main thread unless the run has ended; false when it did
-  // not run.
-  bool onMainThreadWhileRunning(const std::function<void()>& f);
+  // not run. f is referred to, never copied, so a window read every tick
+  // allocates nothing.
+  template <class F>
+  bool onMainThreadWhileRunning(F&& f) {
+    return runOnMainThreadWhileRunning(thread::TaskRef(f));
+  }
+  bool runOnMainThreadWhileRunning(thread::TaskRef f);
   // The three lives of a window setting in one place. After the run a read
   // answers `afterRun` and a change does nothing; before the window exists
   // `beforeWindow` reads or records the initial setting; while running

@@ -1,23 +1,30 @@
 // The presentation of a process that draws frames: what it prepares before
-// play so that opening a screen mid-encounter shapes no text. Headless runs
-// (the simulation harness, tests) keep the null presentation.
+// play so that the encounter's first frames, and a screen opened
+// mid-encounter, shape no text. Headless runs (the simulation harness,
+// tests) keep the null presentation.
 #pragma once
 
 #include "internal/scenes/gameplay/roles.h"
 
 namespace lq::gameplay {
 
-// The pause menu's titles and labels are prepared here; the encounter's
-// other texts, numerals and boss banners, the route cache and the memory trim
-// are left to their renderers, which prepare them on their first frame.
+class Scene;
+
+// The encounter's texts, the pause menu's titles and labels and the display
+// face's digits are prepared here; boss texts made during play, the route
+// cache and the memory trim are left to their renderers.
 class ScreenPresentation final : public Presentation {
  public:
-  void PrewarmEncounterText() override {}
+  explicit ScreenPresentation(Scene& encounter) : encounter_(encounter) {}
+  void PrewarmEncounterText() override;
   void PrewarmPauseMenuText() override;
-  void PrewarmNumericText(std::span<const std::int64_t>) override {}
+  void PrewarmNumericText(std::span<const std::int64_t> sizes) override;
   void PrewarmBossTexts(std::string_view) override {}
   void PreparePathRenderCache(std::int64_t) override {}
   void RequestGraphicsMemoryTrim() override {}
+
+ private:
+  Scene& encounter_;
 };
 
 }  // namespace lq::gameplay

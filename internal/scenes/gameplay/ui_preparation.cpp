@@ -8,6 +8,7 @@
 #include "internal/scenes/gameplay/scene.h"
 #include "internal/ui/crisp_text.h"
 #include "internal/ui/prepared_text.h"
+#include "internal/ui/text_fit.h"
 
 namespace lq::gameplay {
 
@@ -15,6 +16,11 @@ namespace {
 
 constexpr std::array<double, 9> kNumericSizes = {9, 10, 11, 12, 14, 15, 16, 18, 20};
 constexpr std::array<double, 4> kReplayNumericSizes = {0.8, 1.0, 1.2, 2.0};
+// The HUD's texts that shrink to fit their boxes (wave label and status,
+// control and footer labels, cards, tooltips, the preview) start at sizes up
+// to 20 and never go below 7: every size in between may be chosen during
+// play as the texts change.
+constexpr double kFittedTextLargest = 20, kFittedTextSmallest = 7;
 constexpr std::array<std::string_view, 12> kStatusWords = {"STUNNED",      "ROOTED", "FROZEN",   "VULNERABLE",
                                                            "DISRUPTED",    "SLOWED", "POISONED", "BURNING",
                                                            "DESTABILIZED", "MARKED", "SHIELD",   "SHATTER"};
@@ -44,6 +50,9 @@ void runUIPrewarm(std::span<const uiPrewarmStep> steps) {
       case uiPrewarmStep::Kind::DisplayText:
         ui::PrewarmTronText(s.text, s.size);
         break;
+      case uiPrewarmStep::Kind::FittedNumeric:
+        ui::PrewarmFittedUIText(s.size, s.minimum);
+        break;
     }
   }
 }
@@ -52,6 +61,7 @@ void Scene::encounterUIPrewarmPlan(std::vector<uiPrewarmStep>& plan) const {
   plan.clear();
   using Kind = uiPrewarmStep::Kind;
   for (double size : kNumericSizes) add(plan, Kind::Numeric, "", size);
+  plan.push_back({Kind::FittedNumeric, "", kFittedTextLargest, kFittedTextSmallest});
   if (replayMode) {
     for (double size : kReplayNumericSizes) add(plan, Kind::Numeric, "", size);
   }

@@ -13,10 +13,12 @@ struct uiPrewarmStep {
     Numeric,  // the printable ASCII glyphs of the interface face
     UIText,
     DisplayText,
+    FittedNumeric,  // Numeric at every size a fit from size down to minimum picks
   };
   Kind kind = Kind::UIText;
   std::string text;
   double size = 0;
+  double minimum = 0;
 };
 
 void runUIPrewarm(std::span<const uiPrewarmStep> steps);
