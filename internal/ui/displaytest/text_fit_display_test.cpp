@@ -54,9 +54,14 @@ TEST(TextFitDisplayTest, FittingToNewSizesAllocatesNothingOnceTheRangeIsPrepared
   for (const Case c : {Case{17, 8, true}, Case{13, 7, true}, Case{23, 16, false}}) {
     if (c.prepare) {
       PrewarmFittedUIText(c.size, c.minimum);
-      // A glyph atlas page takes its prepared pixels with its first draw:
-      // one command per page, as in the frames before arming.
-      for (double s = c.minimum; s <= c.size; s += 0.5) drawUITextRaw(target.get(), "0", 0, 0, s, {255, 255, 255, 255});
+      // Each glyph atlas page hands its prepared pixels over with its first
+      // draw (one command per page); a pass over the texts at every size
+      // leaves only the fitting itself to be counted.
+      for (double s = c.minimum; s <= c.size; s += 0.5) {
+        for (size_t n = 6; n <= 60; ++n) {
+          drawUITextRaw(target.get(), "WAVE " + std::string(n - 5, '7'), 0, 0, s, {255, 255, 255, 255});
+        }
+      }
     }
     const fitRun run = fitGrowingTexts(*target, c.size, c.minimum);
     EXPECT_GE(run.sizes.size(), 6u) << c.size;
