@@ -70,6 +70,7 @@ void Scene::prepareEncounterCapacity() {
                                       kAchievementDefinitions);
   }
   prewarmGameplayObjectPools(capacityPlan);
+  prepareParticles();
   prepareHeroTowerCapacity();
   prepareSynergyCapacity(capacityPlan);
   if (drawsFrames) prepareFrameResources();

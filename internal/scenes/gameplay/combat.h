@@ -28,6 +28,7 @@
 #include "internal/data/modifiers.h"
 #include "internal/data/sim_rng.h"
 #include "internal/data/towers.h"
+#include "internal/scenes/gameplay/combat_feedback.h"
 #include "internal/scenes/gameplay/enemy.h"
 #include "internal/scenes/gameplay/enemy_collision.h"
 #include "internal/scenes/gameplay/poison_cloud.h"
@@ -79,6 +80,10 @@ struct CombatWorld {
   double rogueBonusCritChance = 0;
   bool poisonOnSlow = false;
   CombatAchievements* achievements = nullptr;
+  // What shots and hits show; absent, they show nothing. The adaptive
+  // quality level (higher is lighter) thins the impacts.
+  CombatFeedback* feedback = nullptr;
+  std::int64_t qualityLevel = 0;
   // The enemy side's rules that hits use; absent ones leave the hit as is.
   std::function<std::pair<double, double>(Enemy*, double damage, geom::Vec2 from,
                                           std::string_view towerID)>

@@ -99,6 +99,7 @@ void Scene::drawProductionFrame(engine::Image* target) {
   outlineBatch->Draw(target);
   drawEnemyAuras(target);
   drawProjectiles(target);
+  drawParticles(target);
   explosions.Draw(target);
   drawProjectileOrbs(target);
   phase.take(perf.timeDrawProj);

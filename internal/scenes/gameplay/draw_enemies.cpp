@@ -1,7 +1,9 @@
 // Enemy bodies with their cosmetic extras, the flash of a Da Capo rewind,
 // and the boss pass: bosses are queued during the body pass and drawn above
 // the crowd with their warnings, between the two readability passes.
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "internal/render/shapes/enemy_liquid.h"
 #include "internal/render/shapes/rect_effects.h"
@@ -12,6 +14,7 @@
 #include "internal/scenes/gameplay/scene.h"
 #include "internal/scenes/gameplay/visibility.h"
 #include "internal/scenes/gameplay/world_scale.h"
+#include "internal/ui/text_draw.h"
 
 namespace lq::gameplay {
 namespace {
@@ -243,6 +246,8 @@ void Scene::drawBossOverlay(engine::Image* target, const Enemy& e, geom::Vec2 at
       shapes::DrawCircleOutline(target, at.X, at.Y, 0.8 * (1 - f) * r0, 2 * f,
                                 {255, 60, 20, toByte(static_cast<std::int64_t>(150 * f))});
     }
+  } else if (id == "boss_stormwing") {
+    drawStormwingDiveMarks(target, e, at);
   } else if (id == "boss_omegacore") {
     const double r = e.OmegaStasisRingR;
     if (!e.OmegaStasisActive || r >= 1500) return;
@@ -250,6 +255,54 @@ void Scene::drawBossOverlay(engine::Image* target, const Enemy& e, geom::Vec2 at
     if (a <= 0) return;
     shapes::DrawCircleOutline(target, at.X, at.Y, r, 3, {255, 215, 50, toByte(a)});
     shapes::DrawCircleOutline(target, at.X, at.Y, 0.97 * r, 8, {255, 215, 50, toByte(a / 3)});
+  }
+}
+
+// Where the diving flyer will strike, numbered in its order: crosshair
+// rings that fade in over the warning, the target under way brightest, the
+// targets already passed gone, and a red ring where the dive ends on the
+// core. During the warning faint lines join the boss and its targets.
+void Scene::drawStormwingDiveMarks(engine::Image* target, const Enemy& e, geom::Vec2 at) {
+  const bool diving = e.BossDiveActive;
+  if (!(e.DiveWarningTimer > 0) && !(diving && e.DiveTargetCount > 0)) return;
+  const double pulse = 0.7 + 0.3 * std::sin(8 * time);
+  const bool warning = e.DiveWarningTimer > 0;
+  const double fadeIn = 1 - e.DiveWarningTimer / 1.5;
+  const std::int64_t n = std::clamp<std::int64_t>(e.DiveTargetCount, 0, 5);
+  static constexpr std::string_view kLabels[] = {"1", "2", "3", "4", "5"};
+  for (std::int64_t i = 0; i < n; ++i) {
+    if (diving && i < e.DiveCurrentIdx) continue;
+    const geom::Vec2 p = e.DiveTargets[static_cast<std::size_t>(i)];
+    const bool current = diving && i == e.DiveCurrentIdx;
+    const double w = current ? 3.5 : 2.5;
+    std::int64_t a = current ? 255 : static_cast<std::int64_t>(200 * pulse);
+    if (warning) a = static_cast<std::int64_t>(static_cast<double>(a) * fadeIn);
+    const double r = 35 + 8 * std::sin(6 * time + 2 * static_cast<double>(i));
+    const shapes::Color c{100, 200, 255, toByte(a)};
+    shapes::DrawCircleOutline(target, p.X, p.Y, r, w, c);
+    shapes::DrawCircleOutline(target, p.X, p.Y, r + 3, w + 2, {100, 200, 255, toByte(a / 3)});
+    shapes::DrawCircleOutline(target, p.X, p.Y, 14, 0.8 * w, c);
+    for (const geom::Vec2 d : {geom::Vec2{1, 0}, geom::Vec2{-1, 0}, geom::Vec2{0, 1}, geom::Vec2{0, -1}}) {
+      shapes::DrawLine(target, p.X + 10 * d.X, p.Y + 10 * d.Y, p.X + 30 * d.X, p.Y + 30 * d.Y, 0.8 * w, c);
+    }
+    for (const geom::Vec2 q : {geom::Vec2{1, 1}, geom::Vec2{-1, 1}, geom::Vec2{1, -1}, geom::Vec2{-1, -1}}) {
+      const double bx = p.X + 0.7 * r * q.X, by = p.Y + 0.7 * r * q.Y;
+      shapes::DrawLine(target, bx, by, bx + 12 * q.X, by, 0.8 * w, c);
+      shapes::DrawLine(target, bx, by, bx, by + 12 * q.Y, 0.8 * w, c);
+    }
+    shapes::DrawCircleFilled(target, p.X, p.Y, 3, c);
+    if (e.DivingCore) {
+      shapes::DrawCircleOutline(target, p.X, p.Y, r + 8, w + 1,
+                                {255, 50, 50, toByte(static_cast<std::int64_t>(0.8 * static_cast<double>(a)))});
+    }
+    ui::DrawUITextCenteredSized(target, kLabels[i], static_cast<int>(p.X), static_cast<int>(p.Y - r - 20), 22, c);
+  }
+  if (!warning || n == 0) return;
+  const auto a2 = static_cast<std::int64_t>(120 * pulse * fadeIn);
+  shapes::DrawLine(target, at.X, at.Y, e.DiveTargets[0].X, e.DiveTargets[0].Y, 2, {100, 200, 255, toByte(a2)});
+  for (std::int64_t i = 1; i < n; ++i) {
+    const geom::Vec2 a = e.DiveTargets[static_cast<std::size_t>(i - 1)], b = e.DiveTargets[static_cast<std::size_t>(i)];
+    shapes::DrawLine(target, a.X, a.Y, b.X, b.Y, 1, {100, 200, 255, toByte(a2 / 2)});
   }
 }
 

@@ -3,6 +3,7 @@
 // comfort settings and a per-step sound budget, so the simulation can report
 // freely without flooding the mixer, buzzing a controller the player turned
 // off, or shaking the picture for a player who asked for calm.
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
@@ -48,6 +49,13 @@ Sound enemyDeathSound(const data::EnemyDef& d) {
   if (id == "tank" || id == "warden" || id == "bulwark" || id == "shielded") return Sound::EnemyDeathHeavy;
   if (id == "shade" || id == "mirage" || id == "phantom" || id == "corruptor") return Sound::EnemyDeathElite;
   return Sound::EnemyDeath;
+}
+
+std::int64_t enemyDeathBurstCount(const data::EnemyDef& d, std::int64_t qualityLevel) {
+  std::int64_t n = d.IsBoss ? 40 : d.ID == "boss" ? 30 : (d.ID == "spawner" || d.ID == "carrier") ? 20 : 12;
+  if (qualityLevel >= 2) n = 2 * n / 3;
+  if (qualityLevel >= 4) n /= 2;
+  return std::max<std::int64_t>(n, 3);
 }
 
 void Scene::playSound(SoundType sound) {

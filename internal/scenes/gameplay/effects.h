@@ -10,6 +10,7 @@
 #include "internal/data/enemies.h"
 #include "internal/data/types.h"
 #include "internal/geom/geom.h"
+#include "internal/scenes/gameplay/combat_feedback.h"
 
 namespace lq::gameplay {
 
@@ -26,9 +27,6 @@ struct DamageNumber {
   double TextWidth = 0;
   double ScaleAnim = 0;
 };
-
-inline constexpr std::int64_t kImpactShockwave = 0;
-inline constexpr std::int64_t kImpactToxicPool = 1;
 
 // A brief shockwave (type 0) or toxic pool (type 1) where damage landed,
 // timed on the scene clock.
@@ -53,5 +51,9 @@ struct splashRing {
 // The sound of an enemy's death: bosses, the light swarmers, the heavies and
 // the elusive kinds each have their own.
 audio::SoundType enemyDeathSound(const data::EnemyDef& d);
+// The particles an enemy bursts into: bigger enemies more; a lighter
+// quality level (2 and up) keeps two thirds, the lightest (4 and up) a
+// third, never fewer than three.
+std::int64_t enemyDeathBurstCount(const data::EnemyDef& d, std::int64_t qualityLevel);
 
 }  // namespace lq::gameplay

@@ -105,6 +105,7 @@ void Scene::advanceBattlefieldEffects(double dt) {
   }
   for (chainArc& a : combat.chainArcs) a.Timer -= dt;
   std::erase_if(combat.chainArcs, [](const chainArc& a) { return a.Timer <= 0; });
+  if (particles != nullptr) particles->Update(dt);
   explosions.Update(dt);
   shake.Update(dt, visualRNG);
 }

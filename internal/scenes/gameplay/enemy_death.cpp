@@ -59,6 +59,7 @@ void Scene::handleDeadEnemy(Enemy* e) {
 
   if (d.IsBoss && boss.active == e) finishBoss(*e, killer);
   playSound(static_cast<std::int64_t>(enemyDeathSound(d)));
+  spawnParticleBurst(e->Pos.X, e->Pos.Y, d.Color, enemyDeathBurstCount(d, perf.qualityLevel));
   spawnDeathChildren(*e);
   burstResonance(*e);
   returnEnemy(e);
@@ -137,6 +138,9 @@ void Scene::burstResonance(const Enemy& e) {
     const auto [dealt, armor] = o->TakeDamage(damage, 0, 0, 0, 0, 0);
     o->TrackDamageSource(t, dealt);
   }
+  const data::RGBA violet{200, 50, 255, 255};
+  spawnParticleBurst(e.Pos.X, e.Pos.Y, violet, perf.qualityLevel >= 4 ? 8 : perf.qualityLevel >= 2 ? 15 : 25);
+  spawnImpactEffect(e.Pos.X, e.Pos.Y, r, violet, kImpactShockwave, 0.5);
 }
 
 }  // namespace lq::gameplay

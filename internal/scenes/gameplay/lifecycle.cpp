@@ -43,6 +43,7 @@ void Scene::releaseEncounterState() {
   clearScreenShake();
   splashRings.clear();
   explosions.Clear();
+  if (particles != nullptr) particles->Clear();
   releaseRouteCache();
   resetEndScreenCapacityState();
 }

@@ -56,6 +56,7 @@ void Combat::resolveHit(Projectile* p, Enemy* e, geom::Vec2 hitPos) {
   }
 
   // The common tail.
+  if (crit && world.feedback != nullptr) world.feedback->spawnParticleBurst(hitPos.X, hitPos.Y, p->TowerDef->Color, 8);
   recordProjectileHit(p, e);
   if (p->IsMissile && src != nullptr && src->XPLevel > 2 && !p->IsClusterMini) {
     spawnClusterMissiles(p, hitPos);
@@ -175,6 +176,9 @@ void Combat::directHit(Projectile* p, Enemy* e, double dmg, bool crit) {
     }
   }
   if (p->PoisonSpreads && p->PoisonDamage > 0) e->PoisonSpreads = true;
+  if (p->TowerDef->ID == "poison" && world.qualityLevel < 2 && world.feedback != nullptr) {
+    world.feedback->spawnImpactEffect(e->Pos.X, e->Pos.Y, 18, p->TowerDef->Color, kImpactToxicPool, 0.5);
+  }
   if (p->CreatesCloud && p->PoisonDamage > 0) {
     if (PoisonCloud* c = acquirePoisonCloud()) {
       *c = PoisonCloud{.Pos = e->Pos,
@@ -231,6 +235,12 @@ void Combat::splashHit(Projectile* p, geom::Vec2 at, double dmg, bool crit) {
   }
   if (kills >= kShockwaveKills && world.achievements != nullptr) {
     world.achievements->Unlock("shockwave");
+  }
+  if (world.feedback != nullptr) {
+    world.feedback->spawnSplashRing(at.X, at.Y, r, p->TowerDef->Color);
+    if (p->TowerDef->ID == "splash" && world.qualityLevel < 2) {
+      world.feedback->spawnImpactEffect(at.X, at.Y, r, p->TowerDef->Color, kImpactShockwave, 0.35);
+    }
   }
   // The Prism's small explosions around the blast deal their damage whether
   // or not anything draws them.

@@ -33,6 +33,7 @@
 #include "internal/geom/geom.h"
 #include "internal/render/rendertarget/buffer.h"
 #include "internal/render/shapes/line_batch.h"
+#include "internal/render/shapes/particles/particles.h"
 #include "internal/render/shapes/shapes.h"
 #include "internal/render/shapes/sprite_batch.h"
 #include "internal/save/endless.h"
@@ -43,6 +44,7 @@
 #include "internal/scenes/gameplay/capacity_plan.h"
 #include "internal/scenes/gameplay/challenge.h"
 #include "internal/scenes/gameplay/combat.h"
+#include "internal/scenes/gameplay/combat_feedback.h"
 #include "internal/scenes/gameplay/draw_ui_layout.h"
 #include "internal/scenes/gameplay/effects.h"
 #include "internal/scenes/gameplay/encounter_end.h"
@@ -52,7 +54,6 @@
 #include "internal/scenes/gameplay/enemy.h"
 #include "internal/scenes/gameplay/enemy_admission.h"
 #include "internal/scenes/gameplay/enemy_kill_tally.h"
-#include "internal/scenes/gameplay/lifetime_report.h"
 #include "internal/scenes/gameplay/escalation.h"
 #include "internal/scenes/gameplay/event_ring.h"
 #include "internal/scenes/gameplay/explosions.h"
@@ -62,6 +63,7 @@
 #include "internal/scenes/gameplay/hero_overture.h"
 #include "internal/scenes/gameplay/hud_state.h"
 #include "internal/scenes/gameplay/input_frame.h"
+#include "internal/scenes/gameplay/lifetime_report.h"
 #include "internal/scenes/gameplay/mcp_blockers.h"
 #include "internal/scenes/gameplay/music_reactive.h"
 #include "internal/scenes/gameplay/nexus_buffs.h"
@@ -175,7 +177,8 @@ struct matchCounters {
 class Scene final : public game::Scene,
                     public game::CursorSelectableProvider,
                     public game::OverlayDrawer,
-                    public game::mcpGameplayScene {
+                    public game::mcpGameplayScene,
+                    public CombatFeedback {
  public:
   Scene();
   Scene(const Scene&) = delete;
@@ -866,6 +869,7 @@ class Scene final : public game::Scene,
   void drawDaCapoFlashes(engine::Image* target);
   void drawBossBody(engine::Image* target, const Enemy& e, geom::Vec2 at, shapes::Color c);
   void drawBossOverlay(engine::Image* target, const Enemy& e, geom::Vec2 at);
+  void drawStormwingDiveMarks(engine::Image* target, const Enemy& e, geom::Vec2 at);
   void drawBossPass(engine::Image* target);
   void drawEnemyReadabilityHUD(engine::Image* target, bool bosses);
   void batchEnemyEffects(engine::Image* target, const Enemy& e, geom::Vec2 at);
@@ -887,11 +891,17 @@ class Scene final : public game::Scene,
   // Where damage lands: impacts, splash rings, chain arcs, explosions.
   std::vector<splashRing> splashRings;
   explosionPool explosions;
+  // Cosmetic particles: bursts, muzzle flashes; made at encounter entry.
+  std::unique_ptr<lq::particles::System> particles;
+  void prepareParticles();
+  void spawnParticleBurst(double x, double y, data::RGBA colour, std::int64_t count) override;
+  void spawnMuzzleEffect(const Tower& t) override;
+  void drawParticles(engine::Image* target);
   void spawnImpactEffect(double x, double y, double radius, data::RGBA colour, std::int64_t type,
-                         double duration);
+                         double duration) override;
   void updateImpactEffects();
   void drawImpactEffects(engine::Image* target);
-  void spawnSplashRing(double x, double y, double radius, data::RGBA colour);
+  void spawnSplashRing(double x, double y, double radius, data::RGBA colour) override;
   void drawSplashRings(engine::Image* target);
   void drawChainArcs(engine::Image* target);
   void advanceBattlefieldEffects(double dt);

@@ -15,6 +15,7 @@ void Scene::connectCombatWorld() {
   w.gameMode = static_cast<std::int64_t>(gameMode);
   w.dailyMods = dailyMods;
   w.hazards = hazards;
+  w.feedback = this;
   w.calculateBossDamage = [](Enemy* e, double damage, geom::Vec2 from, std::string_view tower) {
     return CalculateBossDamage(e, tower, damage, from.X, from.Y);
   };
@@ -29,6 +30,7 @@ void Scene::updateTowers(double simDt) {
   combat.world.replayTick = replayTick;
   combat.world.time = time;
   combat.world.waveNumber = waveMgr.number;
+  combat.world.qualityLevel = perf.qualityLevel;
   combat.updateTowers(simDt);
 }
 

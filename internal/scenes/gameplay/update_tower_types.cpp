@@ -96,6 +96,7 @@ void Combat::fireStandardProjectile(Tower* t, std::int64_t index, std::uint32_t 
   t->CoolDown = 1 / rate;
   if (t->CorruptionEffect == kCorruptionStutter) t->CoolDown *= corruptionStutterMod(t);
   t->LastFireAngle = t->Rotation;
+  if (world.feedback != nullptr) world.feedback->spawnMuzzleEffect(*t);
   if (t->Def->ID == "pulse") t->ChargeProgress = 0;
   if (t->ActiveMode == kModeAutoRifle) {
     fireProjectileGroup(t, 3);

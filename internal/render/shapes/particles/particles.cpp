@@ -64,6 +64,10 @@ void System::SpawnSniperMuzzleFlash(double x, double y, double angle, Color c) {
 void System::SpawnSprayMuzzleFlash(double x, double y, double angle, Color c) {
   cone(x, y, angle, 1.2, 7, 130, 0.14, 2.0, c);
 }
+void System::SpawnRapidMuzzleFlash(double x, double y, double angle, Color c) {
+  cone(x, y, angle, 0.35, 3, 240, 0.08, 1.6, c);
+}
+void System::SpawnPlasmaShot(double x, double y, double angle, Color c) { cone(x, y, angle, 0.9, 5, 70, 0.22, 3.0, c); }
 void System::SpawnMissileLaunch(double x, double y, Color c) {
   cone(x, y, 2 * std::numbers::pi * uniform(), 2 * std::numbers::pi, 8, 70, 0.4, 3.0, c);
 }

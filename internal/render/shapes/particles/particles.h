@@ -34,6 +34,10 @@ class System {
   void SpawnMuzzleFlash(double x, double y, double angle, Color c);
   void SpawnSniperMuzzleFlash(double x, double y, double angle, Color c);
   void SpawnSprayMuzzleFlash(double x, double y, double angle, Color c);
+  // A quick spray of small sparks in a narrow cone.
+  void SpawnRapidMuzzleFlash(double x, double y, double angle, Color c);
+  // A slower puff of plasma that lingers in front of the muzzle.
+  void SpawnPlasmaShot(double x, double y, double angle, Color c);
   void SpawnMissileLaunch(double x, double y, Color c);
   // A few particles along the vector, drifting back against it.
   void SpawnTrail(double x, double y, double dx, double dy, Color c);

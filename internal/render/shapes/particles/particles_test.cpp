@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "base/testing/alloc_counter.h"
 
 namespace lq::particles {
@@ -33,6 +35,29 @@ TEST(ParticlesTest, SameSpawnsSameParticlesEveryRun) {
   }
   // Flashes leave along their angle.
   for (int64_t i = 0; i < a.Count(); ++i) EXPECT_GT(a.At(i).vx, 0);
+}
+
+// Every muzzle kind leaves along its angle, in its own number, and is gone
+// within a third of a second.
+TEST(ParticlesTest, MuzzleKindsLeaveAlongTheirAngle) {
+  using spawner = void (System::*)(double, double, double, Color);
+  struct row {
+    spawner spawn;
+    int64_t count;
+  };
+  for (const row r : {row{&System::SpawnMuzzleFlash, 4}, row{&System::SpawnSniperMuzzleFlash, 6},
+                      row{&System::SpawnSprayMuzzleFlash, 7}, row{&System::SpawnRapidMuzzleFlash, 3},
+                      row{&System::SpawnPlasmaShot, 5}}) {
+    System s(64);
+    (s.*r.spawn)(100, 100, -M_PI / 2, Color{0, 255, 255, 255});  // straight up
+    ASSERT_EQ(s.Count(), r.count);
+    for (int64_t i = 0; i < s.Count(); ++i) {
+      EXPECT_LT(s.At(i).vy, 0);
+      EXPECT_LT(std::abs(s.At(i).vx), -s.At(i).vy);
+    }
+    s.Update(0.35);
+    EXPECT_EQ(s.Count(), 0);
+  }
 }
 
 }  // namespace

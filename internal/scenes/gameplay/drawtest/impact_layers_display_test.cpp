@@ -1,6 +1,6 @@
-// The battlefield's impacts and status auras on hand-built states: where
-// they show, which ones are left out, and what a busy frame of them costs in
-// driver draws and allocations.
+// The battlefield's impacts, status auras and particles on hand-built
+// states: where they show, which ones are left out, and what a busy frame of
+// them costs in driver draws and allocations.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +10,7 @@
 #include "base/testing/alloc_counter.h"
 #include "engine/image.h"
 #include "engine/run.h"
+#include "internal/data/towers.h"
 #include "internal/gscale/gscale.h"
 #include "internal/scenes/gameplay/drawtest/frame_test_util.h"
 #include "internal/scenes/gameplay/scene.h"
@@ -43,6 +44,7 @@ class ImpactLayersTest : public ::testing::Test {
     for (ImpactEffect* e : s.impactEffects) *e = {};
     s.impactEffects.clear();
     s.enemies.clear();
+    if (s.particles != nullptr) s.particles->Clear();
   }
 
   // Driver draws and heap allocations of one call, after settling calls
@@ -127,6 +129,77 @@ TEST_F(ImpactLayersTest, ABusyFrameOfImpactsAndStatusesCostsAFewDraws) {
   EXPECT_LE(hudDraws, 4u);
   EXPECT_EQ(hudAllocations, 0u);
   EXPECT_GT(inkedNear(*target, 400, 600, 14), 200);
+}
+
+// A death burst and a muzzle flash show where they were spawned, fade as
+// they age and are gone within a second; a full system draws in one driver
+// draw without allocating.
+TEST_F(ImpactLayersTest, ParticlesShowWhereTheyBurstAndFade) {
+  s.prepareParticles();
+  s.spawnParticleBurst(800, 500, {255, 80, 200, 255}, 12);
+  Tower rapid;
+  data::TowerDef def = *data::GetTower("rapid");
+  rapid.Def = &def;
+  rapid.Pos = {1200, 500};
+  rapid.Rotation = 0;
+  s.spawnMuzzleEffect(rapid);
+  s.drawParticles(target.get());
+  writePNG("layer_particles.png", *target);
+  EXPECT_GT(inkedNear(*target, 800, 500, 30), 50);
+  EXPECT_GT(inkedNear(*target, 1200 + 20, 500, 12), 5);
+  EXPECT_EQ(inkedNear(*target, 1200 - 20, 500, 8), 0);  // nothing behind the muzzle
+  s.particles->Update(1.0);
+  target->Clear();
+  s.drawParticles(target.get());
+  EXPECT_EQ(inkedNear(*target, 800, 500, 200), 0);
+
+  s.particles->Clear();
+  for (int i = 0; i < 100; ++i) s.spawnParticleBurst(400 + 12 * i, 300, {120, 200, 255, 255}, 10);
+  ASSERT_EQ(s.particles->Count(), 1000);
+  const auto [draws, allocations] = cost([&] { s.drawParticles(target.get()); });
+  EXPECT_EQ(draws, 1u);
+  EXPECT_EQ(allocations, 0u);
+}
+
+// The diving flyer's targets: during the warning every target shows its
+// crosshair, joined to the boss by a faint line; once diving, the passed
+// targets are gone, and a dive that ends on the core rings its target red.
+TEST_F(ImpactLayersTest, TheDivingFlyerMarksItsTargetsInOrder) {
+  data::EnemyDef def;
+  def.ID = "boss_stormwing";
+  def.Size = 30;
+  Enemy e;
+  e.Def = &def;
+  e.DiveTargets = {geom::Vec2{700, 400}, geom::Vec2{1000, 400}, geom::Vec2{1300, 400}};
+  e.DiveTargetCount = 3;
+  e.DiveWarningTimer = 0.5;
+  const geom::Vec2 boss{700, 800};
+  s.drawStormwingDiveMarks(target.get(), e, boss);
+  writePNG("layer_stormwing_warning.png", *target);
+  for (const double x : {700.0, 1000.0, 1300.0}) {
+    EXPECT_GT(inkedNear(*target, static_cast<std::int64_t>(x) + 20, 400, 2), 0) << x;  // the right tick
+  }
+  EXPECT_GT(inkedNear(*target, 700, 600, 2), 0);  // the line from the boss to the first target
+
+  target->Clear();
+  e.DiveWarningTimer = 0;
+  e.BossDiveActive = true;
+  e.DiveCurrentIdx = 1;
+  e.DivingCore = true;
+  s.drawStormwingDiveMarks(target.get(), e, boss);
+  writePNG("layer_stormwing_diving.png", *target);
+  EXPECT_EQ(inkedNear(*target, 700, 400, 60), 0);
+  EXPECT_GT(inkedNear(*target, 1000 + 20, 400, 2), 0);
+  EXPECT_EQ(inkedNear(*target, 700, 600, 2), 0);  // no lines once diving
+  const std::vector<std::uint8_t> px = pixelsOf(*target);
+  std::int64_t red = 0;
+  for (std::int64_t y = 340; y <= 460; ++y) {
+    for (std::int64_t x = 940; x <= 1060; ++x) {
+      const std::size_t i = static_cast<std::size_t>(4 * (y * 1920 + x));
+      red += px[i + 3] > 0 && px[i] > 2 * px[i + 2];
+    }
+  }
+  EXPECT_GT(red, 100);
 }
 
 }  // namespace
