@@ -162,6 +162,7 @@ TEST_F(OvertureTest, AnOrbitalKillIsCreditedOnceAndFeedsMomentum) {
   EXPECT_DOUBLE_EQ(hero->HeroMomentum, 100);
   // The death settles the kill: one enemy, one kill, however it died.
   scene->handleDeadEnemy(e);
+  std::erase(scene->enemies, e);  // as the enemy pass drops it: the pool has it back
   EXPECT_EQ(scene->enemiesKilled, 1);
   EXPECT_EQ(hero->TotalKills, 1);
   EXPECT_EQ(hero->HeroKills, 1);
