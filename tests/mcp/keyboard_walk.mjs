@@ -10,7 +10,7 @@ import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { check, finish, sleep, startGame } from './game_session.mjs';
-import { decodePNG, savePicture } from './png_pixels.mjs';
+import { decodePNG, savePicture } from './png.mjs';
 
 const [game, sdkHome] = process.argv.slice(2);
 const xdotool = (...args) => execFileSync('xdotool', args, { encoding: 'utf8' }).trim();

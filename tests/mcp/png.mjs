@@ -1,5 +1,9 @@
 // Reads the game's screenshots back into pixels, so a client test can look
-// at what was drawn: 8-bit RGB or RGBA, not interlaced (what the game writes).
+// at what was drawn: 8-bit RGB or RGBA, not interlaced (what the game writes);
+// and writes a capture out for people to look at.
+import { writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { inflateSync } from 'node:zlib';
 
 const SIGNATURE = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
@@ -62,4 +66,12 @@ export function decodePNG(bytes) {
     return [pixels[i], pixels[i + 1], pixels[i + 2]];
   };
   return { width, height, at };
+}
+
+// Where pictures to be looked at go: $LQ_TEST_PNG_DIR, else the temporary
+// folder.
+export function savePicture(name, png) {
+  const path = join(process.env.LQ_TEST_PNG_DIR || tmpdir(), name);
+  writeFileSync(path, png);
+  return path;
 }
