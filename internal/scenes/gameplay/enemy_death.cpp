@@ -95,7 +95,10 @@ void Scene::finishBoss(const Enemy& e, const Tower* killer) {
   }
 }
 
+// The sequence holds the simulation; the shake runs on, drawing from the
+// cosmetic source like the tick's.
 void Scene::updateBossDeathAnimation(double dt) {
+  shake.Update(dt, visualRNG);
   boss.deathTimer -= dt;
   if (boss.deathFlashTimer > 0) boss.deathFlashTimer -= dt;
   boss.deathRingTimer += dt;

@@ -1,11 +1,12 @@
+#include <gtest/gtest.h>
 #include <malloc.h>
 
 #include <filesystem>
 
-#include <gtest/gtest.h>
-
 #include "internal/data/init.h"
+#include "internal/scenes/gameplay/poison_cloud.h"
 #include "internal/scenes/gameplay/pools.h"
+#include "internal/scenes/gameplay/projectile_pool.h"
 #include "internal/scenes/gameplay/scene.h"
 
 namespace lq::gameplay {
@@ -55,6 +56,25 @@ TEST_F(Lifecycle, ExitTrimsTheFreeLists) {
   Scene scene;
   scene.OnExit();
   EXPECT_EQ(impacts.size(), kImpactEffectPoolLimit);
+}
+
+// Every pool an encounter fills is cut back when it ends, the shot pool from
+// 5000 records to the 4000 it keeps; a pool below its size is left alone.
+TEST_F(Lifecycle, ExitTrimsEveryPoolToItsKeptSize) {
+  projectilePool().Fill(5000);
+  hitSetPool().Fill(kHitSetPoolKeep + 100);
+  cloudPool().Fill(kCloudPoolKeep + 40);
+  enemyFreeList().Fill(kEnemyPoolLimit + 8);
+  Scene scene;
+  scene.OnExit();
+  EXPECT_EQ(projectilePool().size(), 4000u);
+  EXPECT_EQ(hitSetPool().size(), kHitSetPoolKeep);
+  EXPECT_EQ(cloudPool().size(), kCloudPoolKeep);
+  EXPECT_EQ(enemyFreeList().size(), kEnemyPoolLimit);
+
+  while (projectilePool().size() > 3000) delete projectilePool().Take();
+  scene.OnExit();
+  EXPECT_EQ(projectilePool().size(), 3000u);
 }
 
 TEST_F(Lifecycle, ReleaseTwiceIsHarmless) {

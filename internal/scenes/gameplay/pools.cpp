@@ -1,6 +1,8 @@
 #include "internal/scenes/gameplay/pools.h"
 
 #include "internal/scenes/gameplay/hero_overture.h"
+#include "internal/scenes/gameplay/poison_cloud.h"
+#include "internal/scenes/gameplay/projectile_pool.h"
 
 namespace lq::gameplay {
 
@@ -45,6 +47,9 @@ void prewarmGameplayObjectPools(const EncounterCapacityPlan& plan) {
 
 void trimGameplayObjectPools() {
   enemyFreeList().Trim();
+  projectilePool().Trim();
+  hitSetPool().Trim();
+  cloudPool().Trim();
   orbitalRecordPool().Trim();
   damageNumberFreeList().Trim();
   impactEffectFreeList().Trim();
