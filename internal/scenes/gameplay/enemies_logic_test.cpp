@@ -56,6 +56,31 @@ TEST_F(EnemyPassTest, TheCoreCostsALifeAndRecordsTheBreach) {
   EXPECT_EQ(e->Def, nullptr);  // the record went back to the pool, zeroed
 }
 
+// One HELIX-7 twin dying while the other lives hands the boss bar over and
+// starts no death sequence; its record goes back to the pool, zeroed, like
+// any other retired enemy (dropping it would lose a pool slot).
+TEST_F(EnemyPassTest, AHelixTwinsRecordReturnsToThePool) {
+  Enemy* first = Spawn("boss_helix7", 400);
+  Enemy* twin = Spawn("boss_helix7", 600);
+  scene->boss.active = first;
+  first->Dead = true;
+  const std::size_t pooled = enemyFreeList().size();
+  scene->updateEnemiesSequential(1.0 / 60);
+  ASSERT_EQ(scene->enemies.size(), 1u);
+  EXPECT_EQ(scene->enemies[0], twin);
+  EXPECT_EQ(scene->boss.active, twin);
+  EXPECT_FALSE(scene->boss.deathActive);
+  EXPECT_EQ(scene->hitstopTimer, 0);
+  EXPECT_EQ(enemyFreeList().size(), pooled + 1);
+  EXPECT_EQ(first->Def, nullptr);
+
+  twin->Dead = true;  // the last twin's death is the boss's death
+  scene->updateEnemiesSequential(1.0 / 60);
+  EXPECT_TRUE(scene->enemies.empty());
+  EXPECT_TRUE(scene->boss.deathActive);
+  EXPECT_EQ(enemyFreeList().size(), pooled + 2);
+}
+
 TEST_F(EnemyPassTest, PoisonDeathIsRetiredByTheNextPass) {
   Enemy* e = Spawn("basic", 100);
   e->PoisonDamage = 6000;

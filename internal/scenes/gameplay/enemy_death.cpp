@@ -45,7 +45,6 @@ void Scene::handleDeadEnemy(Enemy* e) {
   }
   Tower* killer = counts ? e->AwardKillXP() : nullptr;
   if (killer != nullptr) overtureOnNearbyKill(killer, *e);
-  if (d.IsBoss && boss.active == e) awardSynergyBossXP();
 
   if (d.IsBoss && d.ID == "boss_helix7") {
     for (Enemy* twin : enemies) {
@@ -82,6 +81,7 @@ void Scene::finishBoss(const Enemy& e, const Tower* killer) {
   if ((gameMode == GameMode::Endless || gameMode == GameMode::Daily) && audio != nullptr) {
     audio->StopBossMusic();
   }
+  awardSynergyBossXP();
   if (match.achievements != nullptr) {
     match.achievements->OnBossDefeated({
         .BossID = d.ID,

@@ -86,6 +86,23 @@ TEST_F(SynergyLevels, ABossKillEarnsTenPerRecord) {
   EXPECT_EQ(saves.Added("barrage_protocol"), 20);
 }
 
+// Only the boss's death earns: a HELIX-7 copy that dies while another lives
+// hands the fight over and earns nothing.
+TEST_F(SynergyLevels, OnlyTheLastHelixCopyEarnsTheBossKill) {
+  UseSaves();
+  Place("missile", 400, 400);
+  Place("pulse", 500, 400);
+  Enemy* first = Spawn("boss_helix7", 300);
+  Enemy* second = Spawn("boss_helix7", 600);
+  scene->boss.active = first;
+  first->Dead = true;
+  scene->updateEnemiesSequential(1.0 / 60);
+  EXPECT_EQ(saves.Added("barrage_protocol"), 0);
+  second->Dead = true;
+  scene->updateEnemiesSequential(1.0 / 60);
+  EXPECT_EQ(saves.Added("barrage_protocol"), 10);
+}
+
 TEST_F(SynergyLevels, SomeModesEarnNothing) {
   for (const GameMode m : {GameMode::Rogue, GameMode::Versus, GameMode::Coop, GameMode::Tutorial,
                            GameMode::TutorialChallenge, GameMode::Demo, GameMode::HeroShowcase}) {
