@@ -2,7 +2,29 @@
 // under a private X server with its developer server on a free port, and the
 // client checks the identity, the tool list, captures and synthetic input.
 //   node sdk_client.mjs <game executable> <folder holding node_modules>
+import { writeFileSync } from 'node:fs';
+import { request } from 'node:http';
+import { join } from 'node:path';
 import { check, finish, sleep, startGame } from './game_session.mjs';
+
+// One exchange with the game's server on a connection of its own, headers
+// chosen by the caller. A refusal may come before the whole body left: the
+// answer counts, the broken write does not.
+function raw(port, method, body, headers = {}) {
+  return new Promise((resolve, reject) => {
+    const req = request({ host: '127.0.0.1', port, path: '/mcp', method, agent: false,
+                          headers: { 'Content-Type': 'application/json', Accept: 'application/json, text/event-stream',
+                                     'Content-Length': Buffer.byteLength(body), ...headers } },
+                        (res) => {
+                          let text = '';
+                          res.setEncoding('utf8');
+                          res.on('data', (d) => { text += d; });
+                          res.on('end', () => resolve({ status: res.statusCode, text }));
+                        });
+    req.on('error', (e) => { if (!req.res) reject(e); });
+    req.end(body);
+  });
+}
 
 const [game, sdkHome] = process.argv.slice(2);
 let session;
@@ -53,6 +75,7 @@ try {
   check(png.readUInt32BE(16) === 960 && png.readUInt32BE(20) === 540 && png[25] === 2, 'screenshot 960x540 RGB',
         `${png.readUInt32BE(16)}x${png.readUInt32BE(20)} type ${png[25]}`);
   check(shot.content[1].text === 'frame captured (960x540)', 'screenshot label', shot.content[1].text);
+  if (process.env.LANTERNQUILL_SHOTS) writeFileSync(join(process.env.LANTERNQUILL_SHOTS, 'sdk_title.png'), png);
 
   const press = await client.callTool({ name: 'press_key', arguments: { key: 'q' } });
   check(press.content[0].text === 'pressed "q" — consumed on the next tick', 'press_key text', press.content[0].text);
@@ -77,6 +100,41 @@ try {
   const doc = JSON.parse(state.content[0].text);
   check(doc.scene === 'main_menu' && doc.transitioning === false && typeof doc.note === 'string', 'get_state',
         state.content[0].text);
+
+  // The transport's refusals and the protocol's errors, as any HTTP client
+  // meets them on the running game.
+  const sid = { 'Mcp-Session-Id': transport.sessionId, 'MCP-Protocol-Version': '2025-11-25' };
+  const rpc = (method, params, id = 1) => JSON.stringify({ jsonrpc: '2.0', id, method, ...(params && { params }) });
+  const cases = [
+    ['not JSON', '{', sid, 400, -32700, null],
+    ['no method', '{"jsonrpc":"2.0","id":7}', sid, 400, -32600, 7],
+    ['unknown method', rpc('resources/list', undefined, 8), sid, 200, -32601, 8],
+    ['unknown tool', rpc('tools/call', { name: 'nope', arguments: {} }, 9), sid, 200, -32602, 9],
+  ];
+  for (const [what, body, headers, status, code, id] of cases) {
+    const r = await raw(session.port, 'POST', body, headers);
+    const doc = JSON.parse(r.text);
+    check(r.status === status && doc.error?.code === code && (doc.id ?? null) === id, `raw HTTP: ${what}`,
+          `${r.status} ${r.text}`);
+  }
+  const extra = await raw(session.port, 'POST', rpc('tools/call', { name: 'get_ui', arguments: { x: 1 } }), sid);
+  const extraDoc = JSON.parse(extra.text);
+  check(extra.status === 200 && extraDoc.result?.isError === true &&
+        extraDoc.result.content[0].text.startsWith('validating "arguments": '), 'raw HTTP: get_ui refuses x', extra.text);
+  const huge = await raw(session.port, 'POST', ' '.repeat(1048577), sid);
+  check(huge.status === 413, 'raw HTTP: a body over 1 MiB', `${huge.status} ${huge.text}`);
+  const evil = await raw(session.port, 'POST', rpc('ping'), { ...sid, Origin: 'http://evil.example' });
+  check(evil.status === 403, 'raw HTTP: a foreign origin', `${evil.status} ${evil.text}`);
+  const local = await raw(session.port, 'POST', rpc('ping'), { ...sid, Origin: `http://localhost:${session.port}` });
+  check(local.status === 200 && JSON.parse(local.text).id === 1, 'raw HTTP: the loopback origin', `${local.status} ${local.text}`);
+  const get = await raw(session.port, 'GET', '', sid);
+  check(get.status === 405, 'raw HTTP: GET', `${get.status} ${get.text}`);
+  const stranger = await raw(session.port, 'POST', rpc('ping'));
+  check(stranger.status === 400, 'raw HTTP: no session', `${stranger.status} ${stranger.text}`);
+  // None of it disturbed the session.
+  const after = await client.callTool({ name: 'get_state', arguments: {} });
+  check(!after.isError && after.content[0].text.includes('"main_menu"'), 'the session after the refusals',
+        after.content[0].text);
 } catch (e) {
   error = e;
 }
