@@ -86,5 +86,14 @@ TEST(Encode, AveragesEachBlockAndRefusesShortBuffers) {
   EXPECT_EQ(bad.error().Text(), "devmcp: bad frame buffer (4x4, 63 bytes)");
 }
 
+// A frame whose short edge is below the shrink factor has no whole block
+// across it: nothing to encode.
+TEST(Encode, AnEdgeShorterThanTheFactorHasNoImage) {
+  auto thin = Solid(1, 4000);
+  auto png = encodeFramePNG(thin, 1, 4000, 320);
+  ASSERT_FALSE(png.has_value());
+  EXPECT_EQ(png.error().Text(), "devmcp: png encode: image has no pixels (0x307)");
+}
+
 }  // namespace
 }  // namespace lq::devmcp

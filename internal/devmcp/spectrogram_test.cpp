@@ -96,10 +96,25 @@ TEST(Spectrogram, LaysOutBinsStripsBeatsAndLegend) {
 }
 
 TEST(Spectrogram, NarrowImagesClipTheLegend) {
-  std::vector<float> spectrum(10 * 32, 0.0f), strips(10 * 4, 0.0f);
-  auto png = renderSpectrogramPNG(spectrum, strips, 10);
-  ASSERT_TRUE(png.has_value());
-  EXPECT_EQ(Decode(*png).at(9, 190), (std::array<int, 3>{255, 120, 40}));
+  using C = std::array<int, 3>;
+  const C background{8, 10, 16}, bass{255, 120, 40}, white{255, 255, 255};
+  auto render = [](int cols) {
+    std::vector<float> spectrum(static_cast<std::size_t>(cols) * 32, 0.0f),
+        strips(static_cast<std::size_t>(cols) * 4, 0.0f);
+    auto png = renderSpectrogramPNG(spectrum, strips, cols);
+    EXPECT_TRUE(png.has_value());
+    return Decode(*png);
+  };
+  Decoded one = render(1);
+  EXPECT_EQ(one.w, 1);
+  EXPECT_EQ(one.h, 200);
+  for (int y = 186; y < 200; ++y) EXPECT_EQ(one.at(0, y), background) << "no swatch reaches x 0, row " << y;
+  EXPECT_EQ(render(10).at(9, 190), bass);
+  // The beat swatch keeps its first two columns.
+  Decoded sixty = render(60);
+  EXPECT_EQ(sixty.at(57, 190), background);
+  EXPECT_EQ(sixty.at(58, 190), white);
+  EXPECT_EQ(sixty.at(59, 195), white);
 }
 
 TEST(Spectrogram, RefusesShortHistories) {

@@ -2,11 +2,11 @@
 // the virtual display), where images exist and pixel reads complete at once.
 // The tests drive its ticks, layout calls and draws themselves.
 #include <gtest/gtest.h>
-
 #include <stb/stb_image.h>
 
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <thread>
 #include <utility>
@@ -17,9 +17,9 @@
 #include "engine/internal/ui/virtual_input.h"
 #include "internal/devmcp/tool.h"
 #include "internal/devmcp/tools.h"
-#include "internal/game/mcp_bridge.h"
 #include "internal/game/game.h"
 #include "internal/game/layout.h"
+#include "internal/game/mcp_bridge.h"
 #include "internal/game/screen.h"
 #include "internal/gscale/gscale.h"
 #include "internal/save/manager.h"
@@ -257,6 +257,15 @@ DecodedPNG DecodeImageItem(const devmcp::ToolResult& result) {
   return d;
 }
 
+// Writes a result's image where pictures to be looked at go.
+void KeepPicture(const devmcp::ToolResult& result, const char* name) {
+  for (const auto& item : result.content) {
+    if (item.kind != devmcp::ContentItem::Kind::Image) continue;
+    std::ofstream(engine::uitest::PictureFolder() / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(item.data.data()), static_cast<std::streamsize>(item.data.size()));
+  }
+}
+
 std::string FirstText(const devmcp::ToolResult& result) {
   for (const auto& item : result.content) {
     if (item.kind == devmcp::ContentItem::Kind::Text) return item.text;
@@ -272,6 +281,7 @@ TEST_F(MCPFrameTest, ScreenshotsShowTheExactColoursAndCropOneQuadrant) {
   ASSERT_EQ(PhysHeight, 1080);
   auto whole = call("screenshot", {int64_t{1920}, {}, {}, {}, {}});
   ASSERT_FALSE(whole.isError) << FirstText(whole);
+  KeepPicture(whole, "mcp_four_colours.png");
   DecodedPNG png = DecodeImageItem(whole);
   ASSERT_EQ(png.w, 1920);
   ASSERT_EQ(png.h, 1080);

@@ -153,8 +153,17 @@ resize)
   ;;
 mcp_startup)
   # Who listens where: only the developer server, only on the loopback
-  # address, and only when asked for. Serial: it owns port 7777.
+  # address, and only when asked for. The game runs in a network of its own
+  # where the system allows one, so a game of a parallel run that holds port
+  # 7777 cannot take the port from it; elsewhere the test runs alone.
   listeners() { ss -tlnpH | grep -F "pid=$pid," || true; }
+  if unshare -rn ip link set lo up 2>/dev/null; then
+    start() {
+      env "$@" unshare -rn sh -c 'ip link set lo up && exec "$0"' "$game" >"$log" 2>&1 &
+      pid=$!
+    }
+    listeners() { nsenter --preserve-credentials -U -n -t "$pid" ss -tlnpH | grep -F "pid=$pid," || true; }
+  fi
   start
   wait_for "[SCENE] entered main_menu"
   ! grep -qF "[MCP]" "$log" || fail "an MCP line without the variable"
