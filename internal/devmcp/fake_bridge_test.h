@@ -75,15 +75,18 @@ class FakeBridge : public Bridge {
   base::Result<std::string> UIState(std::stop_token ctx) override {
     // Waits until cancelled when asked to, so tests can close a call early.
     if (blockUI) {
+      ++uiWaiting;
       std::mutex m;
       std::condition_variable_any cv;
       std::unique_lock lock(m);
       cv.wait(lock, ctx, [] { return false; });
+      ++uiCancelled;
       return base::Fail("context canceled");
     }
     return Record("UIState()");
   }
   std::atomic<bool> blockUI{false};
+  std::atomic<int> uiWaiting{0}, uiCancelled{0};  // blocked calls begun and ended
 
   // The gameplay operations answer with their own call.
   base::Result<std::string> ActivateARIA(std::stop_token, std::int64_t slot) override { return Record(fmt::format("ActivateARIA({})", slot)); }

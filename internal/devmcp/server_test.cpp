@@ -1,6 +1,7 @@
 #include "internal/devmcp/server.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
@@ -83,6 +84,59 @@ TEST_F(ServerTest, OversizedBodiesAndHeadersAreRefusedBeforeTheBridge) {
   EXPECT_TRUE(bridge_.Calls().empty());
 }
 
+// Everything the server sent until it closed the connection (or 30 s).
+std::string ReadToClose(tcp::socket& socket) {
+  timeval limit{30, 0};
+  setsockopt(socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+  std::string received;
+  beast::error_code ec;
+  char chunk[256];
+  while (!ec) received.append(chunk, socket.read_some(asio::buffer(chunk), ec));
+  EXPECT_TRUE(ec == asio::error::eof || ec == asio::error::connection_reset) << ec.message();
+  return received;
+}
+
+// A header or a body that stops arriving is given up after the read time,
+// without an answer and without reaching the game.
+TEST_F(ServerTest, StalledRequestsAreClosedUnanswered) {
+  const std::string partial[] = {
+      "POST /mcp HTTP/1.1\r\nHost: 127.0.0.1\r\n",
+      "POST /mcp HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\nContent-Length: 60\r\n\r\n"
+      R"({"jsonrpc":"2.0","id":1,)",
+  };
+  for (const auto& bytes : partial) {
+    auto socket = Connect();
+    asio::write(socket, asio::buffer(bytes));
+    EXPECT_EQ(ReadToClose(socket), "") << bytes;
+  }
+  EXPECT_TRUE(bridge_.Calls().empty());
+}
+
+// A client that hangs up while its tool call waits on the game cancels the
+// call: the bridge's wait ends instead of running out its deadline.
+TEST_F(ServerTest, AHangUpCancelsTheCallInFlight) {
+  bridge_.blockUI = true;
+  std::string session;
+  {
+    auto socket = Connect();
+    auto res = Exchange(socket, PostMCP(R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{}})"));
+    session = std::string(res["Mcp-Session-Id"]);
+  }
+  ASSERT_EQ(session.size(), 32u);
+  {
+    auto socket = Connect();
+    auto req = PostMCP(R"({"jsonrpc":"2.0","id":2,"method":"tools/call","params":{"name":"get_ui","arguments":{}}})");
+    req.set("Mcp-Session-Id", session);
+    req.prepare_payload();
+    http::write(socket, req);
+    for (int i = 0; i < 3000 && bridge_.uiWaiting == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(bridge_.uiWaiting, 1);
+    EXPECT_EQ(bridge_.uiCancelled, 0);
+  }
+  for (int i = 0; i < 3000 && bridge_.uiCancelled == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(bridge_.uiCancelled, 1);
+}
+
 TEST_F(ServerTest, ConnectionsBeyondTheCapGet503) {
   std::vector<tcp::socket> held;
   for (int i = 0; i < 16; ++i) held.push_back(Connect());
@@ -102,14 +156,7 @@ TEST_F(ServerTest, StopEndsIdleConnectionsAndJoins) {
   server_->Stop();
   // A connection still waiting to be accepted when the stop begins is
   // turned away with a 503; either way the server ends it.
-  std::string received;
-  beast::error_code ec;
-  char chunk[256];
-  while (!ec) {
-    const std::size_t n = a.read_some(asio::buffer(chunk), ec);
-    received.append(chunk, n);
-  }
-  EXPECT_TRUE(ec == asio::error::eof || ec == asio::error::connection_reset) << ec.message();
+  std::string received = ReadToClose(a);
   EXPECT_TRUE(received.empty() || received.starts_with("HTTP/1.1 503")) << received;
 }
 

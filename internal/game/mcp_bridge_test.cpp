@@ -231,6 +231,25 @@ TEST(MCPBridge, AHeldPumpTimesOutButTheJobRunsLater) {
   EXPECT_TRUE(ran);
 }
 
+// A caller that gives up while its job waits is told so; the job still runs
+// when the game thread comes round.
+TEST(MCPBridge, ACancelledWaitLeavesTheJobToRun) {
+  FakeHost host;
+  MCPBridge bridge(host);
+  std::stop_source request;
+  std::atomic<bool> ran{false};
+  std::jthread hangUp([&] {
+    std::this_thread::sleep_for(50ms);
+    request.request_stop();
+  });
+  auto r = bridge.runOnLoop(request.get_token(), [&] { ran = true; });
+  ASSERT_FALSE(r.has_value());
+  EXPECT_EQ(r.error().Text(), "game loop did not finish the command in time: context canceled");
+  EXPECT_FALSE(ran);
+  bridge.pump();
+  EXPECT_TRUE(ran);
+}
+
 TEST(MCPBridge, AFullQueueRefusesTheNextCall) {
   FakeHost host;
   MCPBridge bridge(host, 50ms, 50ms);

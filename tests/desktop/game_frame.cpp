@@ -312,6 +312,20 @@ TEST_F(MCPFrameTest, ScreenshotsShowTheExactColoursAndCropOneQuadrant) {
   }
 }
 
+// The capture is the frame as composed for the player: a toast over the
+// scene shows in it.
+TEST_F(MCPFrameTest, TheCaptureShowsTheToasts) {
+  app_->Toasts.Push("Resolution Changed", "1000\u00d7700", "");
+  for (int i = 0; i < 30; ++i) tick();  // slid in
+  auto shot = call("screenshot", {int64_t{1920}, {}, {}, {}, {}});
+  ASSERT_FALSE(shot.isError) << FirstText(shot);
+  KeepPicture(shot, "mcp_toast.png");
+  DecodedPNG png = DecodeImageItem(shot);
+  ASSERT_EQ(png.w, 1920);
+  EXPECT_LT(png.at(RefWidth - 20 - 320 + 160, 20 + 60)[1], 100) << "the toast's dark face over the green";
+  EXPECT_EQ(png.at(RefWidth - 20 - 320 + 160, 400), (Pixel{0, 255, 0}));
+}
+
 TEST_F(MCPFrameTest, TwoScreenshotsAtOnceRefuseTheSecond) {
   auto first = callAsync("screenshot", {{}, {}, {}, {}, {}});
   auto second = callAsync("screenshot", {{}, {}, {}, {}, {}});
