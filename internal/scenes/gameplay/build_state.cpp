@@ -39,6 +39,7 @@ void Scene::enterBuildActions() {
   resetActiveSynergyStorage();
   loadSynergyProgress();
   loadSelectedHeroForLevel();
+  loadActiveEvolutionPaths();
   const std::size_t rosterRoom = data::TowerTable().size() + 1;
   unlockedTowerScratch.reserve(rosterRoom);
   unlockedTowerSourceScratch.reserve(rosterRoom);

@@ -116,6 +116,7 @@ void Scene::initChallenge() {
   challenge.placedTowers.clear();
   challenge.placedTowers.reserve(data::TowerTable().size());
   challenge.livesLost = 0;
+  recalculateSynergies();
 }
 
 std::span<const data::TowerID> Scene::challengeRoster() {

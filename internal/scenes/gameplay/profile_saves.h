@@ -81,6 +81,9 @@ class ProfileSaves final : public SaveManager,
   void MarkSynergySeen(std::string_view id) override { manager_.MarkSynergySeen(id); }
   void AddSynergyXP(std::string_view id, std::int64_t amount) override { manager_.AddSynergyXP(id, amount); }
   data::MasteryPerkMods GetMasteryPerkMods() override { return manager_.GetMasteryPerkMods(); }
+  std::vector<const data::EvolutionPath*> GetActiveEquippedPaths() override {
+    return manager_.GetActiveEquippedPaths();
+  }
 
   // ---- optional capabilities
   void FlushNow() override { manager_.FlushNow(); }

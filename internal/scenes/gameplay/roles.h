@@ -22,6 +22,7 @@
 #include "base/error.h"
 #include "internal/achievement/level_result.h"
 #include "internal/audio/sound_type.h"
+#include "internal/data/evolution_paths.h"
 #include "internal/data/heroes.h"
 #include "internal/data/mastery_perks.h"
 #include "internal/data/star_upgrades.h"
@@ -109,6 +110,7 @@ class SaveManager {
   virtual void MarkSynergySeen(std::string_view) {}
   virtual void AddSynergyXP(std::string_view, std::int64_t) {}
   virtual data::MasteryPerkMods GetMasteryPerkMods() { return {}; }
+  virtual std::vector<const data::EvolutionPath*> GetActiveEquippedPaths() { return {}; }
 };
 
 // Optional capabilities of the save manager.

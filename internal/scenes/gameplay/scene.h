@@ -56,6 +56,7 @@
 #include "internal/scenes/gameplay/enemy_kill_tally.h"
 #include "internal/scenes/gameplay/escalation.h"
 #include "internal/scenes/gameplay/event_ring.h"
+#include "internal/scenes/gameplay/evolution_paths.h"
 #include "internal/scenes/gameplay/explosions.h"
 #include "internal/scenes/gameplay/frame_neighbours.h"
 #include "internal/scenes/gameplay/frame_state.h"
@@ -715,6 +716,10 @@ class Scene final : public game::Scene,
   void recalculateNexusBuffs();
   void recalculateNexusBuffsAndStats();
   bool prepareNexusRecalculationScratch(std::int64_t n);
+  // Evolution paths in force, loaded at entry; the plus form's static effects.
+  void loadActiveEvolutionPaths();
+  void applySynergyPlusEffects(Tower& t, const data::SynergyDef& def, const ActiveSynergy& r);
+  evolutionPathSet activeEvolutionPaths{};
 
   std::vector<Tower*> synergyTowerArena;  // all cells allocated; the first Used are handed out
   std::int64_t synergyTowerArenaUsed = 0;

@@ -257,6 +257,8 @@ void Scene::formSynergyInstance(std::size_t defIndex, std::span<Tower* const> me
   std::copy(members.begin(), members.end(), record->Towers.begin());
   const double level = synergyLevelBonusMult(defIndex);
   for (Tower* t : members) applySynergyEffects(*t, *def, level * ownerPerks(*t).SynergyBonusMult);
+  for (Tower* t : members) applyEvolutionPathStatBonuses(*t, defIndex, activeEvolutionPaths);
+  for (Tower* t : members) applySynergyPlusEffects(*t, *def, *record);
   if (saveManager != nullptr && !devConsolePerfTest && !seatMode(gameMode) && !saveManager->IsSynergySeen(def->ID)) {
     saveManager->MarkSynergySeen(def->ID);
   }

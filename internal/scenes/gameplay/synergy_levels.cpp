@@ -8,7 +8,7 @@
 namespace lq::gameplay {
 namespace {
 
-bool earnsNoSynergyXP(GameMode m) {
+bool keepsNoSynergyProgress(GameMode m) {
   switch (m) {
     case GameMode::Demo:
     case GameMode::Tutorial:
@@ -32,8 +32,19 @@ double Scene::synergyLevelBonusMult(std::size_t defIndex) const {
   return data::SynergyLevelBonusMult(synergyLevels[defIndex]);
 }
 
+// Equipped paths count in every mode that keeps the profile's progress.
+void Scene::loadActiveEvolutionPaths() {
+  activeEvolutionPaths = {};
+  if (saveManager == nullptr || keepsNoSynergyProgress(gameMode)) return;
+  for (const data::EvolutionPath* path : saveManager->GetActiveEquippedPaths()) {
+    if (path == nullptr) continue;
+    const auto [i, ab] = evolutionPathSlot(path->ID);
+    if (i < data::SynergyCount) activeEvolutionPaths[i][ab] = true;
+  }
+}
+
 bool Scene::synergyXPAllowed() const {
-  return saveManager != nullptr && !devConsolePerfTest && !replayMode && !earnsNoSynergyXP(gameMode);
+  return saveManager != nullptr && !devConsolePerfTest && !replayMode && !keepsNoSynergyProgress(gameMode);
 }
 
 // Stage entry: the profile's perks and synergy levels as this encounter

@@ -26,6 +26,7 @@ class SynergySaves : public RecordingSaveManager {
   void MarkSynergySeen(std::string_view id) override { seen.insert(std::string(id)); }
   void AddSynergyXP(std::string_view id, std::int64_t amount) override { added.emplace_back(id, amount); }
   data::MasteryPerkMods GetMasteryPerkMods() override { return perks; }
+  std::vector<const data::EvolutionPath*> GetActiveEquippedPaths() override { return equipped; }
 
   std::int64_t Added(std::string_view id) const {
     std::int64_t sum = 0;
@@ -38,6 +39,7 @@ class SynergySaves : public RecordingSaveManager {
   // Views of the catalogue's IDs, which outlive every test.
   std::vector<std::pair<std::string_view, std::int64_t>> added;
   data::MasteryPerkMods perks;
+  std::vector<const data::EvolutionPath*> equipped;
 };
 
 class SynergyTest : public BuildTest {
