@@ -10,8 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # fuzzing with libFuzzer (clang 16: older clang cannot compile std::expected)
   clang-16 libclang-rt-16-dev
-  # display tests: a virtual X server, software GL, input injection
-  xvfb xauth xdotool xclip libgl1-mesa-dri mesa-utils
+  # display tests: a virtual X server, software GL, input injection, window properties
+  xvfb xauth xdotool xclip x11-utils libgl1-mesa-dri mesa-utils
   # listening sockets of the running game
   iproute2
   # window, input, GL

@@ -19,6 +19,7 @@
 #include "internal/devmcp/tools.h"
 #include "internal/game/game.h"
 #include "internal/game/layout.h"
+#include "internal/game/log_capture_test_util.h"
 #include "internal/game/mcp_bridge.h"
 #include "internal/game/screen.h"
 #include "internal/gscale/gscale.h"
@@ -146,6 +147,20 @@ TEST_F(GameFrameTest, ResizeCommitsOnceWithAToastOnlyForALargeMove) {
   EXPECT_EQ(app_->Toasts.items().size(), 1u);
   // Small windows are laid out as 640x480 at least.
   EXPECT_EQ(app_->LayoutF(500, 300), (std::pair<double, double>{640, 480}));
+}
+
+TEST_F(GameFrameTest, AMissingAudioManagerIsReportedOnce) {
+  app_->Close();
+  app_ = Game::NewWith({.save = save::Manager::NewHermeticManagerWithDir(folder_.string()),
+                        .audio = nullptr,
+                        .input = std::make_unique<MouseOnlyInput>()});
+  app_->RegisterScene(SceneMainMenu, std::make_shared<ProbeScene>());
+  app_->SetScene(SceneMainMenu);
+  LogCapture log;
+  openStartupGate();
+  for (int i = 0; i < 40; ++i) tick();
+  EXPECT_EQ(log.With("[GAME] g.Audio is nil!").size(), 1u);
+  EXPECT_EQ(app_->CurrentSceneID(), SceneMainMenu) << "the ticks go on without sound";
 }
 
 TEST_F(GameFrameTest, NoRenderersMeansFourSlotsAndTheScreen) {

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # End-to-end checks of the game's program on the virtual display that
-# scripts/with-display.sh provides. Usage: run_game.sh <case> <game> <close-window>
+# scripts/with-display.sh provides.
+# Usage: run_game.sh <case> <game> <close-window> <probe> <window-pixels>
 # Each case runs the program in a folder of its own and checks its log,
 # exit status and files.
 set -u
-case_name=$1 game=$2 close_window=$3 probe=$4
+case_name=$1 game=$2 close_window=$3 probe=$4 window_pixels=$5
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
@@ -76,9 +77,16 @@ crash_log)
   close_and_wait
   [[ $status -eq 0 ]] || fail "exit status $status"
   crash="$XDG_DATA_HOME/Lanternquill/crash.log"
-  [[ "$(sed -n 2p "$crash")" == "========================================" ]] || fail "no banner in crash.log"
-  sed -n 3p "$crash" | grep -q "^Lanternquill started: " || fail "no start line in crash.log"
+  # The banner: a blank line, a rule of 40, the start time, a rule; then the log.
+  rule="========================================"
+  [[ "$(sed -n 1p "$crash")" == "" && "$(sed -n 2p "$crash")" == "$rule" && "$(sed -n 4p "$crash")" == "$rule" ]] ||
+    fail "no banner in crash.log: $(head -4 "$crash")"
+  sed -n 3p "$crash" | grep -qE "^Lanternquill started: [0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}(Z|[+-][0-9]{2}:[0-9]{2})$" ||
+    fail "no start line in crash.log: $(sed -n 3p "$crash")"
+  sed -n 5p "$crash" | grep -qF "[LAYOUT] Screen class 0: " || fail "the log does not follow the banner"
   grep -qF "[SCENE] entered main_menu" "$crash" || fail "crash.log lacks the log"
+  # The banner is the crash log's alone.
+  ! grep -qE "Lanternquill started|$rule" "$log" || fail "the banner reached standard error"
   ;;
 pso_builder)
   env "$game" --engine-pso-cache-builder m a >"$log" 2>&1
@@ -116,14 +124,18 @@ failing_update)
   [[ "$(tail -1 "$log")" == *"the quill broke" ]] || fail "the error is not the last line"
   ;;
 watchdog)
-  game=$probe start LQ_TEST_SCENE=stall LANTERNQUILL_FREEZE_WATCHDOG_TIMEOUT_MS=1000
+  # A quiet run opens the window without focus, so the seconds that software
+  # rendering spends compiling the first frames are not reported; the focus
+  # comes once the probe is current, shortly before its update blocks.
+  game=$probe start LQ_TEST_SCENE=stall LANTERNQUILL_QUIET=1 LANTERNQUILL_FREEZE_WATCHDOG_TIMEOUT_MS=1000
   wait_for "[SCENE] entered main_menu"
+  ! grep -qF "[WATCHDOG] main thread stalled" "$log" || fail "a report while the window had no focus"
   xdotool search --name "Lantern Quill" windowfocus
   wait_for "[TEST] probe running"
   close_and_wait
   # A slow software-rendered frame may stall too; the blocked update is
   # reported exactly once, and every report carries one dump.
-  [[ $(grep "\[WATCHDOG\] main thread stalled for" "$log" | grep -cF "phase=update_scene | scene=main_menu") -eq 1 ]] ||
+  [[ $(grep "\[WATCHDOG\] main thread stalled for" "$log" | grep -cF "phase=update_scene | scene=main_menu | type=") -eq 1 ]] ||
     fail "not one stall line for the blocked update"
   [[ $(grep -c "\[WATCHDOG\] stacks of all threads:" "$log") -eq $(grep -c "\[WATCHDOG\] main thread stalled" "$log") ]] ||
     fail "not one dump per report"
@@ -150,6 +162,40 @@ resize)
   sleep 2
   [[ $(grep -c "\[TEST\] toast" "$log") -eq 1 ]] || fail "a toast for a small move"
   close_and_wait
+  ;;
+locator)
+  # The pointer goes right, then back left: a reversal raises the cursor
+  # locator to 0.22, less one frame's decay.
+  game=$probe start LQ_TEST_SCENE=locator LANTERNQUILL_AGENT=1
+  wait_for "[TEST] probe running"
+  win=$(xdotool search --name "Lantern Quill" | head -1)
+  for x in 400 420 400; do
+    xdotool mousemove --window "$win" "$x" 300
+    sleep 0.5  # a frame or more between the moves
+  done
+  wait_for "[TEST] locator "
+  [[ "$(grep -m1 -F "[TEST] locator " "$log")" == *"[TEST] locator 0.212" ]] || fail "the first reversal"
+  # Shaken on, the locator stays strong, but the system pointer is the
+  # visible cursor, so the frame keeps the probe's grey where the locator's
+  # arms would lie around either place of the pointer (x 400 or 420, y 300).
+  (for _ in $(seq 20); do
+    xdotool mousemove --window "$win" 420 300
+    sleep 0.1
+    xdotool mousemove --window "$win" 400 300
+    sleep 0.1
+  done) &
+  shaker=$!
+  sleep 1
+  rises=$(grep -cF "[TEST] locator " "$log")
+  for _ in $(seq 8); do
+    pixels=$("$window_pixels" "$win" 385,300 437,300 1000,700) || fail "no pixels: $pixels"
+    [[ $(grep -c " 32 32 32$" <<<"$pixels") -eq 3 ]] || fail "not the probe's grey: $pixels"
+    sleep 0.1
+  done
+  [[ $(grep -cF "[TEST] locator " "$log") -gt $rises ]] || fail "the locator did not rise while the frame was read"
+  wait "$shaker"
+  close_and_wait
+  [[ $status -eq 0 ]] || fail "exit status $status"
   ;;
 mcp_startup)
   # Who listens where: only the developer server, only on the loopback

@@ -1,8 +1,10 @@
 // The game's start-up with a probe scene in place of the title, for the
 // end-to-end checks of run_game.sh. LQ_TEST_SCENE chooses what the probe
 // does once it is current: "throw" (a failure escapes its update), "fail"
-// (its update returns an error), "stall" (one update blocks for 3 s); with
-// any value it logs each layout change and each new toast of the game.
+// (its update returns an error), "stall" (once the window has the focus,
+// one update blocks for 3 s); with any value it fills the screen with
+// kProbeGrey and logs each layout change, each new toast of the game and
+// each rise of the cursor locator's strength.
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
@@ -10,6 +12,8 @@
 #include <thread>
 
 #include "base/log.h"
+#include "engine/image.h"
+#include "engine/window.h"
 #include "internal/desktopapp/startup.h"
 
 namespace {
@@ -20,14 +24,21 @@ class ProbeScene final : public lq::game::Scene, public lq::game::LayoutChangeHa
     const char* v = std::getenv("LQ_TEST_SCENE");
     behaviour_ = v ? v : "";
   }
-  void Draw(engine::Image*) override {}
+  // 0x20 in every channel: a colour nothing else of the shell draws.
+  static constexpr engine::Color kProbeGrey{0x2020, 0x2020, 0x2020, 0xffff};
+
+  void Draw(engine::Image* target) override { target->Fill(kProbeGrey); }
   void OnEnter() override {}
   void OnExit() override {}
   void LayoutChanged() override { LQ_LOG("[TEST] layout changed"); }
 
   base::Status Update() override {
     logNewToasts();
-    if (++updates_ != 30) return {};  // a moment after entering
+    logLocatorRise();
+    if (acted_ || ++updates_ < 30) return {};  // a moment after entering
+    // The watchdog ignores a window in the background.
+    if (behaviour_ == "stall" && !engine::IsFocused()) return {};
+    acted_ = true;
     if (behaviour_ == "throw") throw std::runtime_error("the lantern went out");
     if (behaviour_ == "fail") return base::Fail("the quill broke");
     if (behaviour_ == "stall") std::this_thread::sleep_for(std::chrono::seconds(3));
@@ -41,11 +52,19 @@ class ProbeScene final : public lq::game::Scene, public lq::game::LayoutChangeHa
     for (size_t i = seenToasts_; i < items.size(); ++i) LQ_LOG("[TEST] toast {}", items[i].message);
     seenToasts_ = items.size();
   }
+  // The locator grows at a reversal of the mouse and then only decays.
+  void logLocatorRise() {
+    const double s = app_.CursorLocatorScale();
+    if (s > locator_) LQ_LOG("[TEST] locator {:.3f}", s);
+    locator_ = s;
+  }
 
   lq::game::Game& app_;
   std::string behaviour_;
   int updates_ = 0;
+  bool acted_ = false;
   size_t seenToasts_ = 0;
+  double locator_ = 0;
 };
 
 }  // namespace
