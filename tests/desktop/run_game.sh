@@ -238,6 +238,57 @@ fitted_window)
   close_and_wait
   grep -qE "Fitted window resolution to monitor: 1920x1080 \(.* is 1920x1080\)" "$log" || fail "not fitted"
   ;;
+saved_display)
+  settings="$XDG_DATA_HOME/Lanternquill/settings.json"
+  mkdir -p "$XDG_DATA_HOME/Lanternquill"
+  geometry() { xwininfo -id "$(xdotool search --name "Lantern Quill" | head -1)" | awk '/Width:|Height:/ {printf "%s ", $2}'; }
+  # Saved fullscreen with a target the display cannot show: the target is
+  # fitted to the display's shape, rendered at that scale in a window
+  # covering the display, and remembered for this monitor.
+  cat >"$settings" <<'JSON'
+{"fullscreen": true, "window_width": 1280, "window_height": 720, "fullscreen_width": 1600, "fullscreen_height": 1200}
+JSON
+  start
+  wait_for "[SCENE] entered main_menu"
+  [[ "$(geometry)" == "1920 1080 " ]] || fail "not fullscreen: $(geometry)"
+  close_and_wait
+  expect_in_order \
+    "Loaded window resolution from save: 1280x720" \
+    "Loaded fullscreen target from save: 1600x1200" \
+    "Normalized fullscreen target from save: 1600x1200 -> 1600x900 for 1920x1080 display" \
+    "Set fullscreen render scale from save: 0.83 (target=1600x1200, actual=1600x900 on 1920x1080 display)" \
+    "[LAYOUT] RecalcLayout: phys=1600x900 (ssaa=1.0x, renderScale=0.83, base=1920x1080, mfx=1600x900)"
+  tr -d ' \n' <"$settings" |
+    grep -qF '"monitor_fullscreen_targets":[{"monitor_name":"screen","monitor_width":1920,"monitor_height":1080,"fullscreen_width":1600,"fullscreen_height":900}]' ||
+    fail "no target for this monitor: $(cat "$settings")"
+
+  # A quiet run opens windowed and keeps the saved fullscreen; a monitor
+  # that is not connected leaves the preference as it was.
+  cat >"$settings" <<'JSON'
+{"fullscreen": true, "window_width": 1280, "window_height": 720, "monitor_name": "LG", "monitor_width": 3840, "monitor_height": 2160}
+JSON
+  cp "$settings" "$work/before.json"
+  start LANTERNQUILL_QUIET=1
+  wait_for "[SCENE] entered main_menu"
+  [[ "$(geometry)" == "1280 720 " ]] || fail "not windowed: $(geometry)"
+  close_and_wait
+  expect_in_order \
+    "Loaded monitor preference from save: LG (3840x2160)" \
+    "Saved monitor preference not found: LG (3840x2160)" \
+    "[QUIET] quiet run (LANTERNQUILL_QUIET/LANTERNQUILL_AGENT): forcing windowed mode for this run"
+  ! grep -qF "fullscreen target" "$log" || fail "a fullscreen target in a quiet run"
+  cmp -s "$settings" "$work/before.json" || fail "the settings changed: $(cat "$settings")"
+
+  # The monitor named by the preference (blanks around the name) at another
+  # size is chosen by its name alone, and the preference takes its size.
+  echo '{"monitor_name": " screen ", "monitor_width": 2560, "monitor_height": 1440}' >"$settings"
+  start
+  wait_for "[SCENE] entered main_menu"
+  close_and_wait
+  expect_in_order "Loaded monitor preference from save: screen (2560x1440)" "Selected monitor from save: screen (1920x1080)"
+  tr -d ' \n' <"$settings" | grep -qF '"monitor_name":"screen","monitor_width":1920,"monitor_height":1080' ||
+    fail "the preference was not brought up to date: $(cat "$settings")"
+  ;;
 fullscreen_key)
   start
   wait_for "[SCENE] entered main_menu"
