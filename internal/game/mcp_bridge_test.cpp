@@ -1,12 +1,14 @@
 #include "internal/game/mcp_bridge.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <thread>
 #include <vector>
 
-#include <fmt/format.h>
+#include "engine/gamepad.h"
 
 namespace lq::game {
 namespace {
@@ -284,6 +286,83 @@ TEST(MCPBridge, InputNamesAndPositions) {
   EXPECT_EQ(*bridge.MoveCursor({}, 0.5, 0.5, 0),
             "cursor pinned at (960, 540) for 30 ticks (0.5s) — screenshot during the hold to see hover states");
   EXPECT_TRUE(bridge.GamepadInput({}, "trigger", 1).error().Text().starts_with("unknown control \"trigger\" — buttons:"));
+}
+
+// The name, range and length rules at their edges: what each call answers,
+// as the agent reads it.
+TEST(MCPBridge, InputRulesAtTheirEdges) {
+  FakeHost host;
+  MCPBridge bridge(host);
+  GameThread loop(bridge);
+  const std::string unknownKey =
+      " (letters, digits, f1-f12, enter, escape, space, tab, arrows, shift/ctrl/alt/meta, backquote, ...)";
+  const std::string badPoint =
+      "coordinates must be normalized 0-1 fractions of the screen (measure from a screenshot: px/width, py/height); ";
+  const std::string e = "\xc3\xa9";  // two bytes, one character
+  struct Case {
+    base::Result<std::string> got;
+    std::string want;
+  };
+  const Case cases[] = {
+      {bridge.PressKey({}, " ESC "), "pressed \" ESC \" — consumed on the next tick"},
+      {bridge.PressKey({}, "Escape"), "pressed \"Escape\" — consumed on the next tick"},
+      {bridge.PressKey({}, "f"), "pressed \"f\" — consumed on the next tick"},
+      {bridge.KeyUp({}, "F12"), "key \"F12\" released"},
+      {bridge.PressKey({}, "f0"), "unknown key \"f0\"" + unknownKey},
+      {bridge.PressKey({}, "f123"), "unknown key \"f123\"" + unknownKey},
+      {bridge.PressKey({}, ""), "unknown key \"\"" + unknownKey},
+      {bridge.PressKey({}, "kp0"), "unknown key \"kp0\"" + unknownKey},
+      {bridge.MouseDown({}, 0, 1, ""), "mouse  down at [0.000, 1.000] — held until mouse_up; use move_cursor to drag"},
+      {bridge.MouseUp({}, "RIGHT"), "mouse RIGHT released"},
+      {bridge.MouseUp({}, " left"), "button must be left, right, or middle; got \" left\""},
+      {bridge.Click({}, 1, 0, "middle"),
+       "clicked (1920, 0) [1.000, 0.000 of screen] — consumed on the next tick; screenshot or get_state to observe the "
+       "result"},
+      {bridge.Click({}, 1.0001, 0.5, ""), badPoint + "got (1.000, 0.500)"},
+      {bridge.Scroll({}, 0.5, -0.01, 0, 3), badPoint + "got (0.500, -0.010)"},
+      {bridge.Scroll({}, 0.5, 0.5, 0, -2), "scrolled (0.0, -2.0) at [0.500, 0.500] — positive dy scrolls up/away"},
+      {bridge.MoveCursor({}, 0.25, 0.5, -5),
+       "cursor pinned at (480, 540) for 30 ticks (0.5s) — screenshot during the hold to see hover states"},
+      {bridge.MoveCursor({}, 0.25, 0.5, 601),
+       "cursor pinned at (480, 540) for 600 ticks (10.0s) — screenshot during the hold to see hover states"},
+      {bridge.TypeText({}, std::string(256, 'a')),
+       "typed \"" + std::string(256, 'a') + "\" into the rune stream — focused text fields consume it next tick"},
+      {bridge.TypeText({},
+                       [&] {
+                         std::string t;
+                         for (int i = 0; i < 129; ++i) t += e;
+                         return t;
+                       }()),
+       "text too long (258 bytes, max 256)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.got ? *c.got : c.got.error().Text(), c.want);
+}
+
+// The virtual pad comes into being on first use and keeps what was set:
+// either name of the back button sets it, an axis is clamped by the engine
+// while the answer shows the value as given, and a light touch is no press.
+TEST(MCPBridge, TheVirtualGamepadKeepsItsValues) {
+  FakeHost host;
+  MCPBridge bridge(host);
+  GameThread loop(bridge);
+  auto select = bridge.GamepadInput({}, " BACK ", 1);
+  ASSERT_TRUE(select.has_value()) << select.error().Text();
+  int64_t id = -1;
+  ASSERT_EQ(std::sscanf(select->c_str(), "virtual gamepad %ld:", &id), 1) << *select;
+  EXPECT_EQ(*select, fmt::format("virtual gamepad {}: back = 1.00 (values above ~0.12 read as pressed; set 0 to "
+                                 "release)",
+                                 id));
+  EXPECT_TRUE(engine::IsStandardGamepadButtonPressed(id, engine::StandardGamepadButtonCenterLeft));
+  EXPECT_EQ(*bridge.GamepadInput({}, "select", 0), fmt::format("virtual gamepad {}: select = 0.00 (values above ~0.12 "
+                                                               "read as pressed; set 0 to release)",
+                                                               id));
+  EXPECT_FALSE(engine::IsStandardGamepadButtonPressed(id, engine::StandardGamepadButtonCenterLeft));
+  EXPECT_EQ(*bridge.GamepadInput({}, "left_x", 2), fmt::format("virtual gamepad {}: axis left_x = 2.00", id));
+  EXPECT_EQ(engine::StandardGamepadAxisValue(id, engine::StandardGamepadAxisLeftStickHorizontal), 1);
+  ASSERT_TRUE(bridge.GamepadInput({}, "a", 0.1).has_value());
+  EXPECT_FALSE(engine::IsStandardGamepadButtonPressed(id, engine::StandardGamepadButtonRightBottom));
+  ASSERT_TRUE(bridge.GamepadInput({}, "a", 0.2).has_value());
+  EXPECT_TRUE(engine::IsStandardGamepadButtonPressed(id, engine::StandardGamepadButtonRightBottom));
 }
 
 TEST(MCPBridge, ScreenshotsOneAtATimeAndTimeOutWithoutFrames) {
