@@ -221,6 +221,77 @@ TEST(MCPBridge, TheHubAddsItsSectionToTheStateNote) {
   EXPECT_EQ(bridge.StateJSON({}, false, 50)->find("hub"), std::string::npos);
 }
 
+// A scene that lists its items and leaves its name to the bridge; it also
+// claims a transition, which only the application object may tell.
+class ListingScene : public PlainScene, public mcpUIProvider {
+ public:
+  lq::game::MCPUIState MCPUIState() override {
+    lq::game::MCPUIState s;
+    s.view = "CAMPAIGN";
+    s.focus = "START";
+    s.items = {NormalizedUIItem("START", "button", 960, 540, 192, 108, true),
+               NormalizedUIItem("BACK", "", 0, 0, 96, 54, false)};
+    s.transitioning = true;
+    return s;
+  }
+};
+
+TEST(MCPBridge, UIStateNamesTheSceneItsItemsAndItsHint) {
+  FakeHost host;
+  MCPBridge bridge(host);
+  GameThread loop(bridge);
+  PlainScene plain;
+  ListingScene listing;
+  const std::string listed =
+      R"({"scene":"stage_select","view":"CAMPAIGN","focus":"START","items":[{"label":"START","kind":"button",)"
+      R"("x":0.5,"y":0.5,"w":0.1,"h":0.1,"focused":true},{"label":"BACK","x":0,"y":0,"w":0.05,"h":0.05}])";
+  struct Case {
+    SceneID current;
+    Scene* gameplay;
+    Scene* hub;
+    bool transitioning;
+    std::string want;
+  };
+  const Case cases[] = {
+      {SceneGameplay, &plain, nullptr, false,
+       R"({"scene":"gameplay","hint":"gameplay: use get_state for structured state and the action tools for input"})"},
+      {SceneGameplay, nullptr, nullptr, true,
+       R"({"scene":"gameplay","hint":"gameplay: use get_state for structured state and the action tools for input",)"
+       R"("transitioning":true})"},
+      {SceneCredits, nullptr, nullptr, false,
+       R"({"scene":"credits","hint":"scene exposes no UI items yet; drive with screenshot + click/press_key"})"},
+      {42, nullptr, nullptr, false,
+       R"({"scene":"scene_42","hint":"scene exposes no UI items yet; drive with screenshot + click/press_key"})"},
+      {SceneStageSelect, nullptr, &listing, false, listed + "}"},
+      {SceneStageSelect, nullptr, &listing, true, listed + R"(,"transitioning":true})"},
+  };
+  for (const auto& c : cases) {
+    host.current = c.current;
+    host.gameplay = c.gameplay;
+    host.hub = c.hub;
+    host.transitioning = c.transitioning;
+    EXPECT_EQ(*bridge.UIState({}), c.want);
+  }
+}
+
+// The state report is given in any scene and during a switch: the gameplay
+// scene's own document, or why there is none.
+TEST(MCPBridge, StateJSONInTheGameplaySceneAndWithoutIt) {
+  FakeHost host;
+  MCPBridge bridge(host);
+  GameThread loop(bridge);
+  host.current = SceneGameplay;
+  EXPECT_EQ(*bridge.StateJSON({}, true, 7), R"({"scene":"gameplay","error":"gameplay scene not registered"})");
+  PlainScene plain;
+  host.gameplay = &plain;
+  EXPECT_EQ(*bridge.StateJSON({}, true, 7),
+            R"({"scene":"gameplay","error":"gameplay scene does not implement the MCP host surface"})");
+  SteppableScene scene;
+  host.gameplay = &scene;
+  host.transitioning = true;
+  EXPECT_EQ(*bridge.StateJSON({}, true, 7), R"({"scene":"gameplay"})");
+}
+
 TEST(MCPBridge, AHeldPumpTimesOutButTheJobRunsLater) {
   FakeHost host;
   MCPBridge bridge(host, 100ms, 100ms);

@@ -92,6 +92,16 @@ try {
   const bad = await client.callTool({ name: 'press_key', arguments: { key: 'f13' } });
   check(bad.isError === true && bad.content[0].text.startsWith('unknown key "f13"'), 'unknown key', bad.content[0].text);
 
+  // Refusals the running game gives on the title: a step outside a level and
+  // a text over the limit.
+  const step = await client.callTool({ name: 'step_ticks', arguments: { ticks: 1 } });
+  check(step.isError === true && step.content[0].text ===
+        'not in the gameplay scene (current: main_menu) — use load_level or exec_console to enter one',
+        'step_ticks on the title', step.content[0].text);
+  const long = await client.callTool({ name: 'type_text', arguments: { text: 'é'.repeat(128) + 'x' } });
+  check(long.isError === true && long.content[0].text === 'text too long (257 bytes, max 256)', 'type_text of 257 bytes',
+        long.content[0].text);
+
   const burst = await client.callTool({ name: 'capture_burst', arguments: { frames: 2 } });
   check(burst.content.length === 4 && burst.content[2].text === 'frame 2/2 (t+30 ticks) [wall-clock spacing]',
         'capture_burst labels', JSON.stringify(burst.content.filter((c) => c.type === 'text')));
