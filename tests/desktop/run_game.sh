@@ -34,6 +34,9 @@ wait_for() {
   fail "no line with: $1"
 }
 
+# The game window's width and height, as "w h ".
+geometry() { xwininfo -id "$(xdotool search --name "Lantern Quill" | head -1)" | awk '/Width:|Height:/ {printf "%s ", $2}'; }
+
 # Presses the close button and waits for the exit status.
 close_and_wait() {
   "$close_window" "Lantern Quill" || fail "no game window"
@@ -241,7 +244,6 @@ fitted_window)
 saved_display)
   settings="$XDG_DATA_HOME/Lanternquill/settings.json"
   mkdir -p "$XDG_DATA_HOME/Lanternquill"
-  geometry() { xwininfo -id "$(xdotool search --name "Lantern Quill" | head -1)" | awk '/Width:|Height:/ {printf "%s ", $2}'; }
   # Saved fullscreen with a target the display cannot show: the target is
   # fitted to the display's shape, rendered at that scale in a window
   # covering the display, and remembered for this monitor.
@@ -290,22 +292,30 @@ JSON
     fail "the preference was not brought up to date: $(cat "$settings")"
   ;;
 fullscreen_key)
+  settings="$XDG_DATA_HOME/Lanternquill/settings.json"
+  mkdir -p "$XDG_DATA_HOME/Lanternquill"
+  echo '{"window_width": 1280, "window_height": 720}' >"$settings"
   start
   wait_for "[SCENE] entered main_menu"
-  settings="$XDG_DATA_HOME/Lanternquill/settings.json"
   win=$(xdotool search --name "Lantern Quill" | head -1)
   xdotool windowfocus --sync "$win"
-  # Each press flips the saved setting; the file is written at once.
-  for want in true false; do
+  # Each press flips the window between the display and the saved size, and
+  # the saved setting with it; the file is written at once.
+  for want in "true 1920 1080 " "false 1280 720 "; do
+    fullscreen=${want%% *} size=${want#* }
     xdotool key --window "$win" F11
     for _ in $(seq 100); do
-      grep -qF "\"fullscreen\": $want" "$settings" 2>/dev/null && break
+      grep -qF "\"fullscreen\": $fullscreen" "$settings" 2>/dev/null && [[ "$(geometry)" == "$size" ]] && break
       sleep 0.1
     done
-    grep -qF "\"fullscreen\": $want" "$settings" || fail "settings.json lacks \"fullscreen\": $want"
+    grep -qF "\"fullscreen\": $fullscreen" "$settings" || fail "settings.json lacks \"fullscreen\": $fullscreen"
+    [[ "$(geometry)" == "$size" ]] || fail "the window is $(geometry), not $size"
   done
+  # A click on the title screen, in every coordinate system it passes through.
   xdotool mousemove --window "$win" 100 80 click 1
   wait_for "[MENU INPUT] primary_press scene=main_menu focused=true cursor_layout=("
+  grep -qF "[MENU INPUT] primary_press scene=main_menu focused=true cursor_layout=(100,80) cursor_ref=(150.0,120.0) layout=1280x720 reference=1920x1080 scale=0.6667" "$log" ||
+    fail "the click's line"
   close_and_wait
   [[ $status -eq 0 ]] || fail "exit status $status"
   ;;
