@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -32,7 +33,10 @@ namespace {
 // its own update.
 class ProbeScene final : public Scene, public LayoutChangeHandler {
  public:
-  void Draw(engine::Image* target) override { target->Fill({65535, 65535, 65535, 65535}); }
+  void Draw(engine::Image* target) override {
+    target->Fill({65535, 65535, 65535, 65535});
+    drawnSize = {target->Bounds().Dx(), target->Bounds().Dy()};
+  }
   void OnEnter() override { enterTick = ticks; }
   void OnExit() override {}
   base::Status Update() override {
@@ -51,6 +55,7 @@ class ProbeScene final : public Scene, public LayoutChangeHandler {
   int64_t enterTick = -1;
   int updates = 0;
   int layoutChanges = 0;
+  std::pair<int64_t, int64_t> drawnSize;  // of the last target it drew into
 };
 
 class GameFrameTest : public ::testing::Test {
@@ -147,6 +152,97 @@ TEST_F(GameFrameTest, ResizeCommitsOnceWithAToastOnlyForALargeMove) {
   EXPECT_EQ(app_->Toasts.items().size(), 1u);
   // Small windows are laid out as 640x480 at least.
   EXPECT_EQ(app_->LayoutF(500, 300), (std::pair<double, double>{640, 480}));
+}
+
+// A probe current and steady in a 1920x1080 window.
+class LayoutCommitTest : public GameFrameTest {
+ protected:
+  void SetUp() override {
+    GameFrameTest::SetUp();
+    app_->RegisterScene(SceneMainMenu, probe_);
+    app_->SetScene(SceneMainMenu);
+    app_->LayoutF(1920, 1080);
+    openStartupGate();
+    for (int i = 0; i < 40; ++i) tick();
+  }
+  std::vector<std::string> toastMessages() {
+    std::vector<std::string> out;
+    for (const auto& t : app_->Toasts.items()) out.push_back(t.message);
+    return out;
+  }
+  std::shared_ptr<ProbeScene> probe_ = std::make_shared<ProbeScene>();
+};
+
+TEST_F(LayoutCommitTest, ASettingChangedBeforeTheCommitPostponesItAndTheFirstOldSizeStays) {
+  const int changes = probe_->layoutChanges;
+  const uint64_t allocations = app_->RenderTargetAllocations();
+  app_->LayoutF(1000, 700);
+  RenderScale = 0.5;  // as the options page sets it
+  LayoutDirty = true;
+  tick();  // the pending resize was laid out at scale 1: no commit
+  EXPECT_TRUE(LayoutDirty);
+  EXPECT_TRUE(toastMessages().empty());
+  app_->LayoutF(1000, 700);  // the next frame lays out again at 0.5
+  EXPECT_EQ(PhysWidth, 500);
+  tick();
+  EXPECT_FALSE(LayoutDirty);
+  // The old size is the one before the first re-layout, so the move from
+  // 1920x1080 shows; the targets are bound once, at the new setting, within
+  // their reservation.
+  EXPECT_EQ(toastMessages(), std::vector<std::string>{"1000\u00d7700"});
+  app_->Draw(screen_.get());
+  EXPECT_EQ(probe_->drawnSize, (std::pair<int64_t, int64_t>{500, 350}));
+  EXPECT_EQ(app_->RenderTargetAllocations(), allocations);
+  EXPECT_EQ(probe_->layoutChanges, changes + 2);  // the first layout, then the committed one
+}
+
+TEST_F(LayoutCommitTest, ARenderScaleAloneRelaysOutAndCommitsOnTheFirstTick) {
+  RenderScale = 0.5;
+  LayoutDirty = true;
+  app_->LayoutF(1920, 1080);
+  EXPECT_EQ(PhysWidth, 960);
+  EXPECT_EQ(PhysHeight, 540);
+  tick();
+  EXPECT_FALSE(LayoutDirty);
+  app_->Draw(screen_.get());
+  EXPECT_EQ(probe_->drawnSize, (std::pair<int64_t, int64_t>{960, 540}));
+  EXPECT_TRUE(toastMessages().empty()) << "the window kept its size";
+}
+
+TEST_F(LayoutCommitTest, ANewSceneIsToldTheLayoutOnceWithoutAChange) {
+  auto next = std::make_shared<ProbeScene>();
+  app_->RegisterScene(SceneCredits, next);
+  app_->SetScene(SceneCredits);
+  for (int i = 0; i < 16; ++i) tick();  // the swap falls in the sixteenth
+  ASSERT_EQ(app_->CurrentSceneID(), SceneCredits);
+  for (int i = 0; i < 20; ++i) {
+    tick();
+    app_->Draw(screen_.get());
+  }
+  EXPECT_EQ(next->layoutChanges, 1);
+}
+
+TEST_F(GameFrameTest, TheFirstWindowIsMeasuredFromTheReferenceSize) {
+  struct Case {
+    double w, h;
+    std::vector<std::string> toasts;
+  };
+  for (const Case& c : {Case{1440, 900, {"1440\u00d7900"}}, Case{1920, 1080, {}}, Case{1800, 1000, {}}}) {
+    InitLayout();
+    app_ = Game::NewWith({.save = save::Manager::NewHermeticManagerWithDir(folder_.string()),
+                          .audio = std::make_unique<NullAudio>(),
+                          .input = std::make_unique<MouseOnlyInput>()});
+    LayoutDirty = true;  // as start-up leaves it
+    app_->LayoutF(c.w, c.h);
+    openStartupGate();
+    std::vector<std::string> toasts;
+    for (const auto& t : app_->Toasts.items()) toasts.push_back(t.message);
+    EXPECT_EQ(toasts, c.toasts) << c.w << "x" << c.h;
+    app_->Close();
+  }
+  app_ = Game::NewWith({.save = save::Manager::NewHermeticManagerWithDir(folder_.string()),
+                        .audio = std::make_unique<NullAudio>(),
+                        .input = std::make_unique<MouseOnlyInput>()});
 }
 
 TEST_F(GameFrameTest, AMissingAudioManagerIsReportedOnce) {

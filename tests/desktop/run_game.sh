@@ -27,7 +27,7 @@ start() {
 # Waits until the log has a line containing the text (90 s at most).
 wait_for() {
   for _ in $(seq 900); do
-    grep -qF -- "$1" "$log" && return 0
+    grep -qsF -- "$1" "$log" && return 0  # the log may not exist yet
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
@@ -188,15 +188,22 @@ locator)
     sleep 0.1
   done) &
   shaker=$!
-  sleep 1
-  rises=$(grep -cF "[TEST] locator " "$log")
-  for _ in $(seq 8); do
-    pixels=$("$window_pixels" "$win" 385,300 437,300 1000,700) || fail "no pixels: $pixels"
-    [[ $(grep -c " 32 32 32$" <<<"$pixels") -eq 3 ]] || fail "not the probe's grey: $pixels"
+  # Strong: 0.4 or more, which takes over 40 frames to fade out of sight.
+  for _ in $(seq 100); do
+    grep -qE "\[TEST\] locator (0\.[4-9]|1\.)" "$log" && break
     sleep 0.1
   done
-  [[ $(grep -cF "[TEST] locator " "$log") -gt $rises ]] || fail "the locator did not rise while the frame was read"
+  hidden=$(grep -cF "[TEST] locator hidden" "$log")
+  pixels=
+  for _ in $(seq 8); do
+    pixels+=$("$window_pixels" "$win" 385,300 437,300 1000,700)$'\n'
+    sleep 0.1
+  done
+  [[ $(grep -cF "[TEST] locator hidden" "$log") -eq $hidden ]] && shown=yes || shown=no
   wait "$shaker"
+  grep -qE "\[TEST\] locator (0\.[4-9]|1\.)" "$log" || fail "the shaking did not make the locator strong"
+  [[ $shown == yes ]] || fail "the locator was hidden while the frame was read"
+  [[ $(grep -c " 32 32 32$" <<<"$pixels") -eq 24 ]] || fail "not the probe's grey: $pixels"
   close_and_wait
   [[ $status -eq 0 ]] || fail "exit status $status"
   ;;

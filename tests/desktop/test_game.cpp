@@ -3,8 +3,8 @@
 // does once it is current: "throw" (a failure escapes its update), "fail"
 // (its update returns an error), "stall" (once the window has the focus,
 // one update blocks for 3 s); with any value it fills the screen with
-// kProbeGrey and logs each layout change, each new toast of the game and
-// each rise of the cursor locator's strength.
+// kProbeGrey and logs each layout change, each new toast of the game, each
+// rise of the cursor locator's strength and its hiding.
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
@@ -52,10 +52,12 @@ class ProbeScene final : public lq::game::Scene, public lq::game::LayoutChangeHa
     for (size_t i = seenToasts_; i < items.size(); ++i) LQ_LOG("[TEST] toast {}", items[i].message);
     seenToasts_ = items.size();
   }
-  // The locator grows at a reversal of the mouse and then only decays.
+  // The locator grows at a reversal of the mouse and then only decays; it
+  // is shown above 0.05.
   void logLocatorRise() {
     const double s = app_.CursorLocatorScale();
     if (s > locator_) LQ_LOG("[TEST] locator {:.3f}", s);
+    if (s <= 0.05 && locator_ > 0.05) LQ_LOG("[TEST] locator hidden");
     locator_ = s;
   }
 
