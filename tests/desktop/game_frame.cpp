@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -290,7 +292,8 @@ TEST_F(GameFrameTest, SteadyTicksAndFramesDrawTheScene) {
   EXPECT_EQ(px[0], 255);  // the probe scene's white, with the fade gone
 }
 
-// Four quadrants of known colours, so a capture can be read back exactly.
+// Four quadrants of known colours, so a capture can be read back exactly;
+// each turn moves every colour one quadrant on.
 class FourColourScene final : public Scene {
  public:
   static constexpr std::array<engine::Color, 4> kColours{{{65535, 0, 0, 65535},
@@ -302,9 +305,10 @@ class FourColourScene final : public Scene {
     const int64_t w = b.Dx() / 2, h = b.Dy() / 2;
     for (int q = 0; q < 4; ++q) {
       auto quadrant = target->SubImage(engine::image::Rect((q % 2) * w, (q / 2) * h, (q % 2 + 1) * w, (q / 2 + 1) * h));
-      quadrant->Fill(kColours[static_cast<size_t>(q)]);
+      quadrant->Fill(kColours[static_cast<size_t>((q + turn) % 4)]);
     }
   }
+  int turn = 0;
   void OnEnter() override {}
   void OnExit() override {}
   base::Status Update() override { return {}; }
@@ -319,7 +323,7 @@ class MCPFrameTest : public GameFrameTest {
     GameFrameTest::SetUp();
     // Software rendering on a busy machine can take seconds a frame.
     devmcp::registerTools(tools_, *app_->EnableMCPBridge(std::chrono::seconds(60)));
-    app_->RegisterScene(SceneMainMenu, std::make_shared<FourColourScene>());
+    app_->RegisterScene(SceneMainMenu, scene_);
     app_->SetScene(SceneMainMenu);
     openStartupGate();
     for (int i = 0; i < 40; ++i) tick();
@@ -345,6 +349,7 @@ class MCPFrameTest : public GameFrameTest {
   }
 
   devmcp::ToolRegistry tools_;
+  std::shared_ptr<FourColourScene> scene_ = std::make_shared<FourColourScene>();
 };
 
 struct DecodedPNG {
@@ -435,6 +440,46 @@ TEST_F(MCPFrameTest, TheCaptureShowsTheToasts) {
   ASSERT_EQ(png.w, 1920);
   EXPECT_LT(png.at(RefWidth - 20 - 320 + 160, 20 + 60)[1], 100) << "the toast's dark face over the green";
   EXPECT_EQ(png.at(RefWidth - 20 - 320 + 160, 400), (Pixel{0, 255, 0}));
+}
+
+// A second capture at the same size shows a frame composed after it was
+// asked for, never the frame of the capture before.
+TEST_F(MCPFrameTest, EachCaptureShowsAFrameComposedAfterItsRequest) {
+  auto first = call("screenshot", {int64_t{1920}, {}, {}, {}, {}});
+  ASSERT_FALSE(first.isError) << FirstText(first);
+  EXPECT_EQ(DecodeImageItem(first).at(10, 10), (Pixel{255, 0, 0}));
+  scene_->turn = 1;
+  auto second = call("screenshot", {int64_t{1920}, {}, {}, {}, {}});
+  ASSERT_FALSE(second.isError) << FirstText(second);
+  DecodedPNG png = DecodeImageItem(second);
+  EXPECT_EQ(png.at(10, 10), (Pixel{0, 255, 0}));
+  EXPECT_EQ(png.at(10, 1070), (Pixel{255, 255, 255}));
+}
+
+// Developer calls posted between ticks run in the next tick before the
+// scene updates, so the rest of that tick sees what they did.
+TEST_F(MCPFrameTest, CallsRunInTheNextTickBeforeTheSceneUpdates) {
+  auto probe = std::make_shared<ProbeScene>();
+  app_->RegisterScene(SceneMainMenu, probe);
+  app_->SetScene(SceneMainMenu);
+  for (int i = 0; i < 40; ++i) tick();
+  MCPBridge* bridge = app_->EnableMCPBridge();
+  std::array<std::atomic<int>, 3> seen{-1, -1, -1};
+  std::array<int, 3> tickStart{-1, -1, -1};
+  std::vector<std::jthread> callers;
+  for (int i = 0; i < 3; ++i) {
+    callers.emplace_back([&, i] { ASSERT_TRUE(bridge->runOnLoop({}, [&, i] { seen[i] = probe->updates; })); });
+  }
+  for (int t = 0; t < 2000 && std::ranges::any_of(seen, [](const auto& v) { return v < 0; }); ++t) {
+    const int before = probe->updates;
+    tick();
+    ASSERT_EQ(probe->updates, before + 1);
+    for (int i = 0; i < 3; ++i) {
+      if (seen[i] >= 0 && tickStart[i] < 0) tickStart[i] = before;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(seen[i], tickStart[i]) << "call " << i << " ran after the scene's update";
 }
 
 TEST_F(MCPFrameTest, TwoScreenshotsAtOnceRefuseTheSecond) {
