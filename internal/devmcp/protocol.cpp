@@ -25,6 +25,7 @@ constexpr int kParseError = -32700;
 constexpr int kInvalidRequest = -32600;
 constexpr int kMethodNotFound = -32601;
 constexpr int kInvalidParams = -32602;
+constexpr int kInternalError = -32603;
 constexpr int kTransportRefusal = -32000;
 
 bool Supported(std::string_view version) {
@@ -245,7 +246,11 @@ class ProtocolCall {
   std::stop_token closed_;
 };
 
-Protocol::Protocol(const ToolRegistry& tools) : tools_(tools) {}
+bool SystemRandom(std::span<unsigned char> bytes) {
+  return RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) == 1;
+}
+
+Protocol::Protocol(const ToolRegistry& tools, RandomSource random) : tools_(tools), random_(random) {}
 
 std::size_t Protocol::SessionCount() const {
   std::lock_guard lock(mu_);
@@ -268,9 +273,9 @@ HttpResponse Protocol::Handle(const HttpRequest& request, std::stop_token closed
   return r;
 }
 
-std::string Protocol::NewSession(std::string version) {
+std::optional<std::string> Protocol::NewSession(std::string version) {
   std::array<unsigned char, 16> raw{};
-  RAND_bytes(raw.data(), static_cast<int>(raw.size()));
+  if (!random_(raw)) return std::nullopt;
   std::string id;
   for (unsigned char b : raw) id += fmt::format("{:02x}", b);
   std::lock_guard lock(mu_);
@@ -314,9 +319,14 @@ HttpResponse Protocol::HandlePost(const HttpRequest& request, std::stop_token cl
     result["protocolVersion"] = version;
     result["capabilities"] = {{"tools", {{"listChanged", false}}}};
     result["serverInfo"] = {{"name", info_.name}, {"title", info_.title}, {"version", info_.version}};
-    std::string session = NewSession(version);
+    // A guessable id, or one id for every client, would let one client act
+    // in another's session: without random bytes there is no session.
+    std::optional<std::string> session = NewSession(version);
+    if (!session) {
+      return JsonResponse(500, ErrorReply(id, kInternalError, "internal error: no session id (random source failed)"));
+    }
     HttpResponse r = JsonResponse(200, ResultReply(*id, std::move(result)));
-    r.headers.emplace_back("Mcp-Session-Id", session);
+    r.headers.emplace_back("Mcp-Session-Id", std::move(*session));
     return r;
   }
 

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <span>
 #include <stop_token>
 #include <string>
 #include <string_view>
@@ -39,12 +41,18 @@ struct ServerInfo {
   std::string_view version = "0.1.0";
 };
 
+// Fills the bytes with unpredictable values; false when it could not.
+using RandomSource = bool (*)(std::span<unsigned char> bytes);
+// OpenSSL's generator.
+bool SystemRandom(std::span<unsigned char> bytes);
+
 class Protocol {
  public:
   static constexpr std::size_t kMaxSessions = 32;
   static constexpr int kMaxNesting = 64;
 
-  explicit Protocol(const ToolRegistry& tools);
+  // Session ids come from `random`; without its bytes no session is opened.
+  explicit Protocol(const ToolRegistry& tools, RandomSource random = SystemRandom);
   Protocol(const Protocol&) = delete;
   Protocol& operator=(const Protocol&) = delete;
 
@@ -64,9 +72,10 @@ class Protocol {
 
   HttpResponse HandlePost(const HttpRequest& request, std::stop_token closed);
   HttpResponse HandleDelete(const HttpRequest& request);
-  std::string NewSession(std::string version);
+  std::optional<std::string> NewSession(std::string version);
 
   const ToolRegistry& tools_;
+  RandomSource random_;
   ServerInfo info_;
   mutable std::mutex mu_;
   std::map<std::string, Session> sessions_;

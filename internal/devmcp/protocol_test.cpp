@@ -69,6 +69,22 @@ TEST_F(ProtocolTest, InitializeAnswersIdentityAndAFreshSession) {
   EXPECT_EQ(later["result"]["protocolVersion"], "2025-11-25");
 }
 
+TEST(ProtocolRandom, AFailedRandomSourceOpensNoSession) {
+  ToolRegistry tools;
+  Protocol protocol(tools, [](std::span<unsigned char>) { return false; });
+  HttpRequest init{"POST",
+                   "/mcp",
+                   {{"Content-Type", "application/json"}},
+                   R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{}})"};
+  auto r = protocol.Handle(init, {});
+  EXPECT_EQ(r.status, 500);
+  auto body = json::parse(r.body);
+  EXPECT_EQ(body["error"]["code"], -32603);
+  EXPECT_EQ(body["id"], 1);
+  for (auto& [k, v] : r.headers) EXPECT_NE(k, "Mcp-Session-Id");
+  EXPECT_EQ(protocol.SessionCount(), 0u);
+}
+
 TEST_F(ProtocolTest, ToolsAreListedInRegistrationOrder) {
   auto session = Initialize();
   auto body = json::parse(Post(R"({"jsonrpc":"2.0","id":2,"method":"tools/list"})", session).body);
