@@ -126,6 +126,14 @@ failing_update)
   [[ $status -eq 1 ]] || fail "exit status $status"
   [[ "$(tail -1 "$log")" == *"the quill broke" ]] || fail "the error is not the last line"
   ;;
+quit)
+  # The title's way out: a normal end, not a failure.
+  game=$probe start LQ_TEST_SCENE=quit
+  wait "$pid"
+  status=$?
+  [[ $status -eq 0 ]] || fail "exit status $status"
+  ! grep -qi "termination" "$log" || fail "the end was logged as a failure"
+  ;;
 watchdog)
   # A quiet run opens the window without focus, so the seconds that software
   # rendering spends compiling the first frames are not reported; the focus

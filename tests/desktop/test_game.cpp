@@ -1,10 +1,11 @@
 // The game's start-up with a probe scene in place of the title, for the
 // end-to-end checks of run_game.sh. LQ_TEST_SCENE chooses what the probe
 // does once it is current: "throw" (a failure escapes its update), "fail"
-// (its update returns an error), "stall" (once the window has the focus,
-// one update blocks for 3 s); with any value it fills the screen with
-// kProbeGrey and logs each layout change, each new toast of the game, each
-// rise of the cursor locator's strength and its hiding.
+// (its update returns an error), "quit" (it ends the game as the title's
+// quit does), "stall" (once the window has the focus, one update blocks for
+// 3 s); with any value it fills the screen with kProbeGrey and logs each
+// layout change, each new toast of the game, each rise of the cursor
+// locator's strength and its hiding.
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 
 #include "base/log.h"
 #include "engine/image.h"
+#include "engine/run.h"
 #include "engine/window.h"
 #include "internal/desktopapp/startup.h"
 
@@ -41,6 +43,7 @@ class ProbeScene final : public lq::game::Scene, public lq::game::LayoutChangeHa
     acted_ = true;
     if (behaviour_ == "throw") throw std::runtime_error("the lantern went out");
     if (behaviour_ == "fail") return base::Fail("the quill broke");
+    if (behaviour_ == "quit") return std::unexpected(engine::Termination());
     if (behaviour_ == "stall") std::this_thread::sleep_for(std::chrono::seconds(3));
     LQ_LOG("[TEST] probe running");
     return {};
