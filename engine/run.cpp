@@ -79,6 +79,9 @@ void RequestGraphicsMemoryTrim() { graphicsmem::RequestGraphicsMemoryTrim(); }
 
 int64_t Tick() { return theUI().Tick(); }
 
+double ActualFPS() { return theUI().Loop().rates().framesPerSecond(); }
+double ActualTPS() { return theUI().Loop().rates().updatesPerSecond(); }
+
 base::Status SetHDREnabled(bool enabled) { return theUI().Driver().SetHDREnabled(enabled); }
 bool IsHDREnabled() { return theUI().Driver().IsHDREnabled(); }
 bool MetalFXSpatialAvailable() { return theUI().Driver().MetalFXSpatialAvailable(); }

@@ -67,6 +67,11 @@ void RequestGraphicsMemoryTrim();
 // The number of updates so far.
 int64_t Tick();
 
+// The frames drawn and the updates run per second, measured over each full
+// second of the run; 0 before the first.
+double ActualFPS();
+double ActualTPS();
+
 // Optional GPU features; without them these do nothing and report nothing.
 base::Status SetHDREnabled(bool enabled);
 bool IsHDREnabled();

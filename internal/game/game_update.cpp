@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "engine/input.h"
 #include "engine/inpututil/inpututil.h"
+#include "engine/run.h"
 #include "engine/window.h"
 #include "internal/game/game.h"
 #include "internal/game/layout.h"
@@ -85,6 +86,7 @@ void Game::updateAudio() {
     audioMissingLogged_ = true;
     return;
   }
+  if (const int64_t hz = WaveformTargetHz(engine::ActualFPS()); hz > 0) audio_->SetWaveformTargetHz(hz);
   audio_->Update();
 }
 

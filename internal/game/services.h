@@ -24,6 +24,10 @@ class AudioService {
   virtual void Close() = 0;
 };
 
+// The waveform's analysis keeps pace with the measured frame rate above 30
+// frames a second: the rate to ask for, rounded, or 0 to leave it alone.
+inline int64_t WaveformTargetHz(double fps) { return fps > 30 ? static_cast<int64_t>(fps + 0.5) : 0; }
+
 // Silence: what a machine without the audio package plays.
 class NullAudio final : public AudioService {
  public:

@@ -133,6 +133,10 @@ quit)
   status=$?
   [[ $status -eq 0 ]] || fail "exit status $status"
   ! grep -qi "termination" "$log" || fail "the end was logged as a failure"
+  # By then the loop has run for seconds and measured its rates.
+  rates=$(grep -F "[TEST] rates" "$log")
+  [[ -n "$rates" ]] && awk '{split($5, f, "="); split($6, t, "="); exit !(f[2] > 0 && t[2] > 0)}' <<<"$rates" ||
+    fail "no measured rates: $rates"
   ;;
 watchdog)
   # A quiet run opens the window without focus, so the seconds that software

@@ -5,7 +5,8 @@
 // quit does), "stall" (once the window has the focus, one update blocks for
 // 3 s); with any value it fills the screen with kProbeGrey and logs each
 // layout change, each new toast of the game, each rise of the cursor
-// locator's strength and its hiding.
+// locator's strength and its hiding, and the loop's measured rates when it
+// acts.
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
@@ -41,6 +42,7 @@ class ProbeScene final : public lq::game::Scene, public lq::game::LayoutChangeHa
     // The watchdog ignores a window in the background.
     if (behaviour_ == "stall" && !engine::IsFocused()) return {};
     acted_ = true;
+    LQ_LOG("[TEST] rates fps={:.3f} tps={:.3f}", engine::ActualFPS(), engine::ActualTPS());
     if (behaviour_ == "throw") throw std::runtime_error("the lantern went out");
     if (behaviour_ == "fail") return base::Fail("the quill broke");
     if (behaviour_ == "quit") return std::unexpected(engine::Termination());

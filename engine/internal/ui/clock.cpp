@@ -33,4 +33,19 @@ int64_t updateClock::updateCount() {
   return count;
 }
 
+rateMeter::rateMeter(MonotonicClock now) : now_(std::move(now)), start_(now_()) {}
+
+void rateMeter::countFrame(bool drawn) {
+  if (drawn) ++frames_;
+  const int64_t now = now_();
+  const int64_t elapsed = now - start_;
+  if (elapsed < 1'000'000'000) return;
+  const double seconds = static_cast<double>(elapsed) / 1e9;
+  fps_.store(static_cast<double>(frames_) / seconds, std::memory_order_relaxed);
+  tps_.store(static_cast<double>(updates_) / seconds, std::memory_order_relaxed);
+  start_ = now;
+  frames_ = 0;
+  updates_ = 0;
+}
+
 }  // namespace engine::ui

@@ -72,5 +72,48 @@ TEST(UpdateClockTest, AStallRunsOneUpdateNotTwelve) {
   EXPECT_EQ(c.updateCount(), 0);
 }
 
+TEST(RateMeterTest, RatesOfEachFullSecond) {
+  struct Case {
+    int64_t frameNanoseconds;
+    int updatesPerFrame;
+    int drawnEvery;  // frames
+    double fps, tps;
+  };
+  for (const Case c : {Case{16'666'667, 1, 1, 60, 60}, Case{33'333'333, 2, 1, 30, 60}, Case{16'666'667, 1, 2, 30, 60},
+                       Case{4'166'667, 0, 1, 240, 0}}) {
+    FakeTime t;
+    rateMeter m(t.clock());
+    int frame = 0;
+    // Just short of a second: nothing measured yet.
+    while (t.now + c.frameNanoseconds < 1'000 * kMs + 1'000 * kMs) {
+      t.now += c.frameNanoseconds;
+      for (int u = 0; u < c.updatesPerFrame; ++u) m.countUpdate();
+      m.countFrame(++frame % c.drawnEvery == 0);
+    }
+    EXPECT_EQ(m.framesPerSecond(), 0) << c.frameNanoseconds;
+    t.now += c.frameNanoseconds;
+    for (int u = 0; u < c.updatesPerFrame; ++u) m.countUpdate();
+    m.countFrame(++frame % c.drawnEvery == 0);
+    EXPECT_NEAR(m.framesPerSecond(), c.fps, 0.01) << c.frameNanoseconds << "/" << c.drawnEvery;
+    EXPECT_NEAR(m.updatesPerSecond(), c.tps, 0.01) << c.frameNanoseconds;
+  }
+}
+
+TEST(RateMeterTest, AStalledLoopMeasuresItsLongSecond) {
+  FakeTime t;
+  rateMeter m(t.clock());
+  for (int i = 0; i < 60; ++i) {
+    t.now += 16'666'667;
+    m.countUpdate();
+    m.countFrame(true);
+  }
+  ASSERT_NEAR(m.framesPerSecond(), 60, 0.01);
+  t.now += 4'000 * kMs;  // one frame that took four seconds
+  m.countUpdate();
+  m.countFrame(true);
+  EXPECT_NEAR(m.framesPerSecond(), 0.25, 1e-9);
+  EXPECT_NEAR(m.updatesPerSecond(), 0.25, 1e-9);
+}
+
 }  // namespace
 }  // namespace engine::ui

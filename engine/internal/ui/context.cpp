@@ -28,7 +28,8 @@ screenFit screenScaleAndOffsets(double screenWidth, double screenHeight, double 
   return {scale, (screenWidth - offscreenWidth * scale) * 0.5, (screenHeight - offscreenHeight * scale) * 0.5};
 }
 
-context::context(Game& game, MonotonicClock clock) : game_(game), now_(clock), clock_(std::move(clock)) {}
+context::context(Game& game, MonotonicClock clock, rateMeter* rates)
+    : game_(game), now_(clock), clock_(std::move(clock)), rates_(rates) {}
 
 base::Status context::updateFrame(graphicsdriver::Graphics* graphics, double outsideWidth, double outsideHeight,
                                   double deviceScaleFactor, UserInterface& ui) {
@@ -37,6 +38,7 @@ base::Status context::updateFrame(graphicsdriver::Graphics* graphics, double out
   base::Result<bool> drawn = updateFrameImpl(graphics, count, outsideWidth, outsideHeight, deviceScaleFactor, ui);
   int64_t impl = now_() - start;
   if (!drawn) return std::unexpected(drawn.error());
+  if (rates_) rates_->countFrame(*drawn);
 
   int64_t swapStart = now_();
   if (base::Status s = swapBuffersOrWait(*drawn, graphics); !s) return s;
@@ -87,6 +89,7 @@ base::Result<bool> context::updateAndDraw(graphicsdriver::Graphics* graphics, in
     if (base::Status s = game_.Update(); !s) return std::unexpected(s.error());
     if (std::optional<base::Error> err = ui.error()) return std::unexpected(*err);
     ui.incrementTick();
+    if (rates_) rates_->countUpdate();
   }
 
   if (base::Status s = ui.Native().updateIconIfNeeded(); !s) return std::unexpected(s.error());

@@ -35,7 +35,8 @@ screenFit screenScaleAndOffsets(double screenWidth, double screenHeight, double 
 
 class context {
  public:
-  context(Game& game, MonotonicClock clock);
+  // The loop's rates are counted into `rates` when given.
+  context(Game& game, MonotonicClock clock, rateMeter* rates = nullptr);
 
   // One frame.
   base::Status updateFrame(graphicsdriver::Graphics* graphics, double outsideWidth, double outsideHeight,
@@ -67,6 +68,7 @@ class context {
   Game& game_;
   MonotonicClock now_;
   updateClock clock_;
+  rateMeter* rates_;
   bool updateCalled_ = false;
   Image* offscreen_ = nullptr;
   Image* screen_ = nullptr;

@@ -67,7 +67,7 @@ base::Status RunLoop::runMultiThread(Game& game, const RunOptions& options) {
   ui_.mainThread_ = main;
   thread::OSThread* render = graphicscommand::SetOSThreadAsRenderThread();
 
-  context_ = std::make_unique<context>(game, steadyNanoseconds);
+  context_ = std::make_unique<context>(game, steadyNanoseconds, &rates_);
 
   std::stop_source cancel;
   onExit cancelOnExit{[&] { cancel.request_stop(); }};
@@ -97,7 +97,7 @@ base::Status RunLoop::runSingleThread(Game& game, const RunOptions& options) {
   ui_.mainThread_ = ui_.mainThreadStorage_.get();
   ui_.running_.store(true);
   onExit stopRunning{[&] { ui_.running_.store(false); }};
-  context_ = std::make_unique<context>(game, steadyNanoseconds);
+  context_ = std::make_unique<context>(game, steadyNanoseconds, &rates_);
   if (base::Status s = initOnMainThread(options); !s) return s;
   return loopGame();
 }

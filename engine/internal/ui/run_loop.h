@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "base/error.h"
+#include "engine/internal/ui/clock.h"
 #include "engine/internal/ui/game.h"
 #include "engine/internal/ui/native_window.h"
 #include "engine/internal/ui/run_options.h"
@@ -46,6 +47,8 @@ class RunLoop {
   bool runInFrame(const std::function<void()>& f);
   // The frame of the running game; only while it runs.
   context& frame() { return *context_; }
+  // The rates the loop reaches; 0 before it has run a second.
+  const rateMeter& rates() const { return rates_; }
   // A position in the game's layout space as a window position in device
   // pixels, with the content scale of the window's monitor.
   std::pair<double, double> LogicalPositionToClientPositionInNativePixels(double x, double y);
@@ -59,6 +62,7 @@ class RunLoop {
   base::Status setFPSMode(FPSModeType mode);
 
   UserInterface& ui_;
+  rateMeter rates_{steadyNanoseconds};
   std::unique_ptr<context> context_;
 
   // Under m_.
