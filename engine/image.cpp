@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "base/fatal.h"
 #include "engine/internal/graphics/vertex.h"
 #include "engine/internal/ui/image.h"
@@ -29,6 +31,7 @@ size_t Image::RectHash::operator()(const image::Rectangle& r) const {
   return h;
 }
 
+Image::Image() = default;
 Image::~Image() = default;
 
 std::unique_ptr<Image> newImage(image::Rectangle r, atlas::ImageType type) {
@@ -176,6 +179,7 @@ void Image::Dispose() {
     subImageCache_.clear();
   }
   std::lock_guard lock(usageCallbacksM_);
+  usageCallbackIDs_.clear();
   usageCallbacks_.clear();
   usageCallbackScratch_ = {};
 }
@@ -185,6 +189,7 @@ void Image::Deallocate() {
   if (isDisposed() || isSubImage()) return;
   image_->Deallocate();
   std::lock_guard lock(usageCallbacksM_);
+  usageCallbackIDs_.clear();
   usageCallbacks_.clear();
   usageCallbackScratch_ = {};
 }
@@ -227,7 +232,8 @@ int64_t Image::addUsageCallback(std::function<void(Image*)> fn) {
   if (isSubImage()) return original_->addUsageCallback(std::move(fn));
   const int64_t id = nextUsageCallbackID.fetch_add(1) + 1;
   std::lock_guard lock(usageCallbacksM_);
-  usageCallbacks_.emplace(id, std::move(fn));
+  usageCallbackIDs_.push_back(id);
+  usageCallbacks_.push_back(std::move(fn));
   if (usageCallbacks_.size() > usageCallbackScratch_.capacity()) usageCallbackScratch_.reserve(usageCallbacks_.size());
   return id;
 }
@@ -238,7 +244,10 @@ void Image::removeUsageCallback(int64_t id) {
     return;
   }
   std::lock_guard lock(usageCallbacksM_);
-  usageCallbacks_.erase(id);
+  auto at = std::find(usageCallbackIDs_.begin(), usageCallbackIDs_.end(), id);
+  if (at == usageCallbackIDs_.end()) return;
+  usageCallbacks_.erase(usageCallbacks_.begin() + (at - usageCallbackIDs_.begin()));
+  usageCallbackIDs_.erase(at);
 }
 
 void Image::invokeUsageCallbacks() {
@@ -254,7 +263,7 @@ void Image::invokeUsageCallbacks() {
   {
     std::lock_guard lock(usageCallbacksM_);
     scratch.swap(usageCallbackScratch_);
-    for (auto& [id, fn] : usageCallbacks_) scratch.push_back(fn);
+    for (auto& fn : usageCallbacks_) scratch.push_back(fn);
   }
   for (auto& fn : scratch) fn(this);
   scratch.clear();

@@ -112,8 +112,9 @@ struct NewImageFromImageOptions {
 // A root must outlive its sub-images and the views made from it.
 class Image {
  public:
-  // The zero record: not an image; every checked use of it is fatal.
-  Image() = default;
+  // The zero record: not an image; every checked use of it is fatal. Made
+  // out of line, so that code outside the engine can hold views.
+  Image();
   ~Image();
   Image(const Image&) = delete;
   Image& operator=(const Image&) = delete;
@@ -219,7 +220,10 @@ class Image {
   std::mutex subImageCacheM_;
   std::atomic<int64_t> atime_{0};
 
-  std::unordered_map<int64_t, std::function<void(Image*)>> usageCallbacks_;
+  // Ids and callbacks side by side, in registration order: their room stays
+  // when a callback is removed, so registering again allocates nothing.
+  std::vector<int64_t> usageCallbackIDs_;
+  std::vector<std::function<void(Image*)>> usageCallbacks_;
   std::vector<std::function<void(Image*)>> usageCallbackScratch_;
   std::atomic<bool> inUsageCallbacks_{false};
   std::mutex usageCallbacksM_;

@@ -286,6 +286,14 @@ TEST(DrawDisplayTest, UsageCallbacksRunOnceAndNotNested) {
   EXPECT_EQ(runs, 1);
 }
 
+TEST(DrawDisplayTest, RegisteringAUsageCallbackAgainAllocatesNothing) {
+  auto img = NewImage(8, 8);
+  img->removeUsageCallback(img->addUsageCallback([](Image*) {}));
+  base::testing::AllocationProbe probe;
+  for (int i = 0; i < 10; ++i) img->removeUsageCallback(img->addUsageCallback([](Image*) {}));
+  EXPECT_EQ(probe.Count(), 0u);
+}
+
 TEST(DrawDisplayTest, DisposedImagesIgnoreDrawsAndDeallocatedOnesWork) {
   auto img = NewImage(8, 8);
   auto sub = img->SubImage(image::Rect(0, 0, 4, 4));

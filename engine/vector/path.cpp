@@ -292,12 +292,15 @@ void Path::AddPath(const Path& src, const AddPathOptions* options) {
   }
 }
 
-void Path::Reserve(std::int64_t subPathCount, std::int64_t opsPerSubPath) {
-  if (subPathCount < 0 || opsPerSubPath < 0) base::Fatal("vector: negative path capacity");
-  auto count = static_cast<std::size_t>(subPathCount);
-  if (count > subPaths_.size()) subPaths_.resize(count);  // new records stay beyond the count
-  for (std::size_t i = 0; i < count; ++i) {
-    subPaths_[i].ops.reserve(static_cast<std::size_t>(opsPerSubPath));
+void Path::assignFrom(const Path& src) {
+  Reset();
+  for (std::size_t i = 0; i < src.subPathCount_; ++i) {
+    addSubPaths();
+    subPath& to = subPaths_[subPathCount_ - 1];
+    const subPath& from = src.subPaths_[i];
+    to.start = from.start;
+    to.closed = from.closed;
+    to.ops.assign(from.ops.begin(), from.ops.end());  // into the kept storage
   }
 }
 

@@ -100,6 +100,10 @@ class Path {
   // sub-paths present at the call are copied once.
   void AddPath(const Path& src, const AddPathOptions* options = nullptr);
 
+  // Becomes a copy of src in this path's kept storage; validity caches stale,
+  // no flattened form.
+  void assignFrom(const Path& src);
+
   // Room for subPathCount sub-paths of opsPerSubPath operations each.
   void Reserve(std::int64_t subPathCount, std::int64_t opsPerSubPath);
 

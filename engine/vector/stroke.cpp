@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/fatal.h"
+#include "engine/vector/fill.h"
 #include "engine/vector/path.h"
 
 namespace engine::vector {
@@ -245,6 +246,13 @@ void Path::AddStroke(Path& src, const AddStrokeOptions* options) {
       if (o2.typ == opTypeQuadTo) map(o2.p2);
     }
   }
+}
+
+void StrokePath(Image* dst, Path& path, const StrokeOptions& strokeOptions, const DrawPathOptions* drawOptions) {
+  AddStrokeOptions options{strokeOptions, {}};
+  Path outline;
+  outline.AddStroke(path, &options);
+  FillPath(dst, outline, nullptr, drawOptions);
 }
 
 }  // namespace engine::vector
