@@ -34,6 +34,34 @@ wait_for() {
   fail "no line with: $1"
 }
 
+# The game's listening sockets, and a command run in its network.
+own_net=no
+listeners() { ss -tlnpH | grep -F "pid=$pid," || true; }
+in_game_network() { "$@"; }
+
+# Runs the game in a network of its own where the system allows one, so a
+# game of a parallel run cannot hold its fixed ports; elsewhere such a case
+# runs alone (RUN_SERIAL). A shell command in the variable "before" (given to
+# start) runs in that network first, in the background, ending with the game.
+own_network() {
+  unshare -rn ip link set lo up 2>/dev/null || return 0
+  own_net=yes
+  start() {
+    env "$@" unshare -rn sh -c 'ip link set lo up || exit 1
+      if [ -n "$before" ]; then setpriv --pdeathsig TERM sh -c "$before" & sleep 0.5; fi
+      exec "$0"' "$game" >"$log" 2>&1 &
+    pid=$!
+  }
+  listeners() { nsenter --preserve-credentials -U -n -t "$pid" ss -tlnpH | grep -F "pid=$pid," || true; }
+  in_game_network() { nsenter --preserve-credentials -U -n -t "$pid" "$@"; }
+}
+
+# An HTTP GET from the game's own machine: the status line, then the body.
+http_get() {
+  in_game_network bash -c 'exec 3<>"/dev/tcp/127.0.0.1/$0" && printf "GET %s HTTP/1.0\r\n\r\n" "$1" >&3 && cat <&3' "$1" "$2" |
+    tr -d '\r' | sed '2,/^$/d'
+}
+
 # The game window's width and height, as "w h ".
 geometry() { xwininfo -id "$(xdotool search --name "Lantern Quill" | head -1)" | awk '/Width:|Height:/ {printf "%s ", $2}'; }
 
@@ -219,19 +247,46 @@ locator)
   close_and_wait
   [[ $status -eq 0 ]] || fail "exit status $status"
   ;;
+pprof)
+  # The profiling endpoint on the loopback address, only for exactly "1".
+  own_network
+  start LANTERNQUILL_PPROF=1
+  wait_for "[SCENE] entered main_menu"
+  grep -qF "[PPROF] Starting pprof server at http://127.0.0.1:6060/debug/pprof/" "$log" || fail "no start line"
+  [[ "$(listeners | awk '{print $4}')" == "127.0.0.1:6060" ]] || fail "listeners: $(listeners)"
+  index=$(http_get 6060 /debug/pprof/)
+  [[ "$(head -1 <<<"$index")" == "HTTP/1.0 200 OK" ]] && grep -qE "^threads [1-9]" <<<"$index" || fail "the index: $index"
+  grep -qF "lanternquill" <<<"$(http_get 6060 /debug/pprof/cmdline)" || fail "the command line"
+  [[ "$(http_get 6060 /settings.json)" == "HTTP/1.0 404 Not Found"$'\n'"404 page not found" ]] || fail "another page"
+  close_and_wait
+  [[ $status -eq 0 ]] || fail "exit status $status"
+
+  start LANTERNQUILL_PPROF=true
+  wait_for "[SCENE] entered main_menu"
+  ! grep -qF "[PPROF]" "$log" || fail "started for \"true\""
+  [[ -z "$(listeners)" ]] || fail "a listener: $(listeners)"
+  close_and_wait
+
+  # Another program holds the port: the error is logged and the game plays on.
+  holder="exec python3 -c 'import socket, time; s = socket.socket(); s.bind((\"127.0.0.1\", 6060)); s.listen(); time.sleep(120)'"
+  if [[ $own_net == yes ]]; then
+    start before="$holder" LANTERNQUILL_PPROF=1
+  else
+    sh -c "$holder" &
+    holder_pid=$!
+    sleep 0.5
+    start LANTERNQUILL_PPROF=1
+  fi
+  wait_for "[PPROF] Server error: "
+  wait_for "[SCENE] entered main_menu"
+  close_and_wait
+  [[ -z "${holder_pid:-}" ]] || kill "$holder_pid"
+  [[ $status -eq 0 ]] || fail "exit status $status"
+  ;;
 mcp_startup)
   # Who listens where: only the developer server, only on the loopback
-  # address, and only when asked for. The game runs in a network of its own
-  # where the system allows one, so a game of a parallel run that holds port
-  # 7777 cannot take the port from it; elsewhere the test runs alone.
-  listeners() { ss -tlnpH | grep -F "pid=$pid," || true; }
-  if unshare -rn ip link set lo up 2>/dev/null; then
-    start() {
-      env "$@" unshare -rn sh -c 'ip link set lo up && exec "$0"' "$game" >"$log" 2>&1 &
-      pid=$!
-    }
-    listeners() { nsenter --preserve-credentials -U -n -t "$pid" ss -tlnpH | grep -F "pid=$pid," || true; }
-  fi
+  # address, and only when asked for.
+  own_network
   start
   wait_for "[SCENE] entered main_menu"
   ! grep -qF "[MCP]" "$log" || fail "an MCP line without the variable"
