@@ -124,6 +124,29 @@ TEST_F(GameFrameTest, TicksWaitAtTheStartupGate) {
   EXPECT_TRUE(app_->StartupReady());
 }
 
+// While the start-up warm-up owns the frame, developer calls wait in the
+// queue; the first tick past the gate runs them.
+TEST_F(GameFrameTest, DeveloperCallsWaitForTheStartupGate) {
+  auto a = std::make_shared<ProbeScene>();
+  app_->RegisterScene(SceneMainMenu, a);
+  app_->SetScene(SceneMainMenu);
+  MCPBridge* bridge = app_->EnableMCPBridge();
+  std::atomic<bool> ran{false};
+  std::jthread caller([&] { EXPECT_TRUE(bridge->runOnLoop({}, [&] { ran = true; })); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));  // queued by now
+  for (int i = 0; i < 30; ++i) {
+    tick();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_FALSE(ran) << "a call ran before the start-up gate opened";
+  openStartupGate();
+  for (int i = 0; i < 2000 && !ran; ++i) {
+    tick();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_TRUE(ran);
+}
+
 TEST_F(GameFrameTest, ToastLeavesInTheTwoHundredThirtyFifthTick) {
   openStartupGate();
   app_->Toasts.Push("Resolution Changed", "1000\u00d7700", "Adjust in Settings if needed");
