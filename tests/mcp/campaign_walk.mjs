@@ -9,7 +9,7 @@
 //   node campaign_walk.mjs <game executable> <folder holding node_modules>
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { check, finish, screenshot, sleep, startGame } from './game_session.mjs';
+import { check, finish, read, screenshot, sleep, startGame } from './game_session.mjs';
 
 const [game, sdkHome] = process.argv.slice(2);
 
@@ -26,8 +26,8 @@ try {
     const r = await client.callTool({ name, arguments: args });
     return { ok: !r.isError, text: r.content[0].text };
   };
-  const state = async () => JSON.parse((await call('get_state')).text);
-  const ui = async () => JSON.parse((await call('get_ui')).text);
+  const state = async () => JSON.parse((await read(client, 'get_state')).content[0].text);
+  const ui = async () => JSON.parse((await read(client, 'get_ui')).content[0].text);
   const waitFor = async (what, ready) => {
     for (let i = 0; i < 300; i++) {
       if (await ready()) return;

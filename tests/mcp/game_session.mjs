@@ -29,6 +29,19 @@ async function freePort() {
   });
 }
 
+// The bridge gives up on a call after 15 s while the game thread is busy
+// (entering a stage prepares its text for seconds on a loaded machine). A
+// read changes nothing in the game, so it is asked again; an action is not,
+// since its job still runs after the time-out.
+const bridgeTimeouts = ['game loop did not finish the command in time', 'game loop is not accepting commands'];
+export async function read(client, name, args = {}) {
+  for (let attempt = 1; ; attempt++) {
+    const r = await client.callTool({ name, arguments: args });
+    const timedOut = r.isError && bridgeTimeouts.some((t) => r.content[0]?.text?.startsWith(t));
+    if (!timedOut || attempt === 4) return r;
+  }
+}
+
 // Starts the game and connects. env adds to the game's environment (the
 // data and cache folders are always private).
 export async function startGame(game, sdkHome, env = {}) {
@@ -62,7 +75,7 @@ export async function startGame(game, sdkHome, env = {}) {
 // The frame the player sees, full size, decoded; with LANTERNQUILL_SHOTS set
 // to a folder it is also kept there as <name>.png for a person to look at.
 export async function screenshot(session, name) {
-  const r = await session.client.callTool({ name: 'screenshot', arguments: { max_dim: 1920 } });
+  const r = await read(session.client, 'screenshot', { max_dim: 1920 });
   const image = r.content.find((c) => c.type === 'image');
   if (r.isError || !image) throw new Error(`screenshot ${name}: ${r.content[0]?.text}`);
   const png = Buffer.from(image.data, 'base64');

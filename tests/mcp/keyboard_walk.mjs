@@ -9,7 +9,7 @@
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { check, finish, sleep, startGame } from './game_session.mjs';
+import { check, finish, read, sleep, startGame } from './game_session.mjs';
 import { decodePNG, savePicture } from './png.mjs';
 
 const [game, sdkHome] = process.argv.slice(2);
@@ -24,8 +24,8 @@ try {
     const r = await client.callTool({ name, arguments: args });
     return { ok: !r.isError, text: r.content[0].text, content: r.content };
   };
-  const state = async () => JSON.parse((await call('get_state')).text);
-  const ui = async () => JSON.parse((await call('get_ui')).text);
+  const state = async () => JSON.parse((await read(client, 'get_state')).content[0].text);
+  const ui = async () => JSON.parse((await read(client, 'get_ui')).content[0].text);
   const waitFor = async (what, ready) => {
     for (let i = 0; i < 200; i++) {
       if (await ready()) return;
@@ -56,7 +56,8 @@ try {
   const grab = async () => {
     let shot;
     for (let i = 0; i < 12; i++) {
-      shot = await call('screenshot', { max_dim: 1920 });
+      const r = await read(client, 'screenshot', { max_dim: 1920 });
+      shot = { ok: !r.isError, text: r.content[0].text, content: r.content };
       if (!(!shot.ok && shot.text.startsWith('frame capture timed out'))) break;
     }
     if (!shot.ok) throw new Error(`screenshot: ${shot.text}`);
