@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "base/detmath.h"
+#include "internal/data/narrative.h"
 #include "internal/scenes/gameplay/pools.h"
 #include "internal/scenes/gameplay/scene.h"
 #include "internal/scenes/gameplay/tower.h"
@@ -81,6 +82,10 @@ void Scene::finishBoss(const Enemy& e, const Tower* killer) {
   if ((gameMode == GameMode::Endless || gameMode == GameMode::Daily) && audio != nullptr) {
     audio->StopBossMusic();
   }
+  // In the campaign ZAVO marks the defeat once the death sequence is over.
+  if (gameMode == GameMode::Normal) {
+    if (const data::Transmission* line = data::GetBossDefeat(d.ID)) comms.pending = line;
+  }
   awardSynergyBossXP();
   if (match.achievements != nullptr) {
     match.achievements->OnBossDefeated({
@@ -102,7 +107,9 @@ void Scene::updateBossDeathAnimation(double dt) {
   boss.deathTimer -= dt;
   if (boss.deathFlashTimer > 0) boss.deathFlashTimer -= dt;
   boss.deathRingTimer += dt;
-  if (boss.deathTimer <= 0) boss.deathActive = false;
+  if (boss.deathTimer > 0) return;
+  boss.deathActive = false;
+  showPendingCompanionLine();
 }
 
 void Scene::spawnDeathChildren(const Enemy& e) {

@@ -1340,6 +1340,8 @@ class Scene final : public game::Scene,
   BuildInputFrame tickInput;  // this tick's input as the frame update read it
   void enterCompanionComms();
   void queueAriaOverlay(std::string_view id, std::string_view text, data::AriaEmotion emotion);
+  // Shows the line held for the end of a boss entrance or death sequence.
+  void showPendingCompanionLine();
   void updateAriaOverlay(double dt);
   bool usesCompactAriaBark() const;
   // A full transmission is on screen and not fading: play waits for it.

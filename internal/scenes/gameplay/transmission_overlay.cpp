@@ -3,6 +3,7 @@
 // dismissal, a bark's hold and every line's 0.3-second fade, and what runs
 // when particular lines close. Networked matches show no transmissions.
 #include <algorithm>
+#include <utility>
 
 #include "internal/audio/sound_type.h"
 #include "internal/game/layout.h"
@@ -61,6 +62,7 @@ void Scene::enterCompanionComms() {
   const transmissionCapacity c = catalogueTransmissionCapacity();
   comms.active = false;
   comms.noFade = comms.captureOnly = comms.compactInputUsed = false;
+  comms.pending = nullptr;
   comms.id.reserve(64);
   comms.text.reserve(c.bytes);
   comms.words.reserve(c.tokens);
@@ -92,6 +94,11 @@ void Scene::queueAriaOverlay(std::string_view id, std::string_view text, data::A
   comms.captureOnly = comms.compactInputUsed = false;
   comms.scanlineReady = false;
   comms.scanlineStamp = 0;
+}
+
+void Scene::showPendingCompanionLine() {
+  const data::Transmission* line = std::exchange(comms.pending, nullptr);
+  if (line != nullptr) queueAriaOverlay(line->ID, line->Text, line->Emotion);
 }
 
 bool Scene::usesCompactAriaBark() const {

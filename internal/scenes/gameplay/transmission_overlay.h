@@ -44,6 +44,9 @@ struct transmissionState {
   bool noFade = false;   // the next dismissal closes at once
   bool captureOnly = false;
   bool compactInputUsed = false;  // a bark took this tick's press
+  // A line waiting for the boss entrance or the boss's death sequence to end;
+  // catalogue records live for the whole process.
+  const data::Transmission* pending = nullptr;
   ui::ARIATextViewportState viewport;
   overlayWordLayout fullLayout, revealedLayout;
   std::array<char, 50> scanline{};

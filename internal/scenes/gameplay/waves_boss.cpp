@@ -1,5 +1,6 @@
 // The moments the encounter stops to introduce an enemy: a boss held back for
 // its entrance banner, the first sighting of each kind, and the first flyers.
+#include "internal/data/narrative.h"
 #include "internal/scenes/gameplay/scene.h"
 
 namespace lq::gameplay {
@@ -33,6 +34,12 @@ void Scene::startBossEntrance(Enemy* e) {
       saveManager->MarkMusicHeard(track);
     }
   }
+  haptic(3);
+  triggerScreenShake(8, 0.4);
+  // In the campaign ZAVO introduces the boss once its banner has gone.
+  if (gameMode == GameMode::Normal) {
+    if (const data::Transmission* line = data::GetBossIntro(d.ID)) comms.pending = line;
+  }
 }
 
 void Scene::updateBossEntrance(double dt) {
@@ -47,6 +54,7 @@ void Scene::updateBossEntrance(double dt) {
     boss.active = e;
     boss.healthBarAlpha = 0;
   }
+  showPendingCompanionLine();
 }
 
 void Scene::triggerEnemyIntroAlert(const data::EnemyDef* def, bool seen) {
