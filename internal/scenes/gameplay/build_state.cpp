@@ -5,6 +5,7 @@
 
 #include "internal/data/towers.h"
 #include "internal/scenes/gameplay/scene.h"
+#include "internal/scenes/gameplay/scene_clock.h"
 
 namespace lq::gameplay {
 
@@ -62,7 +63,7 @@ void Scene::advanceBuildTimers(double dt) {
                                                 : std::max(0.0, uiAnim.targetingSlide - dt / 0.15);
   if (undo.tower != nullptr) {
     undo.buttonTimer -= dt;
-    if (undo.buttonTimer <= 0) {
+    if (countdownDone(undo.buttonTimer)) {
       undo.buttonTimer = 0;
       undo.tower = nullptr;
     }

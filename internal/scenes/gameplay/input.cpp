@@ -14,6 +14,8 @@ namespace lq::gameplay {
 namespace {
 
 constexpr double kClickSlop = 5.0;
+// Sidebar scroll per wheel unit, reference pixels.
+constexpr double kWheelStep = 40;
 
 bool onBattlefield(geom::Vec2 p) {
   const auto left = static_cast<double>(game::GameAreaX), top = static_cast<double>(game::GameAreaY);
@@ -52,6 +54,7 @@ void Scene::handleInput(const BuildInputFrame& in) {
   e.secondaryRelease = in.rightReleased;
   // A bark that took this tick's press keeps it from the battlefield.
   if (std::exchange(comms.compactInputUsed, false)) return;
+  if (in.f3) perf.showProfiling = !perf.showProfiling;
   if (in.tab && !game::IsPhone() && pauseAndOpenStats()) return;
   // Input stays with a full transmission until its fade has run 0.05 s.
   if (comms.active && !usesCompactAriaBark() && comms.fadeTimer < 0.05) return;
@@ -108,6 +111,16 @@ void Scene::handleBuildKeys(const BuildInputFrame& in) {
   if (in.Pressed(GameAction::Ultimate) && panelWithTowers) ultimateAllSelected();
   if (in.lockKey && sel.towers.size() == 1 && sel.placed != nullptr) sel.placed->Locked = !sel.placed->Locked;
   if (in.Pressed(GameAction::UndoTower) && localUndoRemaining() > 0) undoLastPlacement();
+  scrollTowerPanel(in.wheelY);
+}
+
+// The wheel scrolls the tower sidebar while the pointer is over it.
+void Scene::scrollTowerPanel(double wheelY) {
+  if (wheelY == 0 || game::IsPhone()) return;
+  const auto [x, y] = cursorPosRef();
+  if (!currentTowerGridLayout().panel.containsHalfOpen(x, y)) return;
+  sel.panelScroll -= kWheelStep * wheelY;
+  clampTowerPanelScroll();
 }
 
 bool Scene::handlePrimaryPress(const pointerEdges& e) {

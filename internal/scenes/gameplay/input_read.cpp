@@ -26,7 +26,7 @@ constexpr std::array<engine::Key, 8> kDigitKeys = {
 // battlefield, and the digits double as tower hotkeys.
 void Scene::handleBuildInput() {
   if (actions == nullptr) return;  // no input devices: a headless run takes no player input
-  const BuildInputFrame in = readBuildInput();
+  const BuildInputFrame& in = tickInput;
   if (state == GameState::Playing && escalation.picking && updateEscalationPicker(in)) return;
   handleInput(in);
 }

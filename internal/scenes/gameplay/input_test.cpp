@@ -1,5 +1,7 @@
+#include "internal/game/layout.h"
 #include "internal/scenes/gameplay/build_actions_test_util.h"
 #include "internal/scenes/gameplay/tower_roster.h"
+#include "internal/scenes/gameplay/upgrade_panel_layout.h"
 
 namespace lq::gameplay::testing {
 namespace {
@@ -52,6 +54,130 @@ TEST_F(Input, ControlDigitsAddressTheSecondEight) {
   scene->sel.tower = "pulse";
   scene->handleInput(Digit(3, true));
   EXPECT_EQ(scene->sel.tower, "pulse") << "fewer than eleven regular entries";
+}
+
+TEST_F(Input, ControlThreeNeedsElevenRegularEntries) {
+  std::vector<data::TowerID> regular;
+  for (std::string_view id : data::TowerUnlockOrder) {
+    if (!isHeroType(id)) regular.emplace_back(id);
+  }
+  struct Case {
+    std::size_t regularEntries;
+    bool chosen;
+  };
+  for (const Case c : {Case{10, false}, Case{11, true}}) {
+    scene->sel.cachedUnlocked = {"hero_overture"};
+    scene->sel.cachedUnlocked.insert(scene->sel.cachedUnlocked.end(), regular.begin(),
+                                     regular.begin() + static_cast<std::ptrdiff_t>(c.regularEntries));
+    scene->sel.tower = "pulse";
+    scene->handleInput(Digit(3, true));
+    EXPECT_EQ(scene->sel.tower, c.chosen ? regular[10] : data::TowerID("pulse")) << c.regularEntries;
+  }
+}
+
+// The wheel moves the sidebar 40 pixels a notch, only under the pointer and
+// only within the content's overflow.
+TEST_F(Input, TheWheelScrollsTheSidebarUnderThePointer) {
+  std::vector<data::TowerID> roster = {"hero_overture"};
+  for (std::string_view id : data::TowerUnlockOrder) {
+    if (!isHeroType(id)) roster.emplace_back(id);
+  }
+  scene->sel.cachedUnlocked = roster;
+  const std::int64_t height = game::RefHeight;
+  game::RefHeight = 720;  // a short window: the sidebar overflows
+  const towerGridLayout L = scene->currentTowerGridLayout();
+  ASSERT_GT(L.maxScroll(), 80);
+  const geom::Vec2 over{L.panel.x + L.panel.w / 2, L.panel.y + L.panel.h / 2};
+  const geom::Vec2 field{1000, 600};
+  struct Case {
+    geom::Vec2 at;
+    double from, wheel, to;
+  };
+  const Case cases[] = {
+      {over, 0, -1, 40},   {over, 40, -1, 80}, {over, 40, 1, 0}, {over, 0, 1, 0}, {over, 0, -1000, L.maxScroll()},
+      {field, 40, -1, 40}, {over, 40, 0, 40},
+  };
+  for (const Case& c : cases) {
+    scene->sel.panelScroll = c.from;
+    BuildInputFrame f;
+    f.cursor = c.at;
+    f.wheelY = c.wheel;
+    scene->handleInput(f);
+    EXPECT_DOUBLE_EQ(scene->sel.panelScroll, c.to) << "from " << c.from << " by " << c.wheel << " at " << c.at.X;
+  }
+  game::RefHeight = height;
+}
+
+TEST_F(Input, FThreeTogglesTheProfilingOverlay) {
+  BuildInputFrame f3;
+  f3.f3 = true;
+  scene->handleInput(f3);
+  EXPECT_TRUE(scene->perf.showProfiling);
+  scene->handleInput(f3);
+  EXPECT_FALSE(scene->perf.showProfiling);
+}
+
+// Clicks through the tick's input on the panel's sell row, the second after
+// the gap, the clock stepped frame by frame.
+TEST_F(Input, ThePanelsSellRowSellsOnASecondClickWithinThreeSeconds) {
+  struct Case {
+    int frames;
+    bool sold;
+  };
+  for (const Case c : {Case{174, true}, Case{179, true}, Case{180, false}}) {
+    SetUp();
+    Tower* t = Place("pulse", 800, 500);
+    scene->handleInput(Click(t->Pos.X, t->Pos.Y));
+    ASSERT_EQ(scene->sel.placed, t);
+    const upgradePanelLayout l = scene->desktopUpgradePanelLayout(*t);
+    const upgradePanelRows rows = scene->upgradePanelRowTops(*t, l.Y, l.RowH);
+    const geom::Vec2 sell{l.X + l.W / 2, rows.sell + l.RowH / 2};
+    scene->handleInput(Click(sell.X, sell.Y));
+    ASSERT_EQ(scene->sel.sellArmedTower, t);
+    for (int i = 0; i < c.frames; ++i) Advance(1.0 / 60);
+    scene->handleInput(Click(sell.X, sell.Y));
+    EXPECT_EQ(scene->combat.towers.empty(), c.sold) << c.frames << " frames";
+    if (!c.sold) {
+      EXPECT_EQ(scene->sel.sellArmedAt, scene->time) << "re-armed";
+    }
+  }
+}
+
+// The undo key, the clock stepped frame by frame as the frame update does:
+// 180 frames are three seconds, though the clock reads a hair under three.
+TEST_F(Input, TheUndoKeyTakesAPlacementBackBeforeTheHundredAndEightiethFrame) {
+  struct Case {
+    int frames;
+    bool undone;
+  };
+  for (const Case c : {Case{174, true}, Case{179, true}, Case{180, false}, Case{181, false}}) {
+    SetUp();
+    Tower* t = Place("pulse", 600, 600);
+    ASSERT_NE(t, nullptr);
+    for (int i = 0; i < c.frames; ++i) Advance(1.0 / 60);
+    BuildInputFrame undo;
+    undo.pressed.set(static_cast<std::size_t>(GameAction::UndoTower));
+    scene->handleInput(undo);
+    EXPECT_EQ(scene->combat.towers.empty(), c.undone) << c.frames << " frames";
+    EXPECT_EQ(scene->currency, c.undone ? 10000 : 10000 - 50) << c.frames << " frames";
+  }
+}
+
+TEST_F(Input, TheUpgradeKeyUpgradesTheSelectionWhileCreditsLast) {
+  Tower* a = Place("beam", 600, 600);
+  Tower* b = Place("beam", 800, 600);
+  scene->currency = 100;
+  scene->selectTowersInRect(500, 500, 900, 700);
+  audio.sounds.clear();
+  BuildInputFrame upgrade;
+  upgrade.pressed.set(static_cast<std::size_t>(GameAction::Upgrade));
+  scene->handleInput(upgrade);
+  EXPECT_EQ(a->Level, 1);
+  EXPECT_EQ(b->Level, 0);
+  EXPECT_EQ(scene->currency, 40);
+  EXPECT_EQ(audio.Count(kSoundUpgrade), 1);
+  EXPECT_EQ(replay.actions.back().Type, ActionType::UpgradeTower);
+  EXPECT_EQ(replay.actions.back().TowerID, a->ID);
 }
 
 TEST_F(Input, NextAndPreviousWrapAroundTheRoster) {

@@ -22,6 +22,11 @@ constexpr std::int64_t kShockwaveKills = 8;
 
 bool isAlive(const Enemy* e) { return e != nullptr && !e->Dead; }
 
+// A boss's shield or invulnerability turns a hit's damage to nothing. Such a
+// hit does not enter the enemy's damage pipeline, whose floor of one point
+// (and the slow and poison riding on it) is for hits that land.
+bool stoppedByBoss(double before, double after) { return before > 0 && after <= 0; }
+
 }  // namespace
 
 std::pair<double, double> Combat::bossDamage(Enemy* e, double dmg, geom::Vec2 from,
@@ -88,7 +93,9 @@ void Combat::directHit(Projectile* p, Enemy* e, double dmg, bool crit) {
     dmg *= 1 + src->MutExecutionerBonus;
   }
   double bossPierce = 0;
+  const double offered = dmg;
   std::tie(dmg, bossPierce) = bossDamage(e, dmg, p->Pos, p->TowerDef->ID);
+  const bool stopped = stoppedByBoss(offered, dmg);
   if (p->ArmorShred > 0) e->Armor = std::max(0.0, e->Armor - p->ArmorShred);
   if (p->ExecuteThreshold > 0 && e->Health / e->MaxHealth <= p->ExecuteThreshold) {
     dmg = e->Shield + e->Health + 1;
@@ -107,8 +114,8 @@ void Combat::directHit(Projectile* p, Enemy* e, double dmg, bool crit) {
     e->ShieldDisruptTimer = 0.1;
   }
   const double dealt =
-      e->TakeDamage(dmg, p->SlowAmount, p->SlowDuration, p->PoisonDamage, p->PoisonDuration, pierce)
-          .first;
+      stopped ? 0
+              : e->TakeDamage(dmg, p->SlowAmount, p->SlowDuration, p->PoisonDamage, p->PoisonDuration, pierce).first;
   if (prismBreak && e->ShieldDisruptTimer <= 0.1) {
     e->ShieldDisrupted = false;
     e->ShieldDisruptTimer = 0;
@@ -215,11 +222,13 @@ void Combat::splashHit(Projectile* p, geom::Vec2 at, double dmg, bool crit) {
       d *= 1 + src->SynergyPlusFlyingDmgBoost;
     }
     double bossPierce = 0;
+    const double offered = d;
     std::tie(d, bossPierce) = bossDamage(v, d, p->Pos, p->TowerDef->ID);
     if (p->ArmorShred > 0) v->Armor = std::max(0.0, v->Armor - p->ArmorShred);
     const double dealt =
-        v->TakeDamage(d, p->SlowAmount, p->SlowDuration, 0, 0, std::max(p->ArmorPiercing, bossPierce))
-            .first;
+        stoppedByBoss(offered, d)
+            ? 0
+            : v->TakeDamage(d, p->SlowAmount, p->SlowDuration, 0, 0, std::max(p->ArmorPiercing, bossPierce)).first;
     if (isAlive(v) && src != nullptr && src->MutFrostSlow) {
       v->SlowAmount = std::max(v->SlowAmount, 0.15);
       v->SlowTimer = 1.0;
@@ -269,8 +278,10 @@ void Combat::areaBlast(Projectile* p, geom::Vec2 at) {
   for (std::int64_t i : queryResults) {
     Enemy* v = enemyAt(i);
     if (v == nullptr || v->Dead || v->Pos.DistanceSq(at) > r * r) continue;
-    auto [d, bossPierce] = bossDamage(v, p->Damage * m, at, id);
-    const double dealt = v->TakeDamage(d, 0, 0, 0, 0, std::max(p->ArmorPiercing, bossPierce)).first;
+    const double offered = p->Damage * m;
+    auto [d, bossPierce] = bossDamage(v, offered, at, id);
+    const double dealt =
+        stoppedByBoss(offered, d) ? 0 : v->TakeDamage(d, 0, 0, 0, 0, std::max(p->ArmorPiercing, bossPierce)).first;
     creditDamage(p->SourceTower, v, dealt);
     if (isAlive(v)) v->SplashHitTimer = 0.5;
   }

@@ -491,6 +491,7 @@ class Scene final : public game::Scene,
  private:
   struct pointerEdges;
   void handleBuildKeys(const BuildInputFrame& in);
+  void scrollTowerPanel(double wheelY);
   bool handlePrimaryPress(const pointerEdges& e);
   bool trackDrags(const BuildInputFrame& in, const pointerEdges& e);
   void handleSecondaryPress(const pointerEdges& e);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "internal/scenes/gameplay/scene.h"
+#include "internal/scenes/gameplay/scene_clock.h"
 
 namespace lq::gameplay {
 namespace {
@@ -103,7 +104,7 @@ double Scene::localUndoRemaining() const {
   const Tower* t = undo.tower;
   if (t == nullptr || undo.buttonTimer <= 0 || t->Level > 0 || t->UltActive) return 0;
   const double elapsed = time - undo.placedTime;
-  if (elapsed < 0 || elapsed >= kUndoSeconds) return 0;
+  if (!windowOpen(elapsed, kUndoSeconds)) return 0;
   const double left = kUndoSeconds - elapsed;
   return guestSeat() ? left : std::min(left, undo.buttonTimer);
 }

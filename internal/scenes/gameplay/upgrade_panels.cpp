@@ -1,6 +1,7 @@
 // Presses on the upgrade panels. Selling from a panel takes a second press
 // within three seconds: a stray click never costs the player a tower.
 #include "internal/scenes/gameplay/scene.h"
+#include "internal/scenes/gameplay/scene_clock.h"
 #include "internal/scenes/gameplay/upgrade_panel_layout.h"
 
 namespace lq::gameplay {
@@ -19,7 +20,7 @@ bool Scene::towerTargetingAvailable(const Tower& t) const {
          (gameMode == GameMode::Rogue || gameMode == GameMode::Versus || t.ManualTargetUnlock);
 }
 
-bool Scene::sellConfirmOpen() const { return time - sel.sellArmedAt < kSellConfirmSeconds; }
+bool Scene::sellConfirmOpen() const { return windowOpen(time - sel.sellArmedAt, kSellConfirmSeconds); }
 
 void Scene::disarmSell() {
   sel.sellArmedTower = nullptr;
