@@ -1,6 +1,6 @@
 // The program's services as the scenes see them: the application object as
 // the scene switch of every front scene and of the encounter (and as the
-// keeper of the encounter's draw scratch), and the save
+// keeper of the encounter's draw scratch and its notices), and the save
 // manager's settings as the title's view.
 #pragma once
 
@@ -17,10 +17,12 @@ class sceneSwitch final : public mainmenu::SceneSetter,
                           public profileselect::SceneSetter,
                           public stageselect::SceneSetter,
                           public gameplay::SceneSetter,
+                          public gameplay::NoticeBoard,
                           public gameplay::GameplayDrawScratchPreparer {
  public:
   explicit sceneSwitch(game::Game& app) : app_(app) {}
   void SetScene(game::SceneID id) override { app_.SetScene(id); }
+  void PostNotice(std::string_view title, std::string_view message) override { app_.Toasts.Push(title, message, {}); }
   // The encounter's frame target is reserved for its largest batches.
   void PrepareGameplayDrawScratch(std::int64_t vertices) override { app_.PrepareGameplayDrawScratch(vertices); }
 

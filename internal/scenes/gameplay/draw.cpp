@@ -41,6 +41,7 @@ constexpr shapes::Color kDefeatColor{255, 50, 50, 255};
 }  // namespace
 
 void Scene::Draw(engine::Image* target) {
+  if (entryRefused) return;  // no encounter to show
   if (!drawsFrames) {
     drawsFrames = true;
     ensurePathCache();

@@ -33,7 +33,9 @@ constexpr MusicTrack kGameplayMusic = 2;
 void Scene::seedEncounterRandomSources() {
   const bool networked = (gameMode == GameMode::Coop || gameMode == GameMode::Versus) && mp.conn != nullptr;
   std::int64_t seed = 0;
-  if (networked) {
+  if (replayMode) {
+    seed = replayHeader->Seed;
+  } else if (networked) {
     seed = mp.seed;
   } else if (mcpForcedSeed != 0) {
     seed = mcpForcedSeed;
@@ -65,6 +67,8 @@ void Scene::OnEnter() {
   // A performance-test run (and every training lesson) writes nothing to the
   // player's profile.
   devConsolePerfTest = std::exchange(perfTestPending, false) || !trainingLesson.empty();
+  entryRefused.reset();
+  if (!replayData.empty() && !restoreReplayConfiguration()) return;
   seedEncounterRandomSources();
   state = GameState::Playing;
   gameSpeed = 1;
@@ -158,15 +162,20 @@ void Scene::startEncounterMusic() {
 }
 
 void Scene::OnExit() {
-  recordTutorialLesson();
+  // A refused entry built no encounter: there is nothing of it to record.
+  const bool played = !entryRefused;
+  if (played) recordTutorialLesson();
   presentation->RequestGraphicsMemoryTrim();
   replayMode = false;
+  replayData.clear();
+  replayHeader.reset();
+  entryRefused.reset();
   if (mp.preserveConnection) {
     mp.preserveConnection = false;
   } else if (mp.conn != nullptr) {
     std::exchange(mp.conn, nullptr)->Close();
   }
-  if (auto* flusher = dynamic_cast<ProfileFlusher*>(saveManager)) flusher->FlushNow();
+  if (auto* flusher = dynamic_cast<ProfileFlusher*>(saveManager); flusher != nullptr && played) flusher->FlushNow();
   releaseEncounterState();
   trimGameplayObjectPools();
 }

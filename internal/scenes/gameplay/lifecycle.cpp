@@ -46,6 +46,10 @@ void Scene::releaseEncounterState() {
   if (particles != nullptr) particles->Clear();
   releaseRouteCache();
   resetEndScreenCapacityState();
+  // A played recording is spent; one staged for the coming entry stays.
+  if (replayMode) replayData.clear();
+  replayMode = false;
+  replayHeader.reset();
 }
 
 }  // namespace lq::gameplay

@@ -1,25 +1,24 @@
 #include "internal/scenes/gameplay/procedural_wave_capacity.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstring>
-
-#include <fmt/format.h>
 
 #include "internal/data/custom_stub.h"
 #include "internal/data/endless_waves.h"
 #include "internal/data/rogue_protocol.h"
 #include "internal/data/seeded_rng.h"
+#include "internal/maze/waves.h"
 #include "internal/scenes/gameplay/hud_numbers.h"
 #include "internal/scenes/gameplay/scene.h"
 
 namespace lq::gameplay {
 namespace {
 
-constexpr std::string_view kMarker = "rogue_protocol";
-
 bool hasMarker(const data::WaveDef& wave) {
   return std::any_of(wave.Spawns.begin(), wave.Spawns.end(),
-                     [](const data::WaveSpawn& s) { return s.EnemyID == kMarker; });
+                     [](const data::WaveSpawn& s) { return s.EnemyID == kProceduralBossMarker; });
 }
 
 // Zeroes every element up to the capacity, keeps the array when it has room
@@ -157,7 +156,7 @@ const data::WaveDef* Scene::rejectProceduralWave() {
 // Bosses that the allocating generator registered are the encounter's own.
 void Scene::trackGeneratedEnemyDefs(const data::WaveDef& wave) {
   for (const data::WaveSpawn& s : wave.Spawns) {
-    if (s.EnemyID == kMarker || !s.EnemyID.view().starts_with("rogue_")) continue;
+    if (s.EnemyID == kProceduralBossMarker || !s.EnemyID.view().starts_with("rogue_")) continue;
     for (const data::EnemyTableEntry& entry : data::EnemyTable()) {
       if (entry.Def != nullptr && entry.Def->ID == s.EnemyID.view() && entry.Generated) {
         dynamicEnemyDefs[entry.Def->ID] = entry.Generated;
@@ -194,6 +193,14 @@ const data::WaveDef* Scene::generateCustomEndlessWavePrepared(std::int64_t n) {
   if (capacityFrozen) return rejectProceduralWave();
   proceduralWave = data::GenerateCustomEndlessWave(n, custom.baseWaveCount, difficulty,
                                                    custom.bossFreq, custom.enabledEnemies);
+  return &proceduralWave;
+}
+
+const data::WaveDef* Scene::generateMazeEndlessWavePrepared(std::int64_t n, std::int64_t baseWaves, double difficulty) {
+  if (!proceduralWavePrepared(n)) return rejectProceduralWave();
+  if (maze::GenerateMazeEndlessWaveInto(proceduralWave, n, baseWaves, difficulty)) return &proceduralWave;
+  if (capacityFrozen) return rejectProceduralWave();
+  proceduralWave = maze::GenerateMazeEndlessWave(n, baseWaves, difficulty);
   return &proceduralWave;
 }
 

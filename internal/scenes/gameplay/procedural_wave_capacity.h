@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "internal/data/enemies.h"
 
@@ -19,6 +20,9 @@ struct proceduralBossDefSlot {
   std::int64_t seed = 0;
   std::shared_ptr<const data::EnemyDef> def;
 };
+
+// The spawn-group id that stands for the procedural boss of its wave.
+inline constexpr std::string_view kProceduralBossMarker = "rogue_protocol";
 
 // The seed of the boss an authored wave's marker group calls up:
 // w × 25214903917 + the simulation seed, wrapping.

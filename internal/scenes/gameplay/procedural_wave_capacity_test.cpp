@@ -119,5 +119,96 @@ TEST_F(ProceduralWaves, ArmedGenerationAllocatesNothing) {
   EXPECT_EQ(scene.proceduralWaveAdmissionSkipped, 0u);
 }
 
+// The wave start itself: armed, endless waves 50 and 100 (each with its
+// prepared boss) and maze endless wave 20 come out of the prepared storage
+// into a running-wave slot of their own without touching the heap.
+TEST_F(ProceduralWaves, ArmedWaveStartsCopyPreparedWavesWithoutAllocating) {
+  struct Case {
+    std::int64_t mode;
+    std::int64_t wave;
+    std::string_view lastGroup;  // the boss the wave ends with
+  };
+  for (const Case& c : {Case{1, 50, ""}, Case{1, 100, ""}, Case{10, 20, "boss_gridshatter"}}) {
+    SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " wave " << c.wave);
+    Scene s;
+    s.SetMode(c.mode);
+    s.mcpForcedSeed = 4242;
+    s.OnEnter();
+    ASSERT_TRUE(s.capacityFrozen);
+    ASSERT_LT(static_cast<std::int64_t>(s.waves.size()), c.wave);
+    s.waveMgr.number = c.wave - 1;
+    std::uint64_t allocations = 0;
+    {
+      base::testing::AllocationProbe probe;
+      s.startNextWave();
+      allocations = probe.Count();
+    }
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(s.waveMgr.number, c.wave);
+    ASSERT_EQ(s.waveMgr.activeLen, 1u);
+    const wavegen::ActiveWave& running = s.waveMgr.active[0];
+    EXPECT_EQ(running.WaveNum, c.wave);
+    EXPECT_EQ(running.WaveDef.Spawns, s.proceduralWave.Spawns);
+    EXPECT_NE(running.WaveDef.Spawns.data(), s.proceduralWave.Spawns.data());  // its own copy
+    const std::string_view last = running.WaveDef.Spawns.back().EnemyID.view();
+    if (c.mode == 1) {
+      EXPECT_EQ(last, s.preparedProceduralBoss(c.wave, s.dailySeed)->ID);
+    } else {
+      EXPECT_EQ(last, c.lastGroup);
+    }
+    EXPECT_EQ(s.proceduralWaveAdmissionSkipped, 0u);
+    s.OnExit();
+  }
+}
+
+// Past the prepared waves the start is refused with its notice, counted,
+// and nothing else changes.
+TEST_F(ProceduralWaves, ArmedWaveStartBeyondThePreparedWavesIsRefused) {
+  scene.SetMode(1);
+  scene.mcpForcedSeed = 8;
+  scene.OnEnter();
+  scene.waveMgr.number = 800;
+  const std::int64_t currency = scene.currency;
+  scene.startNextWave();
+  EXPECT_EQ(scene.waveMgr.number, 800);
+  EXPECT_EQ(scene.waveMgr.activeLen, 0u);
+  EXPECT_EQ(scene.tc.waveBlockedText, "WAVE CAPACITY EXCEEDED");
+  EXPECT_EQ(scene.proceduralWaveAdmissionSkipped, 1u);
+  EXPECT_EQ(scene.currency, currency);
+}
+
+// A marker group spawns the boss prepared for its wave with the marker seed;
+// without one the group's enemy is given up and counted, never generated.
+TEST_F(ProceduralWaves, MarkerGroupsReleaseThePreparedBossOnly) {
+  scene.SetMode(10);
+  scene.mcpForcedSeed = 99;
+  scene.OnEnter();
+  scene.waveMgr.number = 49;
+  scene.startNextWave();
+  ASSERT_EQ(scene.waveMgr.activeLen, 1u);
+  ASSERT_EQ(scene.waveMgr.active[0].WaveDef.Spawns.back().EnemyID.view(), "rogue_protocol");
+  scene.updateWaves(15.0);  // every group is due: one enemy each
+  ASSERT_NE(scene.boss.pendingEnemy, nullptr);
+  EXPECT_EQ(scene.boss.pendingEnemy->Def, scene.preparedProceduralBoss(50, markerBossSeed(50, scene.simRNGSeed)));
+  EXPECT_EQ(scene.waveMgr.active[0].Spawns.back().Count, 1);
+  EXPECT_EQ(scene.proceduralWaveAdmissionSkipped, 0u);
+  scene.OnExit();
+
+  // A campaign wave list gets its markers' bosses at entry only.
+  scene.mcpForcedSeed = 99;
+  scene.OnEnter();
+  data::WaveDef marked;
+  marked.Spawns.push_back({"rogue_protocol", 1, 0, 0});
+  scene.waves = {marked};
+  const std::size_t tableSize = data::EnemyTable().size();
+  scene.startNextWave();
+  ASSERT_EQ(scene.waveMgr.activeLen, 1u);
+  scene.updateWaves(1.0);
+  EXPECT_EQ(scene.boss.pendingEnemy, nullptr);
+  EXPECT_EQ(scene.waveMgr.active[0].Spawns[0].Count, 1);  // given up
+  EXPECT_EQ(scene.proceduralWaveAdmissionSkipped, 1u);
+  EXPECT_EQ(data::EnemyTable().size(), tableSize);
+}
+
 }  // namespace
 }  // namespace lq::gameplay

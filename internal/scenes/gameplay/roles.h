@@ -289,6 +289,28 @@ class MatchConnection {
   virtual void SendAction(const Action& action) = 0;
 };
 
+// ----------------------------------------------------------------- replays
+
+// What stage entry takes from a recording: the encounter it was made in.
+struct ReplayHeader {
+  std::int64_t LevelNum = 0;
+  std::int64_t GameMode = 0;
+  std::int64_t Difficulty = 0;
+  std::int64_t Seed = 0;
+  std::int64_t DailySeed = 0;
+  std::string ScenarioID;  // a developer scenario the recording was made in; empty for none
+  data::TowerID HeroID;
+};
+
+// The replay files as the encounter reads them, and the developer scenarios
+// a recording may have been made in.
+class ReplayLibrary {
+ public:
+  virtual ~ReplayLibrary() = default;
+  virtual base::Result<ReplayHeader> ReadReplay(std::span<const std::uint8_t> bytes) = 0;
+  virtual bool HasScenario(std::string_view id) = 0;
+};
+
 // ------------------------------------------------------------------- nulls
 
 // The application object as the scene sees it: the one call that leaves the
@@ -297,6 +319,13 @@ class SceneSetter {
  public:
   virtual ~SceneSetter() = default;
   virtual void SetScene(std::int64_t sceneID) = 0;
+};
+// Optional capability of the application object: a short notice over
+// whatever scene shows next.
+class NoticeBoard {
+ public:
+  virtual ~NoticeBoard() = default;
+  virtual void PostNotice(std::string_view title, std::string_view message) = 0;
 };
 
 class NullCompanion final : public Companion {

@@ -209,6 +209,9 @@ class Scene final : public game::Scene,
   void SetMultiplayerConn(MatchConnection* conn, bool isHost, std::int64_t seed);
   void SetMultiplayerPlayers(bool firstSeat, bool firstOwnsReprise, bool secondSeat,
                              bool secondOwnsReprise);
+  // A recording to play: the next entry takes level, mode, difficulty and
+  // seeds from it.
+  void SetReplayData(std::vector<std::uint8_t> bytes);
 
   // ---- stage entry and exit
   void OnEnter() override;
@@ -243,6 +246,7 @@ class Scene final : public game::Scene,
   const data::WaveDef* generateEndlessWavePrepared(std::int64_t n, std::int64_t baseWaves,
                                                    std::int64_t seed);
   const data::WaveDef* generateCustomEndlessWavePrepared(std::int64_t n);
+  const data::WaveDef* generateMazeEndlessWavePrepared(std::int64_t n, std::int64_t baseWaves, double difficulty);
   void releaseProceduralWaveStorage();
 
   // ---- achievements gate
@@ -338,6 +342,20 @@ class Scene final : public game::Scene,
   std::vector<data::WaveDef> waves;
   double time = 0;
   bool replayMode = false;
+  std::vector<std::uint8_t> replayData;  // the staged recording; cleared at exit
+  std::optional<ReplayHeader> replayHeader;
+  // Set when the last entry built no encounter: why, and whether the player
+  // has been sent back with it.
+  struct refusedEntry {
+    std::string headline;
+    std::string detail;
+    bool delivered = false;
+  };
+  std::optional<refusedEntry> entryRefused;
+  base::Status setupReplayPlayback();
+  bool restoreReplayConfiguration();
+  void refuseEntry(std::string headline, std::string detail);
+  void leaveRefusedEntry();
   bool mcpFrozen = false;  // the developer automation holds the encounter
   MusicReactiveState musicReactive;
   scoreSkillState scoreSkill;
@@ -544,7 +562,6 @@ class Scene final : public game::Scene,
   KindTally breaches;  // core breaches by enemy kind
   std::int64_t bossesDefeated = 0;
   LifetimeReportTables lifetimeReport;  // rebuilt for the one report at the result
-  data::WaveDef generatedWave;  // the latest generated wave of the unbounded modes
   // The tick.
   std::uint32_t replayTick = 0;
   bool inSimTick = false;
@@ -624,7 +641,6 @@ class Scene final : public game::Scene,
   std::size_t spawnRouteCount() const;
   std::pair<const data::WaveDef*, bool> getWavePrepared(std::int64_t n);
   bool appendActiveWavePrepared(std::int64_t n, const data::WaveDef& def);
-  void recordWaveStartEvent(std::int64_t n);
   void releaseWaveEnemy(wavegen::ActiveWave& wave, std::size_t group);
   void giveUpWaveEnemy(wavegen::ActiveWave& wave, std::size_t group);
   std::int64_t waveRouteFor(const data::EnemyDef& def, std::int64_t w, std::int64_t c) const;
@@ -932,6 +948,7 @@ class Scene final : public game::Scene,
   // the machine's. Lets a harness compare one worker with several.
   std::int64_t forcedWorkerSlots = 0;
   SceneSetter* sceneSetter = nullptr;  // the application object; null in headless runs
+  ReplayLibrary* replays = nullptr;    // null where no replay can be read
 
   base::Result<std::string> MCPActivateARIA(std::int64_t slot) override;
   base::Result<std::string> MCPActivateReprise() override;

@@ -16,6 +16,10 @@ constexpr double kGridWrap = 80;
 }  // namespace
 
 base::Status Scene::Update() {
+  if (entryRefused) {
+    leaveRefusedEntry();
+    return {};
+  }
   // Once armed, the encounter's stores are checked against their prepared
   // capacities after every frame update, whichever way it ends.
   struct observeCapacityOnExit {

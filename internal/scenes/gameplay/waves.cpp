@@ -6,8 +6,6 @@
 #include <array>
 
 #include "base/fatal.h"
-#include "internal/data/endless_waves.h"
-#include "internal/scenes/gameplay/hud_numbers.h"
 #include "internal/scenes/gameplay/scene.h"
 #include "internal/scenes/gameplay/wavegen/early_call_bonus.h"
 
@@ -16,6 +14,9 @@ namespace lq::gameplay {
 namespace {
 constexpr std::int64_t kMaxBusyWaves = 6;
 constexpr std::int64_t kCurrencyCap = 999'999'999;
+// The endless maze's difficulty factor: the maze map's, 1.0 for an encounter
+// without a map definition (the only kind there is so far).
+constexpr double kMazeEndlessDifficulty = 1.0;
 }  // namespace
 
 alertState::kindAlert* alertState::Find(std::string_view id) {
@@ -38,6 +39,10 @@ bool Scene::unboundedWaveSupply() const {
     case GameMode::Daily:
     case GameMode::Escalation:
       return true;
+    case GameMode::Custom:
+      return custom.endless;
+    case GameMode::Maze:
+      return mazeMode.endless;
     default:
       return false;
   }
@@ -86,14 +91,22 @@ std::int64_t Scene::longestPathID() const {
 
 std::size_t Scene::spawnRouteCount() const { return paths.size(); }
 
+// Generated waves come from the storage prepared at entry: once armed, a wave
+// outside it is refused (and counted) rather than allocated.
 std::pair<const data::WaveDef*, bool> Scene::getWavePrepared(std::int64_t n) {
+  const auto authored = static_cast<std::int64_t>(waves.size());
+  const data::WaveDef* generated = nullptr;
   if (gameMode == GameMode::Endless || gameMode == GameMode::Daily ||
-      (gameMode == GameMode::Escalation && n > static_cast<std::int64_t>(waves.size()))) {
-    generatedWave = data::GenerateEndlessWave(n, static_cast<std::int64_t>(waves.size()), dailySeed);
-    return {&generatedWave, true};
+      (gameMode == GameMode::Escalation && n > authored)) {
+    generated = generateEndlessWavePrepared(n, authored, dailySeed);
+  } else if (gameMode == GameMode::Custom && custom.endless && n > authored) {
+    generated = generateCustomEndlessWavePrepared(n);
+  } else if (gameMode == GameMode::Maze && mazeMode.endless && n > authored) {
+    generated = generateMazeEndlessWavePrepared(n, authored, kMazeEndlessDifficulty);
+  } else if (n >= 1 && n <= authored) {
+    return {&waves[static_cast<std::size_t>(n - 1)], true};
   }
-  if (n < 1 || n > static_cast<std::int64_t>(waves.size())) return {nullptr, false};
-  return {&waves[static_cast<std::size_t>(n - 1)], true};
+  return {generated, generated != nullptr};
 }
 
 const data::WaveDef* Scene::waveDefForPreview(std::int64_t n) const {
@@ -125,14 +138,15 @@ void Scene::startNextWave() {
       ok && (!capacityFrozen || (waveMgr.activeLen < waveMgr.active.size() &&
                           waveMgr.active[waveMgr.activeLen].Spawns.capacity() >= def->Spawns.size() &&
                           waveMgr.active[waveMgr.activeLen].WaveDef.Spawns.capacity() >= def->Spawns.size()));
-  if (!roomLeft) {
+  const auto [label, labelled] = preparedWaveNumberLabel(n);
+  if (!roomLeft || !labelled) {
     tc.waveBlockedText = kWaveCapacityExceeded;
     tc.waveBlockedTimer = kWaveBlockedSeconds;
     return;
   }
   if (n > 1) awardSynergyXP();
   waveMgr.number = n;
-  recordWaveStartEvent(n);
+  recordEvent("wave_start", label);
   waveMgr.isActive = true;
   waveMgr.pendingWaveClear = false;
   if (!appendActiveWavePrepared(n, *def)) {
@@ -145,10 +159,6 @@ void Scene::startNextWave() {
   snapshotSynergyWaveDamage();
   if (matchStats.interestAccrual) currency += currency / 10;
   currency = std::min(currency, kCurrencyCap);
-}
-
-void Scene::recordWaveStartEvent(std::int64_t n) {
-  recordEvent("wave_start", decimalDigits(n).view());
 }
 
 void Scene::updateWaves(double simDt) {

@@ -2,6 +2,7 @@
 // multiplier, admission, the scaling of its mode, the first-sighting flags and
 // the commit (or the boss entrance). An enemy that cannot be created is given
 // up: counted as released and drained from its pip, and the wave goes on.
+#include "internal/scenes/gameplay/procedural_wave_capacity.h"
 #include "internal/scenes/gameplay/scene.h"
 #include "internal/scenes/gameplay/wavegen/endless_scaling.h"
 
@@ -25,7 +26,8 @@ std::int64_t Scene::waveRouteFor(const data::EnemyDef& def, std::int64_t w, std:
 }
 
 double Scene::waveMultiplier(std::int64_t w) const {
-  if (gameMode == GameMode::Endless || gameMode == GameMode::Daily) {
+  if (gameMode == GameMode::Endless || gameMode == GameMode::Daily ||
+      (gameMode == GameMode::Maze && mazeMode.endless)) {
     return wavegen::EndlessDifficultyMultiplier(w, static_cast<std::int64_t>(waves.size()),
                                                 levelDifficulty, kWaveGrowth, 0.25, 0.05);
   }
@@ -36,7 +38,17 @@ void Scene::releaseWaveEnemy(wavegen::ActiveWave& wave, std::size_t group) {
   const data::WaveSpawn& spawn = wave.WaveDef.Spawns[group];
   const std::int64_t w = wave.WaveNum;
   const std::int64_t c = wave.Spawns[group].Count;
-  const data::EnemyDef* def = data::GetEnemy(spawn.EnemyID);
+  const data::EnemyDef* def = nullptr;
+  if (spawn.EnemyID == kProceduralBossMarker) {
+    // The marker names the boss prepared for this wave; none is made now.
+    def = preparedProceduralBoss(w, markerBossSeed(w, simRNGSeed));
+    if (def == nullptr) {
+      ++proceduralWaveAdmissionSkipped;
+      return giveUpWaveEnemy(wave, group);
+    }
+  } else {
+    def = data::GetEnemy(spawn.EnemyID);
+  }
   if (def == nullptr || paths.empty()) return giveUpWaveEnemy(wave, group);
 
   const std::int64_t route = waveRouteFor(*def, w, c);

@@ -115,6 +115,7 @@ TEST_F(WaveRuntimeTest, StartingAWaveOnceArmedAllocatesNothing) {
     w.Spawns.reserve(8);
     w.WaveDef.Spawns.reserve(8);
   }
+  scene->prepareProceduralWaveCapacity(scene->capacityPlan);  // the wave texts, as entry prepares them
   scene->capacityFrozen = true;
   base::testing::AllocationProbe probe;
   scene->startNextWave();
