@@ -175,6 +175,7 @@ TEST_F(WaveRuntimeTest, LongEnemyNamesStartAWaveWithoutAllocating) {
     a.Spawns.reserve(8);
     a.WaveDef.Spawns.reserve(8);
   }
+  scene->prepareProceduralWaveCapacity(scene->capacityPlan);  // the wave texts, as entry prepares them
   scene->capacityFrozen = true;
   base::testing::AllocationProbe probe;
   scene->startNextWave();
