@@ -24,7 +24,9 @@ class sceneSwitch final : public mainmenu::SceneSetter,
   void SetScene(game::SceneID id) override { app_.SetScene(id); }
   void PostNotice(std::string_view title, std::string_view message) override { app_.Toasts.Push(title, message, {}); }
   // The encounter's frame target is reserved for its largest batches.
-  void PrepareGameplayDrawScratch(std::int64_t vertices) override { app_.PrepareGameplayDrawScratch(vertices); }
+  void PrepareGameplayDrawScratch(std::int64_t vertices, std::int64_t uniformWords) override {
+    app_.PrepareGameplayDrawScratch(vertices, uniformWords);
+  }
 
  private:
   game::Game& app_;

@@ -89,7 +89,7 @@ class Game final : public engine::Game,
   // Render accounting.
   double EstimateVRAMUsageMB();
   uint64_t RenderTargetAllocations();
-  void PrepareGameplayDrawScratch(int64_t vertices);
+  void PrepareGameplayDrawScratch(int64_t vertices, int64_t uniformWords);
 
   // Diagnostics.
   void EnableFreezeWatchdog(std::chrono::nanoseconds timeout);
@@ -169,6 +169,7 @@ class Game final : public engine::Game,
   std::array<engine::Image*, kRenderTargetSlots> targetViews_{};
   engine::Image* preparedDrawScreen_ = nullptr;
   int64_t gameplayDrawScratchVertices_ = 0;
+  int64_t gameplayDrawUniformWords_ = 0;
   engine::DrawImageOptions shakeOp_;
 
   int64_t drawCount_ = 0;

@@ -57,8 +57,9 @@ void Game::prepareScreenDrawScratch(engine::Image* screen) {
   preparedDrawScreen_ = screen;
 }
 
-void Game::PrepareGameplayDrawScratch(int64_t vertices) {
+void Game::PrepareGameplayDrawScratch(int64_t vertices, int64_t uniformWords) {
   gameplayDrawScratchVertices_ = std::max<int64_t>(4, vertices);
+  gameplayDrawUniformWords_ = std::max<int64_t>(0, uniformWords);
   prepareGameplayDrawScratchBuffers();
 }
 
@@ -69,6 +70,10 @@ void Game::prepareGameplayDrawScratchBuffers() {
   }
   for (int slot : {3, 4, 5, 6}) {
     if (targetViews_[slot]) targetViews_[slot]->ReserveDrawTriangles(1024, 1536);
+  }
+  // An effect drawn for the first time in play brings its uniform block.
+  for (int slot : {0, 2, 3, 4, 5, 6}) {
+    if (targetViews_[slot]) targetViews_[slot]->ReserveShaderUniforms(gameplayDrawUniformWords_);
   }
   if (targetViews_[kCrispLayerSlot]) ui::PrepareCrispUIResources(targetViews_[kCrispLayerSlot]);
 }

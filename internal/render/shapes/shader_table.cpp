@@ -1,5 +1,6 @@
 #include "internal/render/shapes/shader_table.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -108,6 +109,12 @@ std::vector<engine::Shader*> collectShaders() {
   if (LaneSDFRenderer* e = LaneSDF()) add(e->Shader());
   add(LevelEndProgram());
   return out;
+}
+
+std::int64_t LargestShaderUniformWords() {
+  std::int64_t words = 0;
+  for (engine::Shader* s : collectShaders()) words = std::max(words, s->UniformDwordCount());
+  return words;
 }
 
 void WarmUpShaders() {

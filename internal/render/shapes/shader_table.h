@@ -3,6 +3,7 @@
 // compiled program so the driver builds its pipelines before play.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,9 @@ namespace lq::shapes {
 void InitAllGameShaders();
 // Every compiled effect program that exists.
 std::vector<engine::Shader*> collectShaders();
+// The largest uniform block (in words) of one draw with any collected
+// program: what a target's per-draw uniform scratch needs.
+std::int64_t LargestShaderUniformWords();
 // Draws each collected program once into a scratch image.
 void WarmUpShaders();
 // Test hook: the effect of that table name becomes absent.

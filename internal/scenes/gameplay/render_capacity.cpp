@@ -4,6 +4,7 @@
 
 #include "engine/internal/graphicscommand/command_queue.h"
 #include "internal/render/shapes/capacity.h"
+#include "internal/render/shapes/shader_table.h"
 #include "internal/scenes/gameplay/scene.h"
 
 namespace lq::gameplay {
@@ -32,7 +33,9 @@ void Scene::prepareRenderCapacity(const EncounterCapacityPlan& plan) {
   shapes::PrepareEncounterBatchCapacity(plan.Enemies, plan.Projectiles, plan.Towers);
   const RenderBudget b = renderCapacityForEncounter(plan);
   engine::graphicscommand::ReserveBuffers(b.Vertices, b.Indices, b.DrawRegions, b.UniformWords);
-  if (drawScratchPreparer != nullptr) drawScratchPreparer->PrepareGameplayDrawScratch(b.DrawScratch);
+  if (drawScratchPreparer != nullptr) {
+    drawScratchPreparer->PrepareGameplayDrawScratch(b.DrawScratch, shapes::LargestShaderUniformWords());
+  }
 }
 
 void Scene::resetBossDrawScratch() { bossDraw = {}; }

@@ -23,11 +23,12 @@ struct RenderBudget {
 RenderBudget renderCapacityForEncounter(const EncounterCapacityPlan& plan);
 
 // The application object's gameplay draw scratch, when the scene's owner
-// offers it.
+// offers it: room for a batch of `vertices` and for the uniform block of one
+// draw with any of the game's shaders (`uniformWords`).
 class GameplayDrawScratchPreparer {
  public:
   virtual ~GameplayDrawScratchPreparer() = default;
-  virtual void PrepareGameplayDrawScratch(std::int64_t vertices) = 0;
+  virtual void PrepareGameplayDrawScratch(std::int64_t vertices, std::int64_t uniformWords) = 0;
 };
 
 }  // namespace lq::gameplay

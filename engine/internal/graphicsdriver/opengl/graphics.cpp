@@ -91,10 +91,25 @@ base::Result<std::unique_ptr<gd::Shader>> Graphics::NewShader(const std::shared_
   const gd::ShaderID id = ++nextShaderID_;
   auto shader = std::make_unique<Shader>(id, this, program);
   if (auto st = shader->compile(); !st) return std::unexpected(st.error());
+  prepareProgram(*shader);
   if (!shaders_.emplace(id, shader.get()).second) {
     base::Fatal(fmt::format("opengl: shader ID {} was already registered", id));
   }
   return shader;
+}
+
+// What a program's first draw would look up or grow (its uniforms' names and
+// locations, its samplers' locations, room for copies of its uniform words)
+// is settled when the program is made: a draw with a program first used in
+// the middle of play allocates nothing.
+void Graphics::prepareProgram(const Shader& s) {
+  const std::vector<shaderir::Uniform>& declared = s.ir().Uniforms();
+  for (size_t i = 0; i < declared.size(); ++i) {
+    context_.locations().GetUniformLocation(*gl_, s.p(), uniformVariableName(i));
+  }
+  for (const std::string& name : textureVariableNameCache_) context_.locations().GetUniformLocation(*gl_, s.p(), name);
+  state_.prepareUniforms(declared);
+  uniformVars_.reserve(declared.size());
 }
 
 void Graphics::removeShader(gd::ShaderID id) { shaders_.erase(id); }

@@ -75,6 +75,7 @@ class Graphics final : public gd::Graphics, public gd::Resetter, public gd::GPUT
   void removeImage(gd::ImageID id) { images_.erase(id); }
   void removeShader(gd::ShaderID id);
   const std::string& uniformVariableName(size_t i);
+  void prepareProgram(const Shader& s);
 
   std::unique_ptr<gl::Context> gl_;
   openGLState state_;

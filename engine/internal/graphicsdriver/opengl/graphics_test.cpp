@@ -1,18 +1,18 @@
 #include "engine/internal/graphicsdriver/opengl/graphics.h"
 
 #include <epoxy/gl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <bit>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include "base/log.h"
 #include "engine/internal/graphicsdriver/opengl/gl/recording_context.h"
 #include "engine/internal/graphicsdriver/opengl/image.h"
+#include "engine/internal/graphicsdriver/opengl/shader.h"
 #include "engine/internal/shaderir/preserved_uniforms.h"
 
 namespace engine::opengl {
@@ -283,9 +283,28 @@ TEST_F(OpenGLDriverTest, TextureInTwoSlotsIsBoundOnce) {
   EXPECT_EQ(binds, 1);
   std::map<std::string, int64_t> samplers;
   std::map<int64_t, std::string> byLocation;
-  for (const auto& c : rec_->CallsOf(Op::GetUniformLocation)) byLocation[rec_->GetUniformLocation(c.args[0], c.text)] = c.text;
+  const program p = static_cast<const Shader&>(*shader).p();
+  for (const std::string name : {"T0", "T1", "T2", "T3"}) byLocation[rec_->GetUniformLocation(p, name)] = name;
   for (const auto& c : rec_->CallsOf(Op::Uniform1i)) samplers[byLocation[c.args[0]]] = c.args[1];
   EXPECT_EQ(samplers, (std::map<std::string, int64_t>{{"T0", 0}, {"T2", 0}}));
+}
+
+// Locations are learned when a program is made, so a program first drawn in
+// the middle of play (with every sampler and its own uniforms) asks GL for
+// nothing and its draw allocates nothing.
+TEST_F(OpenGLDriverTest, AProgramsFirstDrawAsksForNoLocation) {
+  StartDriver();
+  auto shader = NewShader(MakeProgram({{"Time", {BasicType::Float, 0}, false}, {"Tint", {BasicType::Vec4, 0}, false}}));
+  auto dst = NewImage(16, 16);
+  std::vector<std::unique_ptr<gd::Image>> srcs;
+  for (int i = 0; i < 4; ++i) srcs.push_back(NewImage(16, 16));
+  auto words = Words({1, 2, 3, 4, 5});
+  rec_->ClearLog();
+  ASSERT_TRUE(
+      Draw(*dst, *shader, words, gd::kBlendSourceOver, {srcs[0]->ID(), srcs[1]->ID(), srcs[2]->ID(), srcs[3]->ID()}));
+  EXPECT_EQ(rec_->Count(Op::Uniform1i), 4);
+  EXPECT_EQ(rec_->Count(Op::Uniform4fv), 1);
+  EXPECT_EQ(rec_->Count(Op::GetUniformLocation), 0);
 }
 
 TEST_F(OpenGLDriverTest, BuffersGrowInPowersOfTwo) {

@@ -79,6 +79,16 @@ void openGLState::setVertices(context& ctx, std::span<const float> vertices, std
                   std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(indices.data()), indices.size_bytes()));
 }
 
+void openGLState::prepareUniforms(std::span<const shaderir::Uniform> declared) {
+  if (lastUniforms_.size() < declared.size()) {
+    lastUniforms_.resize(declared.size());
+    lastUniformValid_.resize(declared.size(), 0);
+  }
+  for (size_t i = 0; i < declared.size(); ++i) {
+    lastUniforms_[i].reserve(static_cast<size_t>(declared[i].Type.DwordCount()));
+  }
+}
+
 void openGLState::forgetUniforms() { forgetUniformsAndSamplers(); }
 
 void openGLState::forgetProgram(program p) {

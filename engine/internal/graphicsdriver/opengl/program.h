@@ -46,6 +46,8 @@ class openGLState {
   void setVertices(context& ctx, std::span<const float> vertices, std::span<const uint32_t> indices);
   base::Status useProgram(context& ctx, program p, std::span<const uniformVariable> uniforms,
                           std::span<const textureSlot, 4> textures, std::span<const std::string> samplerNames);
+  // Room for the copies of a program's uniform words.
+  void prepareUniforms(std::span<const shaderir::Uniform> declared);
   // Forgets the uploaded uniforms and sampler units (every present).
   void forgetUniforms();
   // A deleted program's name may come back for a new program: it must not

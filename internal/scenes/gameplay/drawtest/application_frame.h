@@ -22,7 +22,10 @@ class applicationFrame final : public GameplayDrawScratchPreparer {
       : frame_(engine::NewImage(w, h)), layer_(engine::NewImage(w, h)) {
     ui::PrepareCrispUIResources(layer_.get());
   }
-  void PrepareGameplayDrawScratch(std::int64_t vertices) override { frame_->ReserveDrawTriangles(vertices, 0); }
+  void PrepareGameplayDrawScratch(std::int64_t vertices, std::int64_t uniformWords) override {
+    frame_->ReserveDrawTriangles(vertices, 0);
+    frame_->ReserveShaderUniforms(uniformWords);
+  }
   engine::Image& image() { return *frame_; }
 
   void Draw(Scene& s) {
