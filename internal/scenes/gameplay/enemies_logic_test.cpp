@@ -107,6 +107,32 @@ TEST_F(EnemyPassTest, TenPlagueSpreadersPerTick) {
   EXPECT_EQ(spreaders[10]->PoisonSpreadTimer, -1);
 }
 
+// A boss whose minion timer runs out mid-list calls its minions during the
+// pass; they join after the last survivor, not beside the boss.
+TEST_F(EnemyPassTest, MinionsCalledDuringThePassJoinAfterTheLastSurvivor) {
+  data::EnemyDef bossDef = *data::GetEnemy("boss");
+  bossDef.SpawnMinionType = "basic";
+  bossDef.SpawnMinionCount = 3;
+  bossDef.SpawnMinionInterval = 10;
+  Enemy* a = Spawn("basic", 100);
+  Enemy* b = Spawn("boss", 300);
+  b->Def = &bossDef;
+  Enemy* dead = Spawn("basic", 400);
+  Enemy* d = Spawn("basic", 500);
+  dead->Dead = true;
+  scene->updateEnemiesSequential(1.0 / 60);
+
+  ASSERT_EQ(scene->enemies.size(), 3u + 3u);
+  EXPECT_EQ(scene->enemies[0], a);
+  EXPECT_EQ(scene->enemies[1], b);
+  EXPECT_EQ(scene->enemies[2], d);
+  for (std::size_t i = 3; i < 6; ++i) {
+    EXPECT_EQ(scene->enemies[i]->Def->ID, "basic");
+    EXPECT_NEAR(scene->enemies[i]->Pos.Distance({0, 100}), 20, 1e-9);  // at the route start
+  }
+  EXPECT_EQ(b->MinionSpawnTimer, 10);
+}
+
 TEST_F(EnemyPassTest, BossMinionsRingTheRouteStart) {
   data::EnemyDef bossDef = *data::GetEnemy("boss");
   bossDef.SpawnMinionType = "basic";
