@@ -38,9 +38,11 @@ void Scene::releaseBuildActions() {
 void Scene::enterBuildActions() {
   releaseBuildActions();
   resetActiveSynergyStorage();
+  synergyBadge = {};
   loadSynergyProgress();
   loadSelectedHeroForLevel();
   loadActiveEvolutionPaths();
+  snapshotSynergyRunStartXP();
   const std::size_t rosterRoom = data::TowerTable().size() + 1;
   unlockedTowerScratch.reserve(rosterRoom);
   unlockedTowerSourceScratch.reserve(rosterRoom);

@@ -29,6 +29,7 @@
 #include "internal/data/sim_rng.h"
 #include "internal/data/towers.h"
 #include "internal/scenes/gameplay/combat_feedback.h"
+#include "internal/scenes/gameplay/combat_synergy_hooks.h"
 #include "internal/scenes/gameplay/enemy.h"
 #include "internal/scenes/gameplay/enemy_collision.h"
 #include "internal/scenes/gameplay/poison_cloud.h"
@@ -83,6 +84,9 @@ struct CombatWorld {
   // What shots and hits show; absent, they show nothing. The adaptive
   // quality level (higher is lighter) thins the impacts.
   CombatFeedback* feedback = nullptr;
+  // What plus synergies add to splashes, crits and Tempo pulses; absent,
+  // hits and pulses do only their own work.
+  CombatSynergyHooks* synergyHooks = nullptr;
   std::int64_t qualityLevel = 0;
   // The enemy side's rules that hits use; absent ones leave the hit as is.
   std::function<std::pair<double, double>(Enemy*, double damage, geom::Vec2 from,
@@ -183,6 +187,9 @@ class Combat {
   std::int64_t fireProjectileTrigger(Tower* t, bool admitted);
   void fireProjectileGroup(Tower* t, std::int64_t n);
   PoisonCloud* acquirePoisonCloud();
+  // The music's factor on a tower's damage (1 in a networked match); opens
+  // the tower's beat flash while a beat's window is open.
+  double musicFactor(Tower* t) const;
   void spawnFrostField(double x, double y, Tower* source);
 
   // State. Lists are reserved by prepareCapacity.
@@ -237,7 +244,6 @@ class Combat {
     if (world.pushEnemyBack) world.pushEnemyBack(e, distance);
   }
   void carryOver(Projectile* p) { aliveProjectiles.push_back(p); }
-  double musicFactor(Tower* t) const;
 
   std::vector<Enemy*>& enemies() const { return *world.enemies; }
   Enemy* enemyAt(std::int64_t id) const;

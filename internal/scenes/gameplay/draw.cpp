@@ -125,6 +125,7 @@ void Scene::drawProductionFrame(engine::Image* target) {
   neighbours->drawVersusHUD(target);
   if (gameMode == GameMode::Escalation) neighbours->drawEscalationHUD(target);
   if (gameMode == GameMode::Rogue) neighbours->drawRogueAscensionBadge(target);
+  drawSynergyDiscoveryBadge(target);
   neighbours->drawHeroShowcaseChoice(target);
   neighbours->drawHeroShowcaseTutorialOffer(target);
   drawEndScreenVerdict(target);

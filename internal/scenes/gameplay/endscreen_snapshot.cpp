@@ -47,6 +47,7 @@ void Scene::finalizeStats() {
     if (typeSums::Entry* c = e.finalTowerCounts.at(sold.id)) c->count += sold.count;
   }
   e.statsFinalized = true;
+  computeEndSynergyProgress();
 
   typeSums perType;
   for (const Tower* t : combat.towers) {

@@ -45,7 +45,11 @@ void Scene::handleDeadEnemy(Enemy* e) {
     kills.Count(d.ID);
   }
   Tower* killer = counts ? e->AwardKillXP() : nullptr;
-  if (killer != nullptr) overtureOnNearbyKill(killer, *e);
+  if (killer != nullptr) {
+    overtureOnNearbyKill(killer, *e);
+    onSynergyPlusKill(*e, killer);
+  }
+  heroAdagioOnDeath(heroTower, *e);
 
   if (d.IsBoss && d.ID == "boss_helix7") {
     for (Enemy* twin : enemies) {

@@ -1,6 +1,8 @@
 // The hero towers' place in the tick: each hero's level rises with the
 // experience gathered so far, then its own mechanic runs. At the end of the
 // encounter the experience it earned is stored with the profile.
+#include <algorithm>
+
 #include "absl/container/flat_hash_map.h"
 #include "internal/data/heroes.h"
 #include "internal/scenes/gameplay/scene.h"
@@ -29,17 +31,25 @@ void Scene::updateHeroMechanics(Tower *t, double simDt) {
     t->recalculateStats();
   }
   const std::string_view id = t->Def->ID;
-  if (id == "hero_overture") {
-    updateHeroOverture(t, simDt);
-  } else if (id == "hero_adagio") {
+  if (id == "hero_adagio") {
     // Frost belongs to living enemies only.
     absl::erase_if(t->HeroFrostStacks,
                    [](const auto &entry) { return entry.first->Dead; });
+  } else if (id == "hero_overture") {
+    updateHeroOverture(t, simDt);
+  } else if (id == "hero_staccato") {
+    t->HeroStaccatoFireVFX = std::max(0.0, t->HeroStaccatoFireVFX - 6 * simDt);
+    updateHeroStaccato(t, simDt);
+  } else if (id == "hero_cacophony") {
+    updateHeroCacophony(t, simDt);
+  } else if (id == "hero_crescendo") {
+    updateHeroCrescendo(t, simDt);
   }
-  // "hero_staccato" (the suppression field), "hero_cacophony" (chaos bursts)
-  // and "hero_crescendo" (rhythm pulses) have no per-tick mechanic in this
-  // build: their towers level up here and fire their standard shots.
 }
+
+// A hero mechanic's damage takes the music's factor, as the towers' shots
+// do; in a networked match the factor is 1.
+double Scene::heroDamage(Tower& t, double raw) { return raw * combat.musicFactor(&t); }
 
 void Scene::awardHeroXP(bool victory) {
   const Tower *t = heroTower;

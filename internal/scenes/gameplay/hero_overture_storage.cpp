@@ -122,6 +122,7 @@ void Scene::prepareHeroTowerCapacity() {
   if (heroQueryBuf.capacity() < ids)
     heroQueryBuf.reserve(ids);
   prepareOvertureOrbitalCapacity(*this, capacityPlan.OrbitalProjectiles);
+  adagioFrostReserve.reserve(ids);
 }
 
 std::int64_t Scene::overtureOrbitalListSize() const {

@@ -95,6 +95,7 @@ void Scene::initializeHeroTower(Tower *t) {
   const std::string_view id = t->Def->ID;
   if (id == "hero_adagio") {
     t->HeroFrostStacks.clear();
+    if (t->HeroFrostStacks.capacity() < adagioFrostReserve.capacity()) t->HeroFrostStacks.swap(adagioFrostReserve);
   } else if (id == "hero_overture") {
     t->ChainCount = 2;
     t->SkillChainCount = 2;

@@ -6,6 +6,8 @@ namespace lq::gameplay {
 
 void Scene::SetAudio(AudioPlayer* player) {
   audio = player;
+  audioMusic.SetPlayer(player);
+  musicInput = player != nullptr ? &audioMusic : nullptr;
   priorityAudio = dynamic_cast<PrioritySoundPlayer*>(player);
   musicPreparer = dynamic_cast<GameplayMusicPreparer*>(player);
   audioReadersReady = true;

@@ -58,6 +58,7 @@ void Scene::handleInput(const BuildInputFrame& in) {
   if (in.tab && !game::IsPhone() && pauseAndOpenStats()) return;
   // Input stays with a full transmission until its fade has run 0.05 s.
   if (comms.active && !usesCompactAriaBark() && comms.fadeTimer < 0.05) return;
+  if (handleSynergyBadgeInput(in)) return;
 
   if (uiAnim.showKeybindHelp) {
     const GameAction dismissers[] = {GameAction::Upgrade,   GameAction::Sell,      GameAction::Ultimate,

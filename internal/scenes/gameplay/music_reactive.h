@@ -10,6 +10,7 @@ struct MusicReactiveState {
   double BassEnergy = 0;
   double MidEnergy = 0;
   double TrebleEnergy = 0;
+  bool BeatThisTick = false;  // a beat was heard in this tick
 };
 
 // Seconds a detected beat keeps the window open.

@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "absl/container/flat_hash_map.h"
-
 #include "internal/data/enemies.h"
 #include "internal/data/enemy_intro.h"
 #include "internal/data/levels.h"
+#include "internal/data/synergies.h"
+#include "internal/data/synergy_lines.h"
 #include "internal/data/towers.h"
 #include "internal/scenes/gameplay/hud_numbers.h"
 
@@ -30,6 +31,7 @@ struct packageTables {
   std::vector<std::string> rogueHeatTierLabels;
   absl::flat_hash_map<std::string_view, std::array<std::string, 4>> towerLevelNames;
   std::array<engine::RGBA, 16> equalizerColors{};
+  std::vector<std::vector<std::string>> synergyEffectLines;  // by catalogue index
   bool built = false;
 };
 
@@ -97,6 +99,7 @@ void buildPackageTables(const packageTableCounts& counts) {
     double k = static_cast<double>(n) / 15;
     t.equalizerColors[n] = {static_cast<std::uint8_t>((1 - k) * 255), static_cast<std::uint8_t>(k * 255), 255, 255};
   }
+  for (const data::SynergyDef& def : data::Synergies()) t.synergyEffectLines.push_back(data::SynergyEffectLines(def));
   t.built = true;
 }
 
@@ -148,6 +151,11 @@ std::string_view rogueHeatTierWord(std::int64_t heat) {
 
 engine::RGBA equalizerColor(std::int64_t band) {
   return tables().equalizerColors[static_cast<std::size_t>(std::clamp<std::int64_t>(band, 0, 15))];
+}
+
+std::span<const std::string> synergyEffectLines(std::size_t defIndex) {
+  const auto& lines = tables().synergyEffectLines;
+  return defIndex < lines.size() ? std::span<const std::string>(lines[defIndex]) : std::span<const std::string>();
 }
 
 std::string_view towerLevelName(std::string_view towerName, std::int64_t level) {

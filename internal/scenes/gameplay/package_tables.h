@@ -58,6 +58,9 @@ std::int64_t rogueHeatTier(std::int64_t heat);
 std::string_view rogueHeatTierWord(std::int64_t heat);
 // Band 0-15 of the briefing's equalizer: red falling, green rising.
 engine::RGBA equalizerColor(std::int64_t band);
+// The effect lines of the catalogue's synergy at this index (table order);
+// empty for an index beyond the table.
+std::span<const std::string> synergyEffectLines(std::size_t defIndex);
 // A tower name with one to four stars for level indices 0 to 3 (clamped);
 // the bare name for a name the catalogue does not hold.
 std::string_view towerLevelName(std::string_view towerName, std::int64_t level);

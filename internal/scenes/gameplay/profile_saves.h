@@ -77,6 +77,7 @@ class ProfileSaves final : public SaveManager,
 
   // ---- synergies and perks
   std::int64_t GetSynergyLevel(std::string_view id) override { return manager_.GetSynergyLevel(id); }
+  std::int64_t GetSynergyXP(std::string_view id) override { return manager_.GetSynergyXP(id); }
   bool IsSynergySeen(std::string_view id) override { return manager_.IsSynergySeen(id); }
   void MarkSynergySeen(std::string_view id) override { manager_.MarkSynergySeen(id); }
   void AddSynergyXP(std::string_view id, std::int64_t amount) override { manager_.AddSynergyXP(id, amount); }

@@ -7,6 +7,7 @@
 
 #include "base/detmath.h"
 #include "internal/scenes/gameplay/combat.h"
+#include "internal/scenes/gameplay/hero_adagio.h"
 #include "internal/scenes/gameplay/tower_logic.h"
 #include "internal/scenes/gameplay/world_scale.h"
 
@@ -62,6 +63,10 @@ void Combat::resolveHit(Projectile* p, Enemy* e, geom::Vec2 hitPos) {
 
   // The common tail.
   if (crit && world.feedback != nullptr) world.feedback->spawnParticleBurst(hitPos.X, hitPos.Y, p->TowerDef->Color, 8);
+  if (crit && src != nullptr && src->SynergyPlusCritChain && world.synergyHooks != nullptr) {
+    world.synergyHooks->grantCritChainToPartner(*src);
+  }
+  heroAdagioOnHit(src, e);
   recordProjectileHit(p, e);
   if (p->IsMissile && src != nullptr && src->XPLevel > 2 && !p->IsClusterMini) {
     spawnClusterMissiles(p, hitPos);
@@ -241,6 +246,10 @@ void Combat::splashHit(Projectile* p, geom::Vec2 at, double dmg, bool crit) {
     kills += v->Dead;
     creditDamage(src, v, dealt);
     if (isAlive(v)) v->SplashHitTimer = 0.5;
+    // Shrapnel never sets the splash synergies off again.
+    if (isAlive(v) && src != nullptr && !p->IsShrapnel && world.synergyHooks != nullptr) {
+      world.synergyHooks->onSynergyPlusSplashHit(at.X, at.Y, *v, *src);
+    }
   }
   if (kills >= kShockwaveKills && world.achievements != nullptr) {
     world.achievements->Unlock("shockwave");

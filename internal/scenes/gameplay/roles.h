@@ -106,6 +106,7 @@ class SaveManager {
   // owned mastery perks. A manager without them keeps every synergy at
   // level 1, unseen, and owns no perk.
   virtual std::int64_t GetSynergyLevel(std::string_view) { return 1; }
+  virtual std::int64_t GetSynergyXP(std::string_view) { return 0; }
   virtual bool IsSynergySeen(std::string_view) { return false; }
   virtual void MarkSynergySeen(std::string_view) {}
   virtual void AddSynergyXP(std::string_view, std::int64_t) {}

@@ -66,6 +66,7 @@
 #include "internal/scenes/gameplay/input_frame.h"
 #include "internal/scenes/gameplay/lifetime_report.h"
 #include "internal/scenes/gameplay/mcp_blockers.h"
+#include "internal/scenes/gameplay/music_input.h"
 #include "internal/scenes/gameplay/music_reactive.h"
 #include "internal/scenes/gameplay/nexus_buffs.h"
 #include "internal/scenes/gameplay/pause_menu.h"
@@ -76,7 +77,9 @@
 #include "internal/scenes/gameplay/route_path_renderer.h"
 #include "internal/scenes/gameplay/score_bonuses.h"
 #include "internal/scenes/gameplay/selection.h"
+#include "internal/scenes/gameplay/synergy_badge.h"
 #include "internal/scenes/gameplay/synergy_capacity.h"
+#include "internal/scenes/gameplay/synergy_progress.h"
 #include "internal/scenes/gameplay/targeting_dialog.h"
 #include "internal/scenes/gameplay/tower_grid_layout.h"
 #include "internal/scenes/gameplay/transmission_overlay.h"
@@ -179,7 +182,8 @@ class Scene final : public game::Scene,
                     public game::CursorSelectableProvider,
                     public game::OverlayDrawer,
                     public game::mcpGameplayScene,
-                    public CombatFeedback {
+                    public CombatFeedback,
+                    public CombatSynergyHooks {
  public:
   Scene();
   Scene(const Scene&) = delete;
@@ -358,6 +362,11 @@ class Scene final : public game::Scene,
   void leaveRefusedEntry();
   bool mcpFrozen = false;  // the developer automation holds the encounter
   MusicReactiveState musicReactive;
+  // Where the music is heard: the audio player's analysis once one is set,
+  // or a table of reads; none leaves the music out of the simulation.
+  MusicInput* musicInput = nullptr;
+  AudioMusicInput audioMusic;
+  void SetMusicInput(MusicInput* input) { musicInput = input; }
   scoreSkillState scoreSkill;
   bool coreHealthBarsRevealed = false;
   vfx::ScreenShake shake;
@@ -690,6 +699,16 @@ class Scene final : public game::Scene,
   bool ensureOvertureOrbitalBuffer(Tower* t);
   bool admitOrbitalGroup(Tower* t, std::int64_t n, std::int64_t k);
   void drawOvertureOrbitals(engine::Image* target);
+  // The Adagio's shatter at a death, and the other heroes' per-tick mechanics.
+  void heroAdagioOnDeath(Tower* t, const Enemy& dead);
+  void updateHeroStaccato(Tower* t, double dt);
+  void updateHeroCrescendo(Tower* t, double dt);
+  void updateHeroCacophony(Tower* t, double dt);
+  // A hero mechanic's raw damage with the music's factor.
+  double heroDamage(Tower& t, double raw);
+  // The Adagio's frost table, reserved for the plan's enemies and handed to
+  // the hero when it is placed.
+  absl::flat_hash_map<const Enemy*, std::int64_t> adagioFrostReserve;
 
  private:
   Enemy* liveEnemyAt(std::int64_t index) const;
@@ -698,6 +717,8 @@ class Scene final : public game::Scene,
   void launchOrbital(Tower* t, OrbitalProjectile* o, double power);
   void launchShockwave(Tower* t, double amount);
   void flyOrbital(OrbitalProjectile& o, double dt);
+  void advanceCrescendoWave(Tower* t, double dt, double passingBuff);
+  void applyCacophonyKind(Tower& t, Enemy& e, std::int64_t kind, double power, double share);
 
  public:
   // ---- synergies (t1)
@@ -726,6 +747,21 @@ class Scene final : public game::Scene,
   void snapshotSynergyWaveDamage();
   void awardSynergyXP();
   void awardSynergyBossXP();
+  // The run's synergy progress: saved XP at entry, the report's rows at the end.
+  void snapshotSynergyRunStartXP();
+  // The card that announces a synergy the profile has not seen.
+  void triggerSynergyDiscovery(const data::SynergyDef& def);
+  void advanceSynergyBadge();
+  bool handleSynergyBadgeInput(const BuildInputFrame& in);
+  void drawSynergyDiscoveryBadge(engine::Image* target);
+  void drawSynergyBadgeRecipe(engine::Image* target, double row, std::uint8_t alpha);
+  synergyBadgeState synergyBadge;
+  std::vector<Tower*> synergyBadgeTowerBuf;
+  void computeEndSynergyProgress();
+  synergyXPTable synergyRunStartXP{};
+  bool synergyRunStartKept = false;
+  std::array<endSynergyProgress, data::SynergyCount> finalSynergyProgress{};
+  std::size_t finalSynergyProgressCount = 0;
   void drawSynergyPreview(engine::Image* target, const data::TowerDef& placing, double x, double y);
   // The preview under the pointer, when the tower could stand there.
   void drawPlacementSynergyPreview(engine::Image* target, geom::Vec2 cursor);
@@ -737,6 +773,40 @@ class Scene final : public game::Scene,
   void loadActiveEvolutionPaths();
   void applySynergyPlusEffects(Tower& t, const data::SynergyDef& def, const ActiveSynergy& r);
   evolutionPathSet activeEvolutionPaths{};
+  bool plusOn(std::size_t defIndex) const { return defIndex < data::SynergyCount && synergyPlusActive[defIndex]; }
+  bool anyPlusSynergy() const;
+  // The complex synergies' tick, and the Perpetual Engine's pay per pulse.
+  void updateComplexSynergies(double dt);
+  void updateExtinctionEvent(double dt);
+  void updateDeadZone(double dt);
+  void updateConvergenceBeam(double dt);
+  void OnPerpetualTempoPulse(PlayerID seat) override;
+  void creditPlayerCurrency(PlayerID seat, std::int64_t amount, bool earned);
+  void paySynergyBonus(PlayerID seat, std::int64_t amount);
+  // The plus form's clocks and prism refractions.
+  void updateSynergyPlusTimers(double dt);
+  bool isEnemyInPrismField(const Enemy& e) const;
+  Tower* nearestPrismTower(double x, double y) const;
+  void dealFrozenPrismRefraction(Enemy& source, double amount);
+  void applyToxicRefractionAoE(double dt);
+  // The plus form's hooks on kills, splashes, crits and chaos marks.
+  void onSynergyPlusKill(Enemy& e, Tower* killer);
+  void siegeBatteryExplosion(const Enemy& dead, Tower& t);
+  void onSynergyPlusSplashHit(double x, double y, Enemy& e, Tower& t) override;
+  void thermalCascadeBurningGround(const Enemy& e, Tower& t);
+  void contaminationZoneSpread(const Enemy& e);
+  void shrapnelStormScatter(double x, double y, Tower& t);
+  void grantCritChainToPartner(const Tower& t) override;
+  void applyChaosEffectToEnemy(Enemy& e, std::int64_t kind, Tower* source);
+  // The evolved shells' bonus damage and secondary blast.
+  void applySeepingRounds(Enemy& e, Tower* t);
+  void applySiegeProtocol(Enemy& e, Tower* t);
+  void applyAPShells(Enemy& e, Tower* t);
+  void applyChargedShells(Enemy& e, Tower* t);
+  void applyBonusDamage(Enemy& e, Tower* t, double amount);
+  void spawnSecondaryBlast(double x, double y, double radius, double damage, Tower* t);
+  // The Extinction Event's waves of one pulse, reserved for the plan's enemies.
+  std::vector<Enemy*> extinctionWave, extinctionNext;
 
   std::vector<Tower*> synergyTowerArena;  // all cells allocated; the first Used are handed out
   std::int64_t synergyTowerArenaUsed = 0;
@@ -772,6 +842,10 @@ class Scene final : public game::Scene,
   void raiseComplexSynergyFlags(const ActiveSynergy& r);
   void applyHeldCrescendoBuff();
   void applyOmegaScaling();
+  bool extinctionHit(Enemy& e);
+  void appendBounded(std::vector<Enemy*>& wave, Enemy* e);
+  void advanceExtinctionKillChain(double dt);
+  void advancePerpetualIncome(double dt);
   void contributeNexus(Tower* nexus, std::size_t nexusIndex, std::size_t target, double dmg, double rate, double rng,
                        double distSq);
 

@@ -104,6 +104,12 @@ void Scene::recalculateSynergies() {
   for (Tower* t : towers) resetTowerSynergyFields(*t);
 
   for (auto& bucket : synergyTypeBuckets) bucket.clear();
+  tempoTowers.clear();
+  prismTowers.clear();
+  for (Tower* t : towers) {
+    if (t->Def->ID == "tempo") tempoTowers.push_back(t);
+    if (t->Def->ID == "prism") prismTowers.push_back(t);
+  }
   for (Tower* t : towers) {
     if (t->CorruptionEffect == 0) appendSynergyTypeBucket(synergyBucketOf(t->Def), t);
   }
@@ -260,6 +266,7 @@ void Scene::formSynergyInstance(std::size_t defIndex, std::span<Tower* const> me
   for (Tower* t : members) applyEvolutionPathStatBonuses(*t, defIndex, activeEvolutionPaths);
   for (Tower* t : members) applySynergyPlusEffects(*t, *def, *record);
   if (saveManager != nullptr && !devConsolePerfTest && !seatMode(gameMode) && !saveManager->IsSynergySeen(def->ID)) {
+    triggerSynergyDiscovery(*def);
     saveManager->MarkSynergySeen(def->ID);
   }
   if (match.achievements != nullptr) match.achievements->OnSynergyDiscovered();

@@ -193,8 +193,12 @@ void Scene::prepareSynergyCapacity(const EncounterCapacityPlan& plan) {
     synergyCandidates.reserve(static_cast<std::size_t>(plan.SynergyCandidates));
   }
   if (synergyPicked.capacity() < 16) synergyPicked.reserve(16);
+  if (synergyBadgeTowerBuf.capacity() < 16) synergyBadgeTowerBuf.reserve(16);
   if (tempoTowers.capacity() < towers) tempoTowers.reserve(towers);
   if (prismTowers.capacity() < towers) prismTowers.reserve(towers);
+  const auto enemyRoom = static_cast<std::size_t>(std::max<std::int64_t>(plan.Enemies, 0));
+  if (extinctionWave.capacity() < enemyRoom) extinctionWave.reserve(enemyRoom);
+  if (extinctionNext.capacity() < enemyRoom) extinctionNext.reserve(enemyRoom);
   if (synergyWaveDamageMarks.capacity() < static_cast<std::size_t>(plan.SynergyTowerRefs)) {
     synergyWaveDamageMarks.reserve(static_cast<std::size_t>(plan.SynergyTowerRefs));
   }

@@ -100,4 +100,23 @@ void Scene::awardSynergyBossXP() {
   for (const ActiveSynergy& r : activeSynergies) saveManager->AddSynergyXP(r.Def->ID, 10);
 }
 
+void Scene::snapshotSynergyRunStartXP() {
+  synergyRunStartXP.fill(0);
+  synergyRunStartKept = synergyXPAllowed();
+  if (!synergyRunStartKept) return;
+  const auto defs = data::Synergies();
+  for (std::size_t i = 0; i < defs.size(); ++i) synergyRunStartXP[i] = saveManager->GetSynergyXP(defs[i].ID);
+}
+
+// Read once when the result is decided; no rows when the run keeps no
+// synergy progress.
+void Scene::computeEndSynergyProgress() {
+  finalSynergyProgressCount = 0;
+  if (!synergyXPAllowed() || !synergyRunStartKept) return;
+  synergyXPTable now{};
+  const auto defs = data::Synergies();
+  for (std::size_t i = 0; i < defs.size(); ++i) now[i] = saveManager->GetSynergyXP(defs[i].ID);
+  finalSynergyProgressCount = endSynergyProgressRows(synergyRunStartXP, now, finalSynergyProgress);
+}
+
 }  // namespace lq::gameplay

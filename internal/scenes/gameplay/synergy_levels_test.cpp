@@ -150,5 +150,48 @@ TEST_F(SynergyLevels, TheOwnersPerkScalesTheBonus) {
   EXPECT_NEAR(missile->SynergyFireRateMult, 1.3, 1e-12);
 }
 
+TEST_F(SynergyLevels, ARunFromOneSixtyToOneNinetyReportsItsPlusForm) {
+  saves.xp["barrage_protocol"] = 160;
+  saves.xp["hivemind"] = 20;
+  UseSaves();
+  scene->snapshotSynergyRunStartXP();
+  saves.AddSynergyXP("barrage_protocol", 30);
+  scene->computeEndSynergyProgress();
+  ASSERT_EQ(scene->finalSynergyProgressCount, 1u);
+  const endSynergyProgress& row = scene->finalSynergyProgress[0];
+  EXPECT_EQ(row.ID, "barrage_protocol");
+  EXPECT_EQ(row.XPDelta, 30);
+  EXPECT_EQ(row.LevelBefore, 4);
+  EXPECT_EQ(row.LevelAfter, 5);
+  EXPECT_TRUE(row.PlusUnlocked);
+
+  for (const GameMode m : {GameMode::Rogue, GameMode::Versus}) {
+    scene->gameMode = m;
+    scene->snapshotSynergyRunStartXP();
+    saves.AddSynergyXP("barrage_protocol", 30);
+    scene->computeEndSynergyProgress();
+    EXPECT_EQ(scene->finalSynergyProgressCount, 0u) << static_cast<int>(m);
+  }
+}
+
+TEST(EndSynergyProgress, RowsGoByLevelThenGainThenName) {
+  data::Init();
+  synergyXPTable start{}, now{};
+  auto at = [](std::string_view id) { return synergyIndexOf(data::GetSynergyByID(id)); };
+  now[at("killzone")] = 4;
+  now[at("hivemind")] = 4;
+  start[at("overwatch")] = 50;
+  now[at("overwatch")] = 60;
+  start[at("dead_zone")] = 10;
+  now[at("dead_zone")] = 10;  // no gain, no row
+  std::array<endSynergyProgress, data::SynergyCount> rows{};
+  ASSERT_EQ(endSynergyProgressRows(start, now, rows), 3u);
+  EXPECT_EQ(rows[0].ID, "overwatch");
+  EXPECT_EQ(rows[0].LevelAfter, 3);
+  EXPECT_LT(rows[1].Name, rows[2].Name);
+  EXPECT_EQ(rows[1].XPDelta, 4);
+  EXPECT_FALSE(rows[1].PlusUnlocked);
+}
+
 }  // namespace
 }  // namespace lq::gameplay::testing

@@ -24,7 +24,15 @@ class SynergySaves : public RecordingSaveManager {
   }
   bool IsSynergySeen(std::string_view id) override { return seen.contains(id); }
   void MarkSynergySeen(std::string_view id) override { seen.insert(std::string(id)); }
-  void AddSynergyXP(std::string_view id, std::int64_t amount) override { added.emplace_back(id, amount); }
+  // A synergy with a saved entry also gains what is added.
+  void AddSynergyXP(std::string_view id, std::int64_t amount) override {
+    added.emplace_back(id, amount);
+    if (const auto it = xp.find(id); it != xp.end()) it->second += amount;
+  }
+  std::int64_t GetSynergyXP(std::string_view id) override {
+    const auto it = xp.find(id);
+    return it == xp.end() ? 0 : it->second;
+  }
   data::MasteryPerkMods GetMasteryPerkMods() override { return perks; }
   std::vector<const data::EvolutionPath*> GetActiveEquippedPaths() override { return equipped; }
 

@@ -34,6 +34,7 @@ std::uint32_t CurrentSimTick() { return publishedTick; }
 
 void Scene::updatePlaying(double dt) {
   // Freezes that end the tick before the simulation advances.
+  updateMusicReactive(dt);
   if (boss.entranceActive) return updateBossEntrance(dt);
   if (boss.deathActive) return updateBossDeathAnimation(dt);
   perf.soundsThisFrame = 0;

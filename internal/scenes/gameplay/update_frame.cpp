@@ -57,7 +57,10 @@ base::Status Scene::Update() {
   const bool inputOpen = state == GameState::Playing || state == GameState::Paused;
   if (inputOpen && !replayMode && !mcpFrozen) handleBuildInput();
   advanceHUDPresentation(dt);
-  if (state == GameState::Playing) updatePlaying(dt);
+  if (state == GameState::Playing) {
+    advanceSynergyBadge();
+    updatePlaying(dt);
+  }
   if (drawsFrames) {
     ensurePathCache();
     if (pathCacheDirty && pathCache != nullptr) renderPathCache();

@@ -16,6 +16,8 @@ void Scene::connectCombatWorld() {
   w.dailyMods = dailyMods;
   w.hazards = hazards;
   w.feedback = this;
+  w.synergyHooks = this;
+  w.beatDetected = [this] { return musicReactive.BeatThisTick; };
   w.calculateBossDamage = [](Enemy* e, double damage, geom::Vec2 from, std::string_view tower) {
     return CalculateBossDamage(e, tower, damage, from.X, from.Y);
   };
@@ -37,9 +39,13 @@ void Scene::updateTowers(double simDt) {
 void Scene::updateProjectiles(double simDt) { combat.updateProjectiles(simDt); }
 void Scene::updatePoisonClouds(double simDt) { combat.updatePoisonClouds(simDt); }
 
-// Barrage missiles and synergies come with the tower meta-mechanics; until
-// then their places in the tick change nothing.
+// Barrage missiles come with the special towers; until then their place in
+// the tick changes nothing.
 void Scene::updateBarrageMissiles(double) {}
-void Scene::updateSynergies(double) {}
+
+void Scene::updateSynergies(double simDt) {
+  updateComplexSynergies(simDt);
+  updateSynergyPlusTimers(simDt);
+}
 
 }  // namespace lq::gameplay

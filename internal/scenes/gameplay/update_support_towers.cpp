@@ -96,6 +96,7 @@ void Combat::applyTempoPulse(Tower* tempo, Tower* t, double cdr, double ult) {
 void Combat::emitTempoPulse(Tower* tempo) {
   tempo->PulsedTowers.clear();
   if (tempo->Disabled) return;
+  if (world.synergyHooks != nullptr) world.synergyHooks->OnPerpetualTempoPulse(tempo->OwnerID);
   ensureTowerSpatialGrid();
   const double radius = corruptionEffectiveRange(tempo);
   double cdr = tempo->PulseCooldownReduc;
