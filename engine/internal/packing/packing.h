@@ -21,6 +21,9 @@ class Node {
   friend class Page;
   int64_t x_ = 0, y_ = 0, width_ = 0, height_ = 0;
   bool used_ = false;
+  // The widest and the tallest free leaf of this subtree (0 when it has none):
+  // the search skips a subtree that is too narrow or too low for a rectangle.
+  int64_t free_width_ = 0, free_height_ = 0;
   Node* parent_ = nullptr;
   std::unique_ptr<Node> child0_, child1_;
 };
@@ -41,8 +44,9 @@ class Page {
   image::Rectangle AllocatedRegion() const;
 
  private:
-  Node* Find(Node* n, int64_t width, int64_t height);
+  bool Find(Node* n, int64_t width, int64_t height, Node*& best) const;
   Node* Split(Node* n, int64_t width, int64_t height);
+  static void UpdateFreeSpace(Node* n);
   bool Extend();
 
   std::unique_ptr<Node> root_;
