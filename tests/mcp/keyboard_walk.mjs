@@ -124,6 +124,16 @@ try {
     };
     return { at, bright, anyPixel, anyBrighter, strongestChannel, litSpan };
   };
+  // Captures until the frame shows what a key should have brought (a loaded
+  // display can take a few frames to act on it), for about six seconds.
+  const captureUntil = async (name, shows, settle) => {
+    let frame = await capture(name, settle);
+    for (let i = 0; i < 30 && !shows(frame); i++) {
+      await sleep(200);
+      frame = await capture(name, settle);
+    }
+    return frame;
+  };
 
   // Title, then the first empty slot: a player who has not trained starts
   // in the tutorial.
@@ -189,8 +199,8 @@ try {
 
   // Up from RESUME wraps to SKIP TUTORIAL.
   await press('Up');
-  await sleep(300);
-  const chosen = await capture('keyboard_walk_pause_skip.png', [740, 280, 1180, 800]);
+  const chosen = await captureUntil('keyboard_walk_pause_skip.png', (f) => selectedRow(f) === 5,
+                                    [740, 280, 1180, 800]);
   check(selectedRow(chosen) === 5, 'SKIP TUTORIAL is selected', String(selectedRow(chosen)));
   await press('Return');
   await waitForScreen('stage_select');
@@ -228,7 +238,7 @@ try {
   await sleep(300);
   s = await state();
   check(s.state === 'briefing', 'the first Enter only completes the text', JSON.stringify(s));
-  const typed = await capture('keyboard_walk_briefing_typed.png');
+  const typed = await captureUntil('keyboard_walk_briefing_typed.png', (f) => f.anyBrighter(1700, 276, 1860, 300, 500));
   // The whole text, wrapped at the box's right side: the box is 1460 wide
   // from x 400.
   check(typed.anyBrighter(1700, 276, 1860, 300, 500), 'the first line runs to the box\'s right side');
@@ -256,7 +266,8 @@ try {
   await sleep(300);
   s = await state();
   check(s.overlay_blocking === true, 'the first Enter completes the transmission', JSON.stringify(s));
-  let introTyped = await capture('keyboard_walk_intro_typed.png');
+  let introTyped = await captureUntil('keyboard_walk_intro_typed.png',
+                                      (f) => f.anyBrighter(...header, 400) && f.anyBrighter(...secondParagraph, 400));
   check(introTyped.anyBrighter(...header, 400) && introTyped.anyBrighter(...secondParagraph, 400),
         'the whole transmission under its header');
   // The prompt pulses, fading out for a moment every 2.5 s; a loaded display

@@ -15,6 +15,7 @@
 // and draws every random number. So 1 and 4 workers give the same encounter.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -81,6 +82,9 @@ struct CombatWorld {
   double rogueBonusCritChance = 0;
   bool poisonOnSlow = false;
   CombatAchievements* achievements = nullptr;
+  // The encounter's running damage total (the report's DAMAGE DEALT and the
+  // profile's lifetime damage); absent, nothing is totalled.
+  std::atomic<double>* damageDealt = nullptr;
   // What shots and hits show; absent, they show nothing. The adaptive
   // quality level (higher is lighter) thins the impacts.
   CombatFeedback* feedback = nullptr;
@@ -191,6 +195,14 @@ class Combat {
   // the tower's beat flash while a beat's window is open.
   double musicFactor(Tower* t) const;
   void spawnFrostField(double x, double y, Tower* source);
+  // A hit's dealt damage added to the encounter's total. Direct hits, every
+  // splash victim, barrage blasts and the Overture's orbital contacts count;
+  // the side blasts of a hit (the Prism's mini explosions, a chain's
+  // splash, the Overture's orbital splash and launch shockwave) and the
+  // bursts of resonance, viruses and burning ground do not.
+  void accumulateDamage(double dealt) {
+    if (world.damageDealt != nullptr) world.damageDealt->fetch_add(dealt);
+  }
 
   // State. Lists are reserved by prepareCapacity.
   std::vector<Tower*> towers;

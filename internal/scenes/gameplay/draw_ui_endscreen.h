@@ -35,7 +35,10 @@ endScreenMetricStack computeEndScreenMetricStack(const endScreenRect& box, std::
 // The header's lead: the title's size and width, and the star row's centre
 // and edges (0 without stars).
 struct endScreenHeaderLead {
-  double titleSize = 0, titleW = 0, starsX = 0, starsLeft = 0, starsRight = 0;
+  double titleSize = 0, titleW = 0;
+  // The middle star's centre, on the title's middle line; the outer stars
+  // stand 40 to either side.
+  double starsX = 0, starsY = 0, starsLeft = 0, starsRight = 0;
 };
 endScreenHeaderLead computeEndScreenHeaderLeadGeometry(std::string_view title, bool compact, bool showStars,
                                                        const endScreenRect& headerContent, double chipLeft);

@@ -67,6 +67,7 @@ endScreenHeaderLead computeEndScreenHeaderLeadGeometry(std::string_view title, b
   if (showStars) {
     lead.starsX = std::max(hc.X + minStars, hc.X + lead.titleW + 16 + kStarsHalfWidth);
     lead.starsX = std::min(lead.starsX, leadRight - 18 - kStarsHalfWidth);
+    lead.starsY = hc.Y + ui::TronTextHeight(lead.titleSize) / 2;
     lead.starsLeft = lead.starsX - kStarsHalfWidth;
     lead.starsRight = lead.starsX + kStarsHalfWidth;
   }
@@ -104,22 +105,10 @@ void Scene::drawTabbedEndScreenHeader(engine::Image* target, std::string_view ti
   const double contextY = hc.Y + ui::TronTextHeight(lead.titleSize) + 4;
   ui::drawUITextTwinned(target, endScreenContextLabel(), std::trunc(hc.X), std::trunc(contextY), compact ? 11 : 13,
                         fadeColor(kLabel, 225, fade));
-  if (showStars) drawStarRating(target, lead.starsX, hc.Y + ui::TronTextHeight(lead.titleSize) / 2, starsAwarded, 3, fade);
+  if (showStars) drawStarRating(target, lead.starsX, lead.starsY, starsAwarded, 3, fade);
 
   drawEndScreenHeaderChip(target, "SCORE", frameIntText("", endScore(), ""), chips[0], fade, accent);
-  std::string_view wavesText;
-  const bool bare = gameMode == GameMode::Endless || gameMode == GameMode::Daily ||
-                    (gameMode == GameMode::Maze && mazeMode.endless) || waves.empty();
-  if (bare) {
-    wavesText = frameIntText("", waveMgr.number, "");
-  } else {
-    tc.buf.clear();
-    appendInt(tc.buf, waveMgr.number);
-    tc.buf += '/';
-    appendInt(tc.buf, static_cast<std::int64_t>(waves.size()));
-    wavesText = ui::FrameString(tc.buf);
-  }
-  drawEndScreenHeaderChip(target, "WAVES", wavesText, chips[1], fade, accent);
+  drawEndScreenHeaderChip(target, "WAVES", endScreenWavesText(), chips[1], fade, accent);
   drawEndScreenHeaderChip(target, "TIME", endScreenText("duration"), chips[2], fade, accent);
 }
 
@@ -148,6 +137,17 @@ void Scene::drawStarRating(engine::Image* target, double cx, double cy, std::int
       shapes::DrawShape(target, shapetype::Star, x, cy, 16.2, 0, {80, 80, 100, fadeAlpha(255, fade)}, false, 1.5);
     }
   }
+}
+
+std::string_view Scene::endScreenWavesText() {
+  const bool bare = gameMode == GameMode::Endless || gameMode == GameMode::Daily ||
+                    (gameMode == GameMode::Maze && mazeMode.endless) || waves.empty();
+  if (bare) return frameIntText("", waveMgr.number, "");
+  tc.buf.clear();
+  appendInt(tc.buf, waveMgr.number);
+  tc.buf += '/';
+  appendInt(tc.buf, static_cast<std::int64_t>(waves.size()));
+  return ui::FrameString(tc.buf);
 }
 
 std::string_view Scene::endScreenContextLabel() {

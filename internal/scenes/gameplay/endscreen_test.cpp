@@ -3,12 +3,16 @@
 // timeline, the report's geometry and the reset between encounters.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "internal/data/difficulty.h"
 #include "internal/data/gauntlet.h"
 #include "internal/data/towers.h"
 #include "internal/game/scene.h"
+#include "internal/scenes/gameplay/draw_ui_endscreen.h"
+#include "internal/scenes/gameplay/endscreen_overview.h"
 #include "internal/scenes/gameplay/endscreen_text.h"
 #include "internal/scenes/gameplay/package_tables.h"
 #include "internal/scenes/gameplay/scene_test_util.h"
@@ -182,6 +186,42 @@ TEST_F(EndScreenTest, KeysMapOntoTheFooter) {
   EXPECT_EQ(layout.actionCount, 2);
 }
 
+// Escape performs the last leave or abandon of the footer and nothing else:
+// against the computer it leaves the match rather than asking for the
+// rematch, and an unsynced co-op result needs it twice.
+TEST_F(EndScreenTest, EscapeTakesTheLastLeaveOrAbandon) {
+  endScreenInput escape;
+  escape.pressed.set(static_cast<std::size_t>(input::ActionCancel));
+  escape.keyPressed.set(static_cast<std::size_t>(input::ActionCancel));
+  scene->SetLevel(1);
+  scene->OnEnter();
+  std::int64_t currency = 1'000'000;
+  scene->combat.placeTowerCore(data::GetTower("hero_overture"), 0, 670, 400, currency);
+
+  decide(GameMode::Versus, 1, GameState::Defeat);
+  scene->matchSync.versusBotDifficulty = 3;
+  ASSERT_EQ(labels(scene->endScreenAvailableActions()), (std::vector<std::string>{"LEAVE MATCH", "REMATCH BOT"}));
+  scene->updateTabbedEndScreen(escape);
+  EXPECT_EQ(setter.asked, std::vector<std::int64_t>{game::SceneStageSelect});
+  EXPECT_EQ(scene->combat.towers.size(), 1u);  // left as it stands: no rematch began
+
+  setter.asked.clear();
+  decide(GameMode::Coop, 1, GameState::Defeat);
+  scene->matchSync = {.terminalBuilt = true, .terminalLocalPersisted = false, .controlTick = 50};
+  scene->updateTabbedEndScreen(escape);
+  EXPECT_TRUE(setter.asked.empty());
+  EXPECT_EQ(labels(scene->endScreenAvailableActions()), std::vector<std::string>{"CONFIRM: END UNSYNCED SESSION"});
+  scene->updateTabbedEndScreen(escape);
+  EXPECT_EQ(setter.asked, std::vector<std::int64_t>{game::SceneStageSelect});
+
+  setter.asked.clear();
+  decide(GameMode::Tutorial, 1, GameState::Victory);
+  scene->matchSync = {};
+  scene->updateTabbedEndScreen(escape);  // CONTINUE leaves too
+  EXPECT_EQ(setter.asked, std::vector<std::int64_t>{game::SceneStageSelect});
+  scene->OnExit();
+}
+
 TEST(EndScreenFormats, LargeNumbersAndRunTimes) {
   const std::vector<std::pair<double, std::string>> large = {
       {0, "0"},          {999, "999"},          {999.5, "1000"},          {1000, "1.0K"},
@@ -268,6 +308,49 @@ TEST(EndScreenLayout, DesktopReferenceScreen) {
   EXPECT_NEAR(small.content.H, 120, 1e-9);
 }
 
+// The chips stand right-aligned in the header's content box, 10 apart.
+TEST(EndScreenLayout, HeaderChipsOnTheReferenceScreen) {
+  const endScreenRect hc = computeEndScreenSafeLayout({0, 0, 1920, 1080}, false, 0, 3).headerContent;
+  const std::array<endScreenRect, 3> chips = endScreenHeaderChipRects(hc, false);
+  const double xs[] = {1326, 1488, 1650};
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(chips[i], (endScreenRect{xs[i], 79, 152, 70})) << i;
+}
+
+TEST_F(EndScreenTest, AWonFirstStageNamesItsRunAndTheStageAfterIt) {
+  scene->SetLevel(1);
+  scene->SetDifficulty(static_cast<std::int64_t>(data::DifficultyTier::Normal));
+  scene->OnEnter();
+  decide(GameMode::Normal, 1, GameState::Victory);
+  scene->waveMgr.number = 8;
+  scene->finalizeStats();
+  EXPECT_EQ(scene->endScreenContextLabel(), "STAGE 1  //  CAMPAIGN");
+  EXPECT_EQ(scene->endScreenWavesText(), "8/8");
+  EXPECT_EQ(endScreenModeLabel(scene->gameMode, false), "CAMPAIGN");
+  EXPECT_EQ(scene->endScreenContextDetail(), "NORMAL DIFFICULTY");
+  EXPECT_EQ(scene->endScreenText("preview_name"), "STAGE 2: Neon Circuit");
+  EXPECT_EQ(scene->endScreenText("preview_stats"), "WAVES: 9   |   DIFFICULTY: 1.6x");
+  const std::span<const endScreenAction> footer = scene->endScreenAvailableActions();
+  EXPECT_EQ(labels(footer), (std::vector<std::string>{"MENU", "RETRY", "STAGE 2"}));
+  std::vector<std::string> keys;
+  for (const endScreenAction& a : footer) keys.emplace_back(a.Shortcut);
+  EXPECT_EQ(keys, (std::vector<std::string>{"[ENTER]", "[R]", "[N]"}));
+  // Where the waves never end the chip shows the wave reached alone.
+  scene->gameMode = GameMode::Endless;
+  scene->waveMgr.number = 12;
+  EXPECT_EQ(scene->endScreenWavesText(), "12");
+  scene->OnExit();
+
+  // The last stage has no stage after it to preview.
+  scene->SetLevel(15);
+  scene->OnEnter();
+  decide(GameMode::Normal, 15, GameState::Victory);
+  scene->finalizeStats();
+  EXPECT_EQ(scene->endScreenText("preview_name"), "");
+  EXPECT_EQ(scene->endScreenText("preview_stats"), "");
+  EXPECT_FALSE(scene->endScreenText("duration").empty());
+  scene->OnExit();
+}
+
 TEST(EndScreenLayout, OverviewColumnBesideTheNextStage) {
   const endScreenOverviewPlan plan =
       computeEndScreenOverviewLayout({112, 254, 1696, 664}, 0, {.snapshotCells = 4, .hasNextStage = true, .scale = 1});
@@ -277,7 +360,8 @@ TEST(EndScreenLayout, OverviewColumnBesideTheNextStage) {
   EXPECT_EQ(plan.summary.H, 112);
   EXPECT_EQ(plan.snapshot.H, 110);
   EXPECT_EQ(plan.context.H, 72);
-  EXPECT_EQ(plan.summary.Y, 254 + 132 + 12);
+  EXPECT_EQ(plan.summary.Y, 254 + 132 + 12);  // BATTLE AT A GLANCE at y 398
+  EXPECT_EQ(plan.summary.Y, 398);
   EXPECT_DOUBLE_EQ(endScreenOverviewGridHeight(3, 3, 700, 54, 1.25), 193);
 }
 

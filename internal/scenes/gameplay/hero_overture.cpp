@@ -315,6 +315,7 @@ bool Scene::applyOrbitalHit(Tower *t, OrbitalProjectile *o, Enemy *e) {
     d *= e->VulnerabilityMult;
   e->Health -= d;
   e->TrackDamageSource(t, d);
+  combat.accumulateDamage(d);
   if (t->Def->SplashRadius > 0) {
     queryResults.clear();
     enemyGrid.QueryRadius(o->Pos.X, o->Pos.Y, t->Def->SplashRadius,

@@ -23,6 +23,7 @@ struct stageRun {
   GameState state = GameState::Playing;
   std::int64_t lives = 0, startingLives = 0, upgrades = 0, launches = 0;
   std::int64_t enemiesKilled = 0, heroKills = 0, towerKills = 0;
+  double damageDealt = 0, reportedDamage = 0, heroDamage = 0;
   std::uint64_t armedAllocations = 0;
   std::string digest;
   std::vector<std::pair<std::string, std::int64_t>> storedXP;
@@ -70,6 +71,9 @@ stageRun playStageOne(std::int64_t workers) {
   run.enemiesKilled = scene->enemiesKilled;
   run.heroKills = hero->HeroKills;
   run.towerKills = hero->TotalKills;
+  run.damageDealt = scene->totalDamageDealt.load();
+  run.reportedDamage = scene->endDamageDealt();
+  run.heroDamage = hero->TotalDamage;
   run.digest = scene->MCPStateDigest();
   run.storedXP = saves.added;
   scene->OnExit();
@@ -93,6 +97,12 @@ TEST_F(HeroStageOne,
   EXPECT_GT(one.enemiesKilled, 0);
   EXPECT_EQ(one.heroKills, one.enemiesKilled);
   EXPECT_EQ(one.towerKills, one.enemiesKilled);
+  // Every orbital contact is totalled: the report's DAMAGE DEALT is all the
+  // damage the hero was credited with (it has no splash, and no shockwave
+  // before level 15).
+  EXPECT_GT(one.damageDealt, 0);
+  EXPECT_DOUBLE_EQ(one.damageDealt, one.heroDamage);
+  EXPECT_EQ(one.reportedDamage, one.damageDealt);
   EXPECT_EQ(one.armedAllocations, 0u);
   ASSERT_EQ(one.storedXP.size(), 1u);
   EXPECT_EQ(one.storedXP[0].first, "hero_overture");
@@ -101,6 +111,7 @@ TEST_F(HeroStageOne,
   const stageRun four = playStageOne(4);
   EXPECT_EQ(four.state, GameState::Victory);
   EXPECT_EQ(four.digest, one.digest);
+  EXPECT_EQ(four.damageDealt, one.damageDealt);
   EXPECT_EQ(four.armedAllocations, 0u);
 }
 

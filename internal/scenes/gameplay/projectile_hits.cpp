@@ -177,6 +177,7 @@ void Combat::directHit(Projectile* p, Enemy* e, double dmg, bool crit) {
   }
   if (p->PoisonDamage > 0 && src != nullptr) e->PoisonSourceTower = src;
   creditDamage(src, e, dealt);
+  accumulateDamage(dealt);
   if (crit && src != nullptr && src->SynergyDisruptSplashCrit) {
     queryResults.clear();
     world.enemyGrid->QueryRadius(e->Pos.X, e->Pos.Y, scaleDist(60), queryResults);
@@ -245,6 +246,7 @@ void Combat::splashHit(Projectile* p, geom::Vec2 at, double dmg, bool crit) {
     }
     kills += v->Dead;
     creditDamage(src, v, dealt);
+    accumulateDamage(dealt);
     if (isAlive(v)) v->SplashHitTimer = 0.5;
     // Shrapnel never sets the splash synergies off again.
     if (isAlive(v) && src != nullptr && !p->IsShrapnel && world.synergyHooks != nullptr) {
@@ -292,6 +294,7 @@ void Combat::areaBlast(Projectile* p, geom::Vec2 at) {
     const double dealt =
         stoppedByBoss(offered, d) ? 0 : v->TakeDamage(d, 0, 0, 0, 0, std::max(p->ArmorPiercing, bossPierce)).first;
     creditDamage(p->SourceTower, v, dealt);
+    accumulateDamage(dealt);
     if (isAlive(v)) v->SplashHitTimer = 0.5;
   }
 }

@@ -1274,6 +1274,12 @@ class Scene final : public game::Scene,
   void buildEndScreenTextCache();
   void prepareEndScreenPreview();
   std::string_view endScreenText(std::string_view key) const;
+  // The header's "STAGE n  //  MODE" line; the WAVES chip, "reached/total"
+  // or the wave reached alone where the waves never end; RUN CONTEXT's
+  // detail (the campaign's difficulty, a gauntlet's step, a daily seed...).
+  std::string_view endScreenContextLabel();
+  std::string_view endScreenWavesText();
+  std::string_view endScreenContextDetail();
   std::int64_t endScore() const;
   std::int64_t endEnemiesKilled() const;
   double endDamageDealt() const;
@@ -1342,7 +1348,6 @@ class Scene final : public game::Scene,
                                const endScreenRect& r, double fade, shapes::Color accent);
   void drawStarRating(engine::Image* target, double cx, double cy, std::int64_t earned, std::int64_t max,
                       double fade);
-  std::string_view endScreenContextLabel();
   void drawEndScreenCard(engine::Image* target, const endScreenRect& r, std::string_view title,
                          shapes::Color colour, double fade);
   void drawEndScreenScrollbar(engine::Image* target, const endScreenRect& r, double scroll, double viewport,
@@ -1359,7 +1364,6 @@ class Scene final : public game::Scene,
                                        double fade);
   void drawEndScreenOverviewContext(engine::Image* target, const endScreenRect& r, shapes::Color accent,
                                     double fade);
-  std::string_view endScreenContextDetail();
   void drawEndScreenTransmission(engine::Image* target, const endScreenRect& r, double fade, std::string_view title,
                                  std::string_view text, shapes::Color colour);
   void drawNextStagePreviewSection(engine::Image* target, const endScreenRect& r, double fade);

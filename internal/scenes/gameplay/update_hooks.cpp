@@ -18,6 +18,7 @@ void Scene::connectCombatWorld() {
   w.feedback = this;
   w.synergyHooks = this;
   w.beatDetected = [this] { return musicReactive.BeatThisTick; };
+  w.damageDealt = &totalDamageDealt;
   w.calculateBossDamage = [](Enemy* e, double damage, geom::Vec2 from, std::string_view tower) {
     return CalculateBossDamage(e, tower, damage, from.X, from.Y);
   };

@@ -12,10 +12,15 @@
 
 #include "engine/image.h"
 #include "engine/internal/ui/uitest/uitest.h"
+#include "internal/data/difficulty.h"
 #include "internal/data/init.h"
 #include "internal/data/towers.h"
 #include "internal/game/layout.h"
+#include "internal/scenes/gameplay/draw_ui_endscreen.h"
+#include "internal/scenes/gameplay/endscreen_tab_layout.h"
+#include "internal/scenes/gameplay/package_tables.h"
 #include "internal/scenes/gameplay/scene.h"
+#include "internal/ui/tron_text.h"
 
 namespace lq::gameplay {
 namespace {
@@ -42,12 +47,16 @@ bool reportGreen(engine::RGBA c) { return c.G > 150 && c.R < 90 && c.B < 140; }
 
 class EndScreenDisplayTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { data::Init(); }
+  static void SetUpTestSuite() {
+    data::Init();
+    gameplay::Init();
+  }
   void SetUp() override {
     game::InitLayout();
     game::RecalcLayout(1920, 1080);
     s.drawsFrames = true;
     s.SetLevel(1);
+    s.SetDifficulty(static_cast<std::int64_t>(data::DifficultyTier::Normal));
     s.mcpForcedSeed = 0x5eed;
     s.OnEnter();
     std::int64_t currency = 1'000'000;
@@ -96,6 +105,30 @@ TEST_F(EndScreenDisplayTest, WonFirstStageShowsTitleStarsChipsOverviewAndFooter)
     EXPECT_GT(countPixels(*img, x + 20, 966, x + 210, 998, [](engine::RGBA c) { return c.R + c.G + c.B > 150; }), 50)
         << x;
   }
+}
+
+// The stars stand on the title's middle line (y 95.65), at least 395 into
+// the header and clear of the title by 16 and their own half width (59.8):
+// at max(513, 193.8 + the title's width).
+TEST_F(EndScreenDisplayTest, TheStarRowFollowsTheTitlesWidth) {
+  const endScreenRect hc = currentEndScreenLayout(3).headerContent;
+  const double chipLeft = endScreenHeaderChipRects(hc, false)[0].X;
+  struct row {
+    std::string_view title;
+    double starsX;  // 0: past the title
+  };
+  for (const row& r : {row{"VICTORY", 513}, row{"VICTORY AT THE GRID EDGE", 0}}) {
+    const endScreenHeaderLead lead = computeEndScreenHeaderLeadGeometry(r.title, false, true, hc, chipLeft);
+    EXPECT_EQ(lead.titleSize, 38) << r.title;
+    EXPECT_DOUBLE_EQ(lead.titleW, ui::MeasureTronText(r.title, 38)) << r.title;
+    EXPECT_DOUBLE_EQ(lead.starsX, std::max(513.0, 193.8 + lead.titleW)) << r.title;
+    EXPECT_DOUBLE_EQ(lead.starsX, r.starsX > 0 ? r.starsX : 193.8 + lead.titleW) << r.title;
+    EXPECT_NEAR(lead.starsY, 95.65, 1e-9) << r.title;
+    EXPECT_NEAR(lead.starsRight - lead.starsLeft, 2 * 59.8, 1e-9) << r.title;
+  }
+  const endScreenHeaderLead bare = computeEndScreenHeaderLeadGeometry("DEFEAT", false, false, hc, chipLeft);
+  EXPECT_EQ(bare.starsX, 0);
+  EXPECT_EQ(bare.starsY, 0);
 }
 
 TEST_F(EndScreenDisplayTest, TheReportFadesInOverTheLastTwoSecondsOfTheDelay) {
