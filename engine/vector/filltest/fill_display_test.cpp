@@ -8,9 +8,11 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <numbers>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/testing/alloc_counter.h"
@@ -61,6 +63,51 @@ void AddRect(Path& p, float x0, float y0, float x1, float y1, bool clockwise) {
     p.LineTo(x1, y0);
   }
   p.Close();
+}
+
+Path Box(float w, float h) {
+  Path p;
+  AddRect(p, 0, 0, w, h, true);
+  return p;
+}
+
+TEST(FillDisplayTest, TheAtlasPacksTallestFirstAndSizesPagesByPowers) {
+  atlas& at = globals().theAtlas;
+  at.trimMemory();
+  const image::Rectangle screen = image::Rect(0, 0, 1920, 1080);
+  std::vector<std::unique_ptr<Path>> paths;
+  for (auto [w, h] : {std::pair{16.0f, 32.0f}, {32.0f, 48.0f}, {16.0f, 48.0f}}) {
+    paths.push_back(std::make_unique<Path>(Box(w, h)));
+  }
+  const std::vector<image::Rectangle> bounds(3, screen);
+  at.setPaths(screen, paths, 3, false, bounds);
+  ASSERT_EQ(at.regions.size(), 3u);
+  EXPECT_EQ(at.regions[0].pathIndex, 2) << "48 high and 16 wide first";
+  EXPECT_EQ(at.regions[1].pathIndex, 1);
+  EXPECT_EQ(at.regions[2].pathIndex, 0);
+  EXPECT_EQ(at.regions[0].imageBounds, image::Rect(0, 0, 16, 48));
+  EXPECT_EQ(at.regions[1].imageBounds, image::Rect(16, 0, 48, 48));
+  EXPECT_EQ(at.regions[2].imageBounds, image::Rect(48, 0, 64, 32)) << "all in one row";
+
+  at.trimMemory();
+  std::vector<std::unique_ptr<Path>> one;
+  one.push_back(std::make_unique<Path>(Box(32, 32)));
+  const std::vector<image::Rectangle> oneBounds(1, screen);
+  at.setPaths(screen, one, 1, false, oneBounds);
+  EXPECT_EQ(at.regions[0].imageBounds, image::Rect(0, 0, 32, 32));
+  EXPECT_EQ(at.stencilImages[0]->Size(), (std::pair<std::int64_t, std::int64_t>{39, 39}));
+  at.trimMemory();
+  at.setPaths(screen, one, 1, true, oneBounds);
+  EXPECT_EQ(at.regions[0].imageBounds, image::Rect(0, 0, 64, 32));
+  EXPECT_EQ(at.stencilImages[0]->Size(), (std::pair<std::int64_t, std::int64_t>{87, 39}));
+  EXPECT_EQ(at.stencilBufferImageAt(0, true, 0, nullptr).image->Bounds(), image::Rect(0, 0, 32, 32));
+  EXPECT_EQ(at.stencilBufferImageAt(0, true, 1, nullptr).image->Bounds(), image::Rect(32, 0, 64, 32));
+  EXPECT_EQ(at.stencilBufferImageAt(7, true, 0, nullptr).image, nullptr) << "an unknown path";
+
+  const std::vector<image::Rectangle> elsewhere(1, image::Rect(500, 500, 600, 600));
+  at.setPaths(screen, one, 1, false, elsewhere);
+  EXPECT_EQ(at.stencilBufferImageAt(0, false, 0, nullptr).image, nullptr) << "bounds miss the destination rectangle";
+  at.trimMemory();
 }
 
 TEST(FillDisplayTest, PrepareShadersGivesSixCompiledShaders) {
