@@ -119,14 +119,7 @@ void Path::normalize() {
   }
   // The records dropped or moved past the new count become empty and open,
   // each keeping storage of its own.
-  for (std::size_t i = kept; i < subPathCount_; ++i) {
-    subPath& s = subPaths_[i];
-    s.ops.clear();
-    s.start = {};
-    s.closed = false;
-    s.cachedValid = false;
-    s.isCachedValidValid = false;
-  }
+  for (std::size_t i = kept; i < subPathCount_; ++i) subPaths_[i].clear();
   subPathCount_ = kept;
 }
 

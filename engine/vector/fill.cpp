@@ -99,79 +99,63 @@ void fillPathsState::fillPaths(Image* dst) {
   DrawTrianglesShaderOptions additive;
   additive.Blend = BlendLighter;
 
-  // Where a sample's vertices go: the stencil sub-image, and the move from
-  // path to stencil coordinates.
-  auto stencilFor = [&](std::size_t i, const stencilSample& sample, point& translation) {
-    stencilImage s = at.stencilBufferImageAt(static_cast<std::int64_t>(i), antialias, sample.stencilHalf, views);
-    if (s.image != nullptr) {
-      image::Point corner = s.image->Bounds().Min;
-      image::Point render = at.pathBounds[i].Min;
-      translation = {static_cast<float>(corner.X - render.X), static_cast<float>(corner.Y - render.Y)};
+  // The stencil and curve passes: for every path and every sample, the
+  // lists are filled in stencil coordinates (the sample's offset plus the
+  // move from the path's render rectangle to its stencil region) and drawn
+  // into the stencil region additively, even when empty.
+  auto stencilPass = [&](Shader* shader, auto&& appendPath) {
+    for (std::size_t i = 0; i < pathCount; ++i) {
+      for (const stencilSample& sample : samples) {
+        vertices.clear();
+        indices.clear();
+        stencilImage s = at.stencilBufferImageAt(static_cast<std::int64_t>(i), antialias, sample.stencilHalf, views);
+        if (s.image == nullptr) continue;
+        const image::Point corner = s.image->Bounds().Min;
+        const image::Point render = at.pathBounds[i].Min;
+        const float dx = sample.offsetX + static_cast<float>(corner.X - render.X);
+        const float dy = sample.offsetY + static_cast<float>(corner.Y - render.Y);
+        Path& path = *paths[i];
+        for (std::size_t k = 0; k < path.subPathCount(); ++k) {
+          subPath& sp = path.subPathAt(k);
+          if (sp.isValid()) appendPath(sp, sample, dx, dy);
+        }
+        s.image->DrawTrianglesShader32(vertices, indices, shader, &additive);
+      }
     }
-    return s;
   };
 
-  Shader* stencilShader = mustShader(ensureStencilBufferShaders(), "stencil buffer shader");
-  for (std::size_t i = 0; i < pathCount; ++i) {
-    Path& path = *paths[i];
-    for (const stencilSample& sample : samples) {
-      vertices.clear();
-      indices.clear();
-      point t;
-      stencilImage s = stencilFor(i, sample, t);
-      if (s.image == nullptr) continue;
-      const float dx = sample.offsetX + t.x;
-      const float dy = sample.offsetY + t.y;
-      for (std::size_t k = 0; k < path.subPathCount(); ++k) {
-        subPath& sp = path.subPathAt(k);
-        if (!sp.isValid()) continue;
-        const auto b = static_cast<std::uint32_t>(vertices.size());
-        vertices.push_back(vertexAt(sp.start.x + dx, sp.start.y + dy, sample));
-        point cur = sp.start;
-        for (std::size_t j = 0; j < sp.ops.size(); ++j) {
-          point end = sp.endAtOp(j);
-          const auto n = static_cast<std::uint32_t>(vertices.size());
-          vertices.push_back(vertexAt(cur.x + dx, cur.y + dy, sample));
-          vertices.push_back(vertexAt(end.x + dx, end.y + dy, sample));
-          indices.insert(indices.end(), {n, b, n + 1});
-          cur = end;
-        }
-      }
-      s.image->DrawTrianglesShader32(vertices, indices, stencilShader, &additive);
-    }
-  }
-
-  Shader* bezierShader = mustShader(ensureStencilBufferBezierShader(), "stencil buffer bezier shader");
-  for (std::size_t i = 0; i < pathCount; ++i) {
-    Path& path = *paths[i];
-    for (const stencilSample& sample : samples) {
-      vertices.clear();
-      indices.clear();
-      point t;
-      stencilImage s = stencilFor(i, sample, t);
-      if (s.image == nullptr) continue;
-      const float dx = sample.offsetX + t.x;
-      const float dy = sample.offsetY + t.y;
-      for (std::size_t k = 0; k < path.subPathCount(); ++k) {
-        subPath& sp = path.subPathAt(k);
-        if (!sp.isValid()) continue;
-        point cur = sp.start;
-        for (const op& o : sp.ops) {
-          if (o.typ == opTypeQuadTo) {
-            const auto n = static_cast<std::uint32_t>(vertices.size());
-            vertices.push_back(vertexAt(cur.x + dx, cur.y + dy, sample, 0, 0));
-            vertices.push_back(vertexAt(o.p1.x + dx, o.p1.y + dy, sample, 0.5f, 0));
-            vertices.push_back(vertexAt(o.p2.x + dx, o.p2.y + dy, sample, 1, 1));
-            indices.insert(indices.end(), {n, n + 1, n + 2});
-            cur = o.p2;
-          } else {
-            cur = o.p1;
-          }
-        }
-      }
-      s.image->DrawTrianglesShader32(vertices, indices, bezierShader, &additive);
-    }
-  }
+  // A triangle fan from the sub-path's start over the operations' end points.
+  stencilPass(mustShader(ensureStencilBufferShaders(), "stencil buffer shader"),
+              [&](const subPath& sp, const stencilSample& sample, float dx, float dy) {
+                const auto b = static_cast<std::uint32_t>(vertices.size());
+                vertices.push_back(vertexAt(sp.start.x + dx, sp.start.y + dy, sample));
+                point cur = sp.start;
+                for (std::size_t j = 0; j < sp.ops.size(); ++j) {
+                  point end = sp.endAtOp(j);
+                  const auto n = static_cast<std::uint32_t>(vertices.size());
+                  vertices.push_back(vertexAt(cur.x + dx, cur.y + dy, sample));
+                  vertices.push_back(vertexAt(end.x + dx, end.y + dy, sample));
+                  indices.insert(indices.end(), {n, b, n + 1});
+                  cur = end;
+                }
+              });
+  // One Loop-Blinn triangle per quadratic curve.
+  stencilPass(mustShader(ensureStencilBufferBezierShader(), "stencil buffer bezier shader"),
+              [&](const subPath& sp, const stencilSample& sample, float dx, float dy) {
+                point cur = sp.start;
+                for (const op& o : sp.ops) {
+                  if (o.typ != opTypeQuadTo) {
+                    cur = o.p1;
+                    continue;
+                  }
+                  const auto n = static_cast<std::uint32_t>(vertices.size());
+                  vertices.push_back(vertexAt(cur.x + dx, cur.y + dy, sample, 0, 0));
+                  vertices.push_back(vertexAt(o.p1.x + dx, o.p1.y + dy, sample, 0.5f, 0));
+                  vertices.push_back(vertexAt(o.p2.x + dx, o.p2.y + dy, sample, 1, 1));
+                  indices.insert(indices.end(), {n, n + 1, n + 2});
+                  cur = o.p2;
+                }
+              });
 
   Shader* coverShader = fillRule == FillRuleEvenOdd
                             ? mustShader(ensureStencilBufferEvenOddShader(antialias), "stencil buffer even-odd shader")

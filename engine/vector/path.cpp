@@ -77,14 +77,7 @@ void Path::resetLastSubPathCacheStates() {
 }
 
 void Path::Reset() {
-  for (std::size_t i = 0; i < subPathCount_; ++i) {
-    subPath& s = subPaths_[i];
-    s.ops.clear();
-    s.start = {};
-    s.closed = false;
-    s.cachedValid = false;
-    s.isCachedValidValid = false;
-  }
+  for (std::size_t i = 0; i < subPathCount_; ++i) subPaths_[i].clear();
   subPathCount_ = 0;
   resetFlatPaths();
 }
@@ -98,11 +91,11 @@ void Path::MoveTo(float x, float y) {
   last.closed = false;
 }
 
-void Path::LineTo(float x, float y) {
+bool Path::beginSegment(point startIfEmpty, point end) {
   resetFlatPaths();
   if (subPathCount_ == 0) {
     addSubPaths();
-    subPaths_[subPathCount_ - 1].start = {x, y};
+    subPaths_[subPathCount_ - 1].start = startIfEmpty;
   } else if (subPaths_[subPathCount_ - 1].closed) {
     point start = subPaths_[subPathCount_ - 1].start;
     addSubPaths();
@@ -111,25 +104,17 @@ void Path::LineTo(float x, float y) {
   resetLastSubPathCacheStates();
   point cur;
   currentPosition(cur);
-  if (cur.x == x && cur.y == y) return;
-  subPaths_[subPathCount_ - 1].ops.push_back({opTypeLineTo, {x, y}, {}});
+  return !(cur.x == end.x && cur.y == end.y);  // zero-length segments are never stored
+}
+
+void Path::LineTo(float x, float y) {
+  if (beginSegment({x, y}, {x, y})) subPaths_[subPathCount_ - 1].ops.push_back({opTypeLineTo, {x, y}, {}});
 }
 
 void Path::QuadTo(float x1, float y1, float x2, float y2) {
-  resetFlatPaths();
-  if (subPathCount_ == 0) {
-    addSubPaths();
-    subPaths_[subPathCount_ - 1].start = {x1, y1};
-  } else if (subPaths_[subPathCount_ - 1].closed) {
-    point start = subPaths_[subPathCount_ - 1].start;
-    addSubPaths();
-    subPaths_[subPathCount_ - 1].start = start;
+  if (beginSegment({x1, y1}, {x2, y2})) {
+    subPaths_[subPathCount_ - 1].ops.push_back({opTypeQuadTo, {x1, y1}, {x2, y2}});
   }
-  resetLastSubPathCacheStates();
-  point cur;
-  currentPosition(cur);
-  if (cur.x == x2 && cur.y == y2) return;
-  subPaths_[subPathCount_ - 1].ops.push_back({opTypeQuadTo, {x1, y1}, {x2, y2}});
 }
 
 void Path::CubicTo(float x1, float y1, float x2, float y2, float x3, float y3) {

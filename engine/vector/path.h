@@ -33,6 +33,14 @@ struct subPath {
   bool cachedValid = false;
   bool isCachedValidValid = false;
 
+  // Empty and open, with its storage kept.
+  void clear() {
+    ops.clear();
+    start = {};
+    closed = false;
+    cachedValid = false;
+    isCachedValidValid = false;
+  }
   // Every point finite; cached until the sub-path changes.
   bool isValid();
   point startAtOp(std::size_t i) const;
@@ -138,6 +146,10 @@ class Path {
   bool currentPosition(point& p) const;
   void addSubPaths();
   void resetLastSubPathCacheStates();
+  // The common start of a line or curve: begins a sub-path where needed (at
+  // startIfEmpty on an empty path) and says whether a segment ending at end
+  // is stored.
+  bool beginSegment(point startIfEmpty, point end);
   void resetFlatPaths() { flatPathCount_ = 0; }
   void cubicTo(point c1, point c2, point p3, float tolerance, int depth);
 
