@@ -53,17 +53,17 @@ Decoded Decode(const EncodedPNG& png) {
 
 TEST(Spectrogram, LaysOutBinsStripsBeatsAndLegend) {
   constexpr int kCols = 80;
-  std::vector<float> spectrum(kCols * 32, 0.0f);
+  std::vector<float> bins(kCols * 32, 0.0f);
   std::vector<float> strips(kCols * 4, 0.0f);
-  spectrum[0 * 32 + 0] = 0.0625f;  // column 0, lowest bin -> intensity 0.25
-  spectrum[1 * 32 + 31] = 0.25f;   // column 1, top bin -> intensity 0.5
+  bins[0 * 32 + 0] = 0.0625f;  // column 0, lowest bin -> intensity 0.25
+  bins[1 * 32 + 31] = 0.25f;   // column 1, top bin -> intensity 0.5
   strips[0 * 4 + 0] = 1.0f;        // full bass bar
   strips[1 * 4 + 0] = 0.06f;       // no bar, baseline stays
   strips[2 * 4 + 1] = 2.0f;        // mid clamps to a full bar
   strips[3 * 4 + 3] = 0.5f;        // exactly 0.5 is no beat
   strips[4 * 4 + 3] = 0.51f;
 
-  auto png = renderSpectrogramPNG(spectrum, strips, kCols);
+  auto png = renderSpectrogramPNG(bins, strips, kCols);
   ASSERT_TRUE(png.has_value()) << png.error().Text();
   EXPECT_EQ(png->width, kCols);
   EXPECT_EQ(png->height, 200);
@@ -99,9 +99,9 @@ TEST(Spectrogram, NarrowImagesClipTheLegend) {
   using C = std::array<int, 3>;
   const C background{8, 10, 16}, bass{255, 120, 40}, white{255, 255, 255};
   auto render = [](int cols) {
-    std::vector<float> spectrum(static_cast<std::size_t>(cols) * 32, 0.0f),
+    std::vector<float> bins(static_cast<std::size_t>(cols) * 32, 0.0f),
         strips(static_cast<std::size_t>(cols) * 4, 0.0f);
-    auto png = renderSpectrogramPNG(spectrum, strips, cols);
+    auto png = renderSpectrogramPNG(bins, strips, cols);
     EXPECT_TRUE(png.has_value());
     return Decode(*png);
   };
@@ -118,14 +118,14 @@ TEST(Spectrogram, NarrowImagesClipTheLegend) {
 }
 
 TEST(Spectrogram, RefusesShortHistories) {
-  std::vector<float> spectrum(3 * 32, 0.0f), strips(3 * 4, 0.0f);
+  std::vector<float> bins(3 * 32, 0.0f), strips(3 * 4, 0.0f);
   struct Case {
-    std::size_t spectrumValues, stripValues;
+    std::size_t binValues, stripValues;
     std::int64_t columns;
   };
   const Case cases[] = {{96, 12, 0}, {96, 12, -1}, {95, 12, 3}, {96, 11, 3}};
   for (const auto& c : cases) {
-    auto png = renderSpectrogramPNG(std::span(spectrum).first(c.spectrumValues),
+    auto png = renderSpectrogramPNG(std::span(bins).first(c.binValues),
                                     std::span(strips).first(c.stripValues), c.columns);
     ASSERT_FALSE(png.has_value());
     EXPECT_EQ(png.error().Text(), fmt::format("devmcp: audio history too short to render ({} cols)", c.columns));
