@@ -73,6 +73,9 @@ void Scene::prepareEncounterCapacity() {
   prepareParticles();
   prepareHeroTowerCapacity();
   prepareSynergyCapacity(capacityPlan);
+  for (auto* touches : {&activeTouchBuf, &touchIDBuf}) touches->reserve(kTouchCapacity);
+  enemyIntro.recentBadge.reserve(data::EnemyTable().size());
+  touchIDsBefore.reserve(kTouchCapacity);
   if (drawsFrames) prepareFrameResources();
 }
 

@@ -29,6 +29,7 @@ namespace {
 constexpr double kRosterText = 10;
 constexpr ui::Color kThreatsInk{255, 80, 80, 255};
 constexpr ui::Color kMagenta{255, 0, 255, 255};
+constexpr ui::Color kBadgeInk{12, 16, 24, 255};
 constexpr std::string_view kHeatParagraph =
     "Heat is run pressure. It rises with every victory \u2014 more for clean "
     "clears, elite directives, bosses, and "
@@ -147,7 +148,29 @@ void Scene::drawThreatRoster(engine::Image* target) {
     if (r.visible > 0) p += 14;
     ui::DrawUITextSized(target, r.overflow, static_cast<int>(p), t, kRosterText, kHUDAmber);
   }
+  drawThreatRosterBadges(target, r);
   if (open) drawThreatRosterDetails(target, r);
+}
+
+// A kind introduced moments ago carries a pulsing amber "?" over the top
+// right of its icon.
+void Scene::drawThreatRosterBadges(engine::Image* target, const threatRosterLayout& r) {
+  std::span<const threatIcon> icons = preview.Threats().first(r.visible);
+  if (std::ranges::none_of(icons, [&](const threatIcon& i) { return enemyIntro.recentlyIntroduced(i.enemyID); })) {
+    return;
+  }
+  const auto a = static_cast<std::uint8_t>(200 + 55 * ui::GlowPulse(time, 5));
+  const double c = r.y + r.h / 2;
+  double p = r.x + 8 + r.headerW + 14;
+  for (std::size_t i = 0; i < icons.size(); ++i) {
+    if (enemyIntro.recentlyIntroduced(icons[i].enemyID)) {
+      const double bx = p + 11, by = c - 6;
+      shapes::DrawCircleFilled(target, bx, by, 5, ui::WithAlpha(kHUDAmber, a));
+      shapes::DrawCircleOutline(target, bx, by, 5, 1, ui::WithAlpha(kHUDWhite, a));
+      ui::DrawUITextCenteredSized(target, "?", static_cast<int>(bx), static_cast<int>(by - 4), 8, kBadgeInk);
+    }
+    p += W(icons[i].name) + 18 + (i + 1 < icons.size() ? 14 : 0);
+  }
 }
 
 void Scene::drawThreatRosterDetails(engine::Image* target, const threatRosterLayout& r) {

@@ -91,6 +91,15 @@ struct ariaHUDState {
 // The first-sighting enemy card of the companion's onboarding.
 struct enemyIntroState {
   bool active = false;
+  // Seconds left of each enemy kind's "just introduced" mark on the threat
+  // roster (marked while positive). Room for every kind of the catalogue is
+  // made at entry, so marking a kind in play allocates no slot.
+  absl::flat_hash_map<data::EnemyID, double> recentBadge;
+
+  bool recentlyIntroduced(std::string_view enemyID) const {
+    auto it = recentBadge.find(absl::string_view(enemyID.data(), enemyID.size()));
+    return it != recentBadge.end() && it->second > 0;
+  }
 };
 
 // The last-stand rewind's choice.

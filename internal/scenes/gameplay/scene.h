@@ -82,6 +82,7 @@
 #include "internal/scenes/gameplay/synergy_progress.h"
 #include "internal/scenes/gameplay/targeting_dialog.h"
 #include "internal/scenes/gameplay/tower_grid_layout.h"
+#include "internal/scenes/gameplay/tower_panel_touch.h"
 #include "internal/scenes/gameplay/transmission_overlay.h"
 #include "internal/scenes/gameplay/ui_preparation.h"
 #include "internal/scenes/gameplay/upgrade_panel_layout.h"
@@ -454,6 +455,20 @@ class Scene final : public game::Scene,
   std::span<const data::TowerID> getUnlockedTowers();
   void refreshTowerRosterSelection();
   void selectTowerGridIndex(std::size_t index);
+
+  // Touches (tablet): the tower panel's finger, this update's touches down
+  // and landed (lists reused every update) and whether a handler used them.
+  // A test lends its own source; otherwise the engine's touches are read.
+  static constexpr std::size_t kTouchCapacity = 16;
+  struct {
+    PhoneTowerPanel towerPanel;
+  } phone;
+  TouchSource* touchSource = nullptr;
+  std::vector<panelTouch> activeTouchBuf, touchIDBuf;
+  std::vector<std::int64_t> touchIDsBefore;
+  bool touchConsumed = false;
+  void collectTouches();
+  void updateTabletTowerPanelTouch();
 
   // Challenges.
   challengeState challenge;
@@ -1209,6 +1224,7 @@ class Scene final : public game::Scene,
   threatRosterLayout layoutThreatRoster() const;
   void ensureThreatDetailRows(double bodyW);
   void drawThreatRoster(engine::Image* target);
+  void drawThreatRosterBadges(engine::Image* target, const threatRosterLayout& r);
   void drawThreatRosterDetails(engine::Image* target, const threatRosterLayout& r);
   // Screens that take the player's input and are drawn by parts to come.
   enemyIntroState enemyIntro;

@@ -3,6 +3,7 @@
 // simulation tick. One Update advances the simulation by at most one step.
 // Moving things are snapshotted before it, for drawing between ticks, and the
 // route cache is brought up to date after it.
+#include "internal/game/screen.h"
 #include "internal/scenes/gameplay/scene.h"
 
 namespace lq::gameplay {
@@ -49,12 +50,21 @@ base::Status Scene::Update() {
     updateBriefing(kFrameStep, in);
     return {};
   }
-  // The pause menu's keys come next; while it is open nothing else runs.
-  if (updatePauseMenuFrame(dt, in)) return {};
+  // The pause menu's keys come next; while it is open nothing else runs,
+  // and a finger on the tablet's tower panel lets go.
+  if (updatePauseMenuFrame(dt, in)) {
+    phone.towerPanel.touchActive = false;
+    phone.towerPanel.dragging = false;
+    return {};
+  }
+  const bool inputOpen = state == GameState::Playing || state == GameState::Paused;
+  if (game::IsTablet() && inputOpen && !replayMode) {
+    collectTouches();
+    updateTabletTowerPanelTouch();
+  }
   advanceBuildTimers(dt);
   gridOffset += kGridDrift * dt * gameSpeed;
   if (gridOffset > kGridWrap) gridOffset -= kGridWrap;
-  const bool inputOpen = state == GameState::Playing || state == GameState::Paused;
   if (inputOpen && !replayMode && !mcpFrozen) handleBuildInput();
   advanceHUDPresentation(dt);
   if (state == GameState::Playing) {

@@ -4,15 +4,13 @@
 // fed in through the engine's virtual input. Each check runs at its tick;
 // the run is one game in a child process that exits 0 when all passed.
 #define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
-
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <stb/stb_image_write.h>
 
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "base/testing/alloc_counter.h"
 #include "engine/game.h"
@@ -32,6 +30,7 @@
 #include "internal/scenes/gameplay/scene.h"
 #include "internal/ui/crisp_state.h"
 #include "internal/ui/crisp_text.h"
+#include "internal/ui/text_measure.h"
 
 namespace lq::gameplay {
 namespace {
@@ -435,7 +434,37 @@ void runOverlays() {
     };
     g.pictureName = "hud_boss_alerts.png";
   });
+  // A kind introduced moments ago carries an amber "?" over its icon's top
+  // right; the first two icons before and after the first one is marked.
+  auto badgeSpots = [&s] {
+    threatRosterLayout r = s.layoutThreatRoster();
+    std::span<const threatIcon> icons = s.preview.Threats();
+    const double p0 = r.x + 8 + r.headerW + 14;
+    const double p1 = p0 + ui::MeasureText(icons[0].name, 10).first + 18 + 14;
+    // 3 below the badge's centre: inside the disc, clear of its "?".
+    const int y = static_cast<int>(r.y + r.h / 2 - 3);
+    return std::array<std::array<int, 2>, 2>{{{static_cast<int>(p0 + 11), y}, {static_cast<int>(p1 + 11), y}}};
+  };
+  auto amber = [](std::array<int, 3> c) { return c[0] > 200 && c[1] > 130 && c[1] < 230 && c[2] < 120; };
   g.then([&] {
+    g.pixelCheck = [&](const Pixels& px) {
+      for (const auto& spot : badgeSpots()) {
+        g.expect(!amber(rgbAt(px, spot[0], spot[1])), fmt::format("a badge at ({}, {}) before any", spot[0], spot[1]));
+      }
+    };
+  });
+  g.then([&] {
+    s.enemyIntro.recentBadge[std::string(s.preview.Threats()[0].enemyID)] = 5;
+    g.pixelCheck = [&](const Pixels& px) {
+      const auto spots = badgeSpots();
+      auto first = rgbAt(px, spots[0][0], spots[0][1]);
+      g.expect(amber(first), fmt::format("the marked kind's badge reads ({}, {}, {})", first[0], first[1], first[2]));
+      g.expect(!amber(rgbAt(px, spots[1][0], spots[1][1])), "a badge on a kind not marked");
+    };
+    g.pictureName = "hud_roster_badge.png";
+  });
+  g.then([&] {
+    s.enemyIntro.recentBadge.clear();
     threatRosterLayout r = s.layoutThreatRoster();
     g.expect(r.ok && r.visible == 6 && r.hidden == 0, fmt::format("roster shows {} of 6 icons", r.visible));
     pointAt(r.x + r.w / 2, r.y + r.h / 2);
@@ -485,10 +514,12 @@ void runSteadyFrames() {
   s.sel.cachedUnlocked = {"pulse", "splash", "beam", "rapid", "missile", "slowing"};
   s.callNextWave();
   s.alerts.flyingTimer = 1e9;
-  // A boss, two cards, the roster and the wave preview on top of it all.
+  // A boss, two cards, the roster with a badge and the wave preview on top of
+  // it all.
   helixPair helix(s);
   showCard(s, "warden", 1e9);
   showCard(s, "bomber", 1e9);
+  s.enemyIntro.recentBadge["warden"] = 1e9;
   wavegen::ActiveWave running = specialWave();
   s.preview.rebuildThreatIcons({&running, 1}, {});
   s.preview.rebuildCurrentWaveComp(s.waveMgr.pips.LoadDisplay(), static_cast<std::int64_t>(s.waves.size()),
