@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cmath>
 #include <string>
-#include <tuple>
 
 #include "internal/data/gauntlet.h"
 #include "internal/data/towers.h"
-#include "internal/game/layout.h"
 #include "internal/scenes/gameplay/draw_ui_parts.h"
 #include "internal/scenes/gameplay/scene.h"
 #include "internal/ui/text_cache_arena.h"
-#include "internal/ui/text_measure.h"
 
 namespace lq::gameplay {
 namespace {
@@ -75,37 +71,6 @@ TEST(HUDTextTest, SidebarStatLines) {
   def.Damage = 15;
   def.FireRate = 2;
   EXPECT_EQ(s.towerStatLine("beam", def), "DPS:30");
-}
-
-// The economy and lives cards are 340 wide until a row's label (size 13) and
-// value (size 14) with 56 of margins need more; never wider than the screen
-// less 16, never narrower than 180.
-TEST(HUDTextTest, DetailTooltipWidth) {
-  const double a13 = ui::MeasureText("W", 13).first, a14 = ui::MeasureText("8", 14).first;
-  // The label and value lengths whose pair comes nearest 300 pixels.
-  std::size_t bestN = 0, bestM = 0;
-  for (std::size_t n = 1; n < 40; ++n) {
-    for (std::size_t m = 1; m < 40; ++m) {
-      auto off = [&](std::size_t i, std::size_t j) { return std::abs(i * a13 + j * a14 - 300); };
-      if (bestN == 0 || off(n, m) < off(bestN, bestM)) std::tie(bestN, bestM) = std::tie(n, m);
-    }
-  }
-  const std::string wideLabel(bestN, 'W'), wideValue(bestM, '8');
-  const double pair = ui::MeasureText(wideLabel, 13).first + ui::MeasureText(wideValue, 14).first;
-  ASSERT_NEAR(pair, 300, 5);
-  const std::string hugeLabel(400, 'W');
-
-  const hudTooltipRow shortRows[] = {{"CREDITS", "250", {}}, {"INCOME", "+5/sec", {}}, {"KILLS", "12", {}}};
-  const hudTooltipRow wideRows[] = {{"CREDITS", "250", {}}, {wideLabel, wideValue, {}}};
-  const hudTooltipRow hugeRows[] = {{hugeLabel, "1", {}}};
-  game::RefWidth = 1920;
-  EXPECT_DOUBLE_EQ(hudDetailTooltipWidth(shortRows), 340);
-  EXPECT_DOUBLE_EQ(hudDetailTooltipWidth(wideRows), pair + 56);
-  EXPECT_NEAR(hudDetailTooltipWidth(wideRows), 356, 5);
-  EXPECT_DOUBLE_EQ(hudDetailTooltipWidth(hugeRows), 1904);
-  game::RefWidth = 150;
-  EXPECT_DOUBLE_EQ(hudDetailTooltipWidth(shortRows), 180);
-  game::RefWidth = 1920;
 }
 
 // A co-op or versus economy card lists the second seat only once its record

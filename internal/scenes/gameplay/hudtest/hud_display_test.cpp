@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/testing/alloc_counter.h"
@@ -25,7 +27,9 @@
 #include "internal/data/enemy_intro.h"
 #include "internal/data/init.h"
 #include "internal/data/towers.h"
+#include "internal/game/layout.h"
 #include "internal/gscale/gscale.h"
+#include "internal/scenes/gameplay/draw_ui_parts.h"
 #include "internal/scenes/gameplay/package_tables.h"
 #include "internal/scenes/gameplay/scene.h"
 #include "internal/ui/crisp_state.h"
@@ -241,6 +245,37 @@ TEST(HUDDisplayDeathTest, ClicksStartWavesToggleAutoChangeSpeedAndChooseTowers) 
   EXPECT_EXIT(runClicks(), ::testing::ExitedWithCode(0), "");
 }
 
+// The economy and lives cards are 340 wide until a row's label (size 13) and
+// value (size 14) with 56 of margins need more; never wider than the screen
+// less 16, never narrower than 180. Measuring needs the running game.
+void checkDetailTooltipWidth(HUDGame& g) {
+  const double a13 = ui::MeasureText("W", 13).first, a14 = ui::MeasureText("8", 14).first;
+  // The label and value lengths whose pair comes nearest 300 pixels.
+  std::size_t bestN = 1, bestM = 1;
+  auto off = [&](std::size_t n, std::size_t m) {
+    return std::abs(static_cast<double>(n) * a13 + static_cast<double>(m) * a14 - 300);
+  };
+  for (std::size_t n = 1; n < 40; ++n) {
+    for (std::size_t m = 1; m < 40; ++m) {
+      if (off(n, m) < off(bestN, bestM)) std::tie(bestN, bestM) = std::tie(n, m);
+    }
+  }
+  const std::string wideLabel(bestN, 'W'), wideValue(bestM, '8'), hugeLabel(400, 'W');
+  const double pair = ui::MeasureText(wideLabel, 13).first + ui::MeasureText(wideValue, 14).first;
+  const hudTooltipRow shortRows[] = {{"CREDITS", "250", {}}, {"INCOME", "+5/sec", {}}, {"KILLS", "12", {}}};
+  const hudTooltipRow wideRows[] = {{"CREDITS", "250", {}}, {wideLabel, wideValue, {}}};
+  const hudTooltipRow hugeRows[] = {{hugeLabel, "1", {}}};
+  g.expect(std::abs(pair - 300) <= 5, fmt::format("the nearest pair is {} wide", pair));
+  g.expect(hudDetailTooltipWidth(shortRows) == 340, fmt::format("short rows: {}", hudDetailTooltipWidth(shortRows)));
+  g.expect(hudDetailTooltipWidth(wideRows) == pair + 56 && std::abs(pair + 56 - 356) <= 5,
+           fmt::format("a {}-px pair: {}", pair, hudDetailTooltipWidth(wideRows)));
+  g.expect(hudDetailTooltipWidth(hugeRows) == 1904, fmt::format("a huge pair: {}", hudDetailTooltipWidth(hugeRows)));
+  const std::int64_t width = game::RefWidth;
+  game::RefWidth = 150;
+  g.expect(hudDetailTooltipWidth(shortRows) == 180, "a narrow screen's floor");
+  game::RefWidth = width;
+}
+
 void runHover() {
   data::Init();
   Init();
@@ -248,7 +283,10 @@ void runHover() {
   Scene& s = g.scene;
   enterStageOne(s);
   s.sel.cachedUnlocked = {"pulse", "splash", "beam", "rapid", "missile"};
-  g.then([&] { pointAt(100, 60); });
+  g.then([&] {
+    checkDetailTooltipWidth(g);
+    pointAt(100, 60);
+  });
   g.then([&] {
     g.pixelCheck = [&](const Pixels& px) {
       // The economy card's top-left corner sits at (10, 64).
