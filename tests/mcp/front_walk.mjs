@@ -12,7 +12,7 @@ import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { check, finish, read, sleep, startGame } from './game_session.mjs';
-import { savePicture } from './png.mjs';
+import { decodePNG, savePicture } from './png.mjs';
 
 const [game, sdkHome] = process.argv.slice(2);
 const here = dirname(fileURLToPath(import.meta.url));
@@ -73,7 +73,21 @@ function controls(session) {
     const r = await read(client, 'screenshot', { max_dim: 1920 });
     const image = r.content.find((c) => c.type === 'image');
     if (r.isError || !image) throw new Error(`screenshot ${name}: ${r.content[0]?.text}`);
-    console.log(`picture: ${savePicture(`front_walk_${name}.png`, Buffer.from(image.data, 'base64'))}`);
+    const png = Buffer.from(image.data, 'base64');
+    console.log(`picture: ${savePicture(`front_walk_${name}.png`, png)}`);
+    const img = decodePNG(png);
+    const k = img.width / 1920;
+    // Whether a point of the box around (x, y), in layout units, is brighter
+    // than the threshold.
+    const litNear = (x, y, r, threshold) => {
+      for (let py = Math.round((y - r) * k); py <= Math.round((y + r) * k); py++) {
+        for (let qx = Math.round((x - r) * k); qx <= Math.round((x + r) * k); qx++) {
+          if (img.at(qx, py).reduce((a, b) => a + b, 0) > threshold) return true;
+        }
+      }
+      return false;
+    };
+    return { litNear };
   };
   return { state, ui, waitFor, waitForScreen, focusWindow, press, windowPoint, picture, window: () => win };
 }
@@ -97,7 +111,10 @@ await withGame('front walk', writeDamaged, async (session, saves) => {
   check(start && px(start)[1] === 668 && px(start)[3] === 48, 'START at y 668, 48 high',
         JSON.stringify(start && px(start)));
   check(quit && px(quit)[1] === 740, 'QUIT at y 740', JSON.stringify(quit && px(quit)));
-  await c.picture('title');
+  // Sixteen shapes in a row along y 918, 110 apart from x 135 to 1785.
+  const title = await c.picture('title');
+  const bare = Array.from({ length: 16 }, (_, i) => 135 + 110 * i).filter((x) => !title.litNear(x, 918, 45, 200));
+  check(bare.length === 0, 'a shape at every place of the row', `none at x ${bare.join(', ')}`);
 
   // A click and Enter together start once, in the click's name.
   c.focusWindow();

@@ -6,12 +6,12 @@
 #include "internal/game/safe_area.h"
 #include "internal/game/screen.h"
 #include "internal/render/gridbg/grid.h"
-#include "internal/render/shapes/shape.h"
+#include "internal/render/shapes/draw_shape.h"
 #include "internal/scenes/mainmenu/mainmenu.h"
 #include "internal/ui/colors.h"
-#include "internal/ui/prompts/prompts.h"
 #include "internal/ui/hover.h"
 #include "internal/ui/neon.h"
+#include "internal/ui/prompts/prompts.h"
 #include "internal/ui/surface.h"
 #include "internal/ui/text_accessibility.h"
 #include "internal/ui/text_draw.h"
@@ -28,7 +28,7 @@ constexpr Color kCyan{0, 255, 255, 255};
 constexpr Color kGrid{15, 30, 45, 255};
 
 struct showcaseEntry {
-  int kind;
+  shapetype::ShapeType kind;
   Color colour;
 };
 constexpr showcaseEntry kShowcase[16] = {
@@ -37,7 +37,7 @@ constexpr showcaseEntry kShowcase[16] = {
     {12, {120, 200, 255, 255}}, {9, {255, 180, 40, 255}},  {10, {150, 50, 255, 255}}, {11, {0, 255, 180, 255}},
     {13, {200, 240, 255, 255}}, {22, {220, 230, 255, 255}}, {14, {255, 200, 60, 255}}, {16, {100, 220, 180, 255}},
 };
-constexpr int kFloatingKinds[5] = {0, 1, 2, 3, 5};
+constexpr shapetype::ShapeType kFloatingKinds[5] = {0, 1, 2, 3, 5};
 constexpr Color kFloating{0, 80, 120, 25};
 
 double W() { return static_cast<double>(game::RefWidth); }
@@ -45,7 +45,8 @@ double H() { return static_cast<double>(game::RefHeight); }
 
 std::uint8_t byte(double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0)); }
 
-void glowSprite(engine::Image* screen, int kind, double x, double y, double size, double rotation, Color c) {
+void glowSprite(engine::Image* screen, shapetype::ShapeType kind, double x, double y, double size, double rotation,
+                Color c) {
   shapes::DrawGlowShape(screen, kind, x, y, size, rotation, c, false, c);
 }
 

@@ -1,5 +1,6 @@
 // The hub's controls for the developer server: the sidebar entries, then
-// the landing grid's cards or the campaign page's stage cards and START.
+// the landing grid's cards or the campaign page's stage cards, the chosen
+// stage's tiers and START.
 #include <fmt/format.h>
 
 #include "internal/game/mcp_ui_state.h"
@@ -52,8 +53,16 @@ game::MCPUIState Scene::MCPUIState() {
     const bool selected = static_cast<int64_t>(i) == selectedLevel_;
     std::string label = fmt::format("stage_{}{}", info.ID, info.Unlocked ? "" : " (locked)");
     if (selected) state.focus = label;
-    state.items.push_back(item(std::move(label), "card",
-                               {desktopContentMargin(), y, calculateLevelCardWidth(info), getActualCardHeight()}, selected));
+    const rectF card{desktopContentMargin(), y, calculateLevelCardWidth(info), getActualCardHeight()};
+    state.items.push_back(item(std::move(label), "card", card, selected));
+    if (!selected || !info.Unlocked) continue;
+    // The chosen stage's tiers, the picked one in focus.
+    const stageCardGeometry g = stageCardLayout(card.x, card.y, card.w, card.h, info.Completed);
+    for (int64_t t = 0; t < 4; ++t) {
+      const bool open = save_ != nullptr && save_->IsDifficultyUnlocked(info.ID, t);
+      state.items.push_back(item(std::string(data::Name(static_cast<data::DifficultyTier>(t))),
+                                 open ? "button" : "locked_button", g.tier(t), t == getDifficulty(info.ID)));
+    }
   }
   if (selectedLevel_ >= 0 && selectedLevel_ < static_cast<int64_t>(levels_.size())) {
     const LevelInfo& info = levels_[static_cast<std::size_t>(selectedLevel_)];

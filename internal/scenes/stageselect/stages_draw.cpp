@@ -79,7 +79,7 @@ void Scene::drawLevelCard(engine::Image* screen, int64_t index, double y, const 
   Color icon{0, 220, 255, 255}, glow{0, 180, 255, 255};
   if (!info.Unlocked) icon = {50, 50, 60, 255}, glow = {40, 40, 50, 255};
   if (info.Completed) icon = {0, 255, 100, 255}, glow = {50, 255, 150, 255};
-  constexpr int kIconKinds[7] = {0, 1, 2, 3, 4, 5, 6};
+  constexpr shapetype::ShapeType kIconKinds[7] = {0, 1, 2, 3, 4, 5, 6};
   shapes::DrawGlowShape(screen, kIconKinds[index % 7], x + 40, y + bodyH / 2, iconSize, rotation, icon, false, glow);
   if (info.Completed) drawMiniStars(screen, x + 40, y + bodyH / 2 + iconSize + 8, info.StarRating, 3);
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "base/testing/alloc_counter.h"
 #include "internal/data/init.h"
 #include "internal/data/levels.h"
@@ -286,6 +288,23 @@ TEST_F(HubInputTest, EnteringLoadsTheProfilesBindings) {
   k.tap(engine::KeyK);
   press(k, false);
   EXPECT_EQ(game.scenes, std::vector<game::SceneID>{game::SceneGameplay});
+}
+
+// The automation's view of the campaign page: the chosen stage's tiers, the
+// picked one in focus, those the profile has not earned marked locked.
+TEST_F(HubTest, TheCampaignPageOffersTheChosenStagesTiers) {
+  hub.gridDrillIn(GroupPlay, 0);
+  tick(13);
+  hub.setSelectedDifficulty(1, data::DifficultyTier::Easy);
+  std::vector<std::tuple<std::string, std::string, bool>> tiers;
+  for (const game::MCPUIItem& i : hub.MCPUIState().items) {
+    if (i.kind.ends_with("button") && i.label != "START") tiers.emplace_back(i.label, i.kind, i.focused);
+  }
+  const std::vector<std::tuple<std::string, std::string, bool>> want = {{"EASY", "button", true},
+                                                                        {"NORMAL", "button", false},
+                                                                        {"HARD", "locked_button", false},
+                                                                        {"EXTREME", "locked_button", false}};
+  EXPECT_EQ(tiers, want);
 }
 
 // The hub's section of get_state, read the way the frame draws it: the
