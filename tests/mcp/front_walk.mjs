@@ -48,21 +48,32 @@ function controls(session) {
     }
     throw new Error(`never reached: ${what}`);
   };
-  const waitForScreen = (scene) => waitFor(scene, async () => {
-    const u = await ui();
-    return u.scene === scene && !u.transitioning;
-  });
+  // Every call waits for the game thread's next tick, so n calls let at
+  // least n ticks pass, however slowly the frames come.
+  const ticks = async (n) => {
+    for (let i = 0; i < n; i++) await ui();
+  };
+  // A new scene is in place once the switch is done, and fully seen once its
+  // fade back in (15 ticks) is over.
+  const waitForScreen = async (scene) => {
+    await waitFor(scene, async () => {
+      const u = await ui();
+      return u.scene === scene && !u.transitioning;
+    });
+    await ticks(16);
+  };
   let win;
   const focusWindow = () => {
     win = xdotool('search', '--sync', '--onlyvisible', '--name', 'Lantern Quill').split('\n')[0];
     xdotool('windowfocus', '--sync', win);
   };
-  // Held for a tenth of a second, so that a slow frame still sees it.
+  // Held over two ticks and let go before the next, so that the game sees
+  // the press however slowly its frames come.
   const press = async (key) => {
     xdotool('keydown', key);
-    await sleep(100);
+    await ticks(2);
     xdotool('keyup', key);
-    await sleep(50);
+    await ticks(1);
   };
   // Layout units (1920 x 1080) to the window's pixels.
   const windowPoint = (x, y) => {
@@ -89,7 +100,7 @@ function controls(session) {
     };
     return { litNear };
   };
-  return { state, ui, waitFor, waitForScreen, focusWindow, press, windowPoint, picture, window: () => win };
+  return { state, ui, ticks, waitFor, waitForScreen, focusWindow, press, windowPoint, picture, window: () => win };
 }
 
 // An item's rectangle in layout units, to two decimals.
@@ -140,8 +151,9 @@ await withGame('front walk', writeDamaged, async (session, saves) => {
   await c.press('2');
   await c.press('Return');
   await c.waitFor('the failure logged', async () => session.log().includes('[PROFILE] Failed to load slot 1: '));
-  await sleep(300);
-  check((await c.ui()).scene === 'profile_select', 'a damaged save opens nothing');
+  await c.ticks(20);
+  u = await c.ui();
+  check(u.scene === 'profile_select' && !u.transitioning, 'a damaged save opens nothing', JSON.stringify(u));
   check(readFileSync(join(saves, 'profile_2.json'), 'utf8') === damaged, 'profile_2.json byte-identical');
   await c.picture('profile_damaged');
 
@@ -176,7 +188,7 @@ await withGame('front walk', writeDamaged, async (session, saves) => {
   const status = Object.fromEntries((hub.cards ?? []).map((k) => [k.label, k.status]));
   check(status.CAMPAIGN === '0/75' && Object.values(status).filter((v) => v === 'Complete Level 15').length === 6,
         'CAMPAIGN 0/75, six cards locked', JSON.stringify(hub));
-  await sleep(600); // the cards slide in
+  await c.ticks(16); // the cards slide in
   await c.picture('hub_grid');
 
   // Key 1: the campaign page on stage 1.
@@ -194,15 +206,16 @@ await withGame('front walk', writeDamaged, async (session, saves) => {
   check(same((await c.state()).hub?.stage, { id: 1, name: 'Grid Alpha', status: 'READY', best: null, top: 'NORMAL',
                                              stars: 0 }), 'the hub reports stage 1 ready',
         JSON.stringify((await c.state()).hub));
-  await sleep(400);
+  await c.ticks(16); // the page fades in after the drill
   await c.picture('campaign');
 
   // Up from the first stage wraps to the last; a locked stage never starts.
   await c.press('Up');
   await c.waitFor('the last stage', async () => (await c.ui()).focus === 'stage_15 (locked)');
   await c.press('Return');
-  await sleep(600);
-  check((await c.ui()).scene === 'stage_select', 'a locked stage does not start');
+  await c.ticks(20);
+  u = await c.ui();
+  check(u.scene === 'stage_select' && !u.transitioning, 'a locked stage does not start', JSON.stringify(u));
   await c.press('Down');
   await c.waitFor('stage 1 again', async () => (await c.ui()).focus === 'stage_1');
 
@@ -241,7 +254,9 @@ await withGame('front walk (delete)', (saves) => {
   // Escape to the title, and Escape there ends the game normally.
   await c.press('Escape');
   await c.waitForScreen('main_menu');
-  await c.press('Escape');
-  for (let i = 0; i < 100 && session.child.exitCode === null; i++) await sleep(100);
+  // Held until the game is gone: it answers no call after this key.
+  xdotool('keydown', 'Escape');
+  for (let i = 0; i < 300 && session.child.exitCode === null; i++) await sleep(100);
+  xdotool('keyup', 'Escape');
   check(session.child.exitCode === 0, 'Escape on the title exits 0', String(session.child.exitCode));
 });
