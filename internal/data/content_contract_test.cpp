@@ -10,9 +10,13 @@
 #include <string>
 
 #include "base/json/bind.h"
+#include "internal/data/coop_campaign.h"
 #include "internal/data/corruption.h"
 #include "internal/data/evolution_paths.h"
+#include "internal/data/heroes.h"
 #include "internal/data/init_test_env.h"
+#include "internal/data/mastery_perks.h"
+#include "internal/data/skills.h"
 #include "internal/data/synergies.h"
 #include "internal/data/xp_perks.h"
 
@@ -69,6 +73,43 @@ TEST_F(ContentContractTest, CorruptionEffects) {
 TEST_F(ContentContractTest, ExperiencePerksKeyedByTower) {
   expectGolden(encode(XPPerks()), "xp_perks.json");
   expectGolden(encode(XPLevel4Perks()), "xp_level_4_perks.json");
+}
+
+TEST_F(ContentContractTest, HeroesAndMasteryPerksKeyedByID) {
+  // The tables are keyed maps: their JSON lists the records in key order.
+  std::vector<HeroDef> heroes;
+  for (const auto& [id, hero] : Heroes()) heroes.push_back(*hero);
+  std::string heroText = encode(heroes);
+  EXPECT_TRUE(
+      heroText.starts_with("[\n  {\n    \"ID\": \"hero_adagio\",\n    \"Title\": \"The Glacier\",\n    \"Lore\": "));
+  expectGolden(heroText, "heroes.json");
+  std::vector<MasteryPerkDef> perks;
+  for (const auto& [id, perk] : MasteryPerks()) perks.push_back(*perk);
+  expectGolden(encode(perks), "mastery_perks.json");
+}
+
+TEST_F(ContentContractTest, SkillNodesWriteEveryFieldInOrder) {
+  std::string text = encode(*GetSkillDef("hero_adagio_util_4"));
+  std::vector<std::string> keys;
+  for (std::size_t at = text.find("\n  \""); at != std::string::npos; at = text.find("\n  \"", at + 1)) {
+    keys.push_back(text.substr(at + 4, text.find('"', at + 4) - at - 4));
+  }
+  ASSERT_EQ(keys.size(), 62u);
+  EXPECT_EQ(keys[0], "ID");
+  EXPECT_EQ(keys[8], "DamageMult");
+  EXPECT_EQ(keys[17], "Pierce");
+  EXPECT_EQ(keys[55], "IsAlternateMode");
+  EXPECT_EQ(keys[61], "ModeSplashMult");
+  EXPECT_NE(text.find("\"ModeID\": \"ice_wall\""), std::string::npos);
+  EXPECT_NE(text.find("\"ModeSlowAmountMult\": 1.5"), std::string::npos);
+}
+
+TEST_F(ContentContractTest, CoopOperations) {
+  std::string text = encode(AllCoopMissions());
+  // A placeholder writes its absent lists as null, the authored ones in full.
+  EXPECT_NE(text.find("\"Waves\": null"), std::string::npos);
+  EXPECT_NE(text.find("\"MissionReserves\": [\n      null,\n      null\n    ]"), std::string::npos);
+  expectGolden(text, "coop_missions.json");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/error.h"
 #include "internal/data/contract_json.h"
 #include "internal/data/star_upgrades.h"
 
@@ -148,6 +149,13 @@ std::optional<std::vector<ARIAAbilityType>> CoopCommandUnlockedARIA(std::string_
 std::int64_t CoopCommandLoadoutSlots(std::int64_t rank);
 
 std::optional<CoopVariationDef> GetCoopVariation(std::string_view id);
+
+// Whether the rank-one kit covers and claims every standard capability; the
+// first failure, or success. A null suite fails.
+base::Status ValidateCoopRankOneCapabilities(const CoopCommandDef* def);
+// The whole record: identity, version and hero, the rank-one kit, the fifteen
+// ranks, the total power budget and the variations; the first failure.
+base::Status ValidateCoopCommandDef(const CoopCommandDef* def);
 bool CoopVariationUnlocked(std::string_view id, std::int64_t recommissions);
 
 }  // namespace lq::data

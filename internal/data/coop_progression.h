@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "base/error.h"
+#include "base/json/writer.h"
 
 namespace lq::data {
 
@@ -21,6 +22,8 @@ struct CoopDifficulty {
   std::string_view String() const;
   bool Valid() const { return value >= 1 && value <= 4; }
   friend bool operator==(CoopDifficulty, CoopDifficulty) = default;
+  // Written as its number wherever a record holds one.
+  friend void JsonWrite(base::json::Writer& w, CoopDifficulty d) { w.Uint(d.value); }
 };
 
 using CoopOperationID = std::int64_t;  // 1 to 12

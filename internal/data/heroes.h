@@ -25,6 +25,19 @@ struct HeroDef {
   std::string Level10Perk;
   std::string Level15Perk;
   std::string Level20Perk;
+
+  template <class Self, class Fields>
+  static void Describe(Self& self, Fields& f) {
+    f("ID", self.ID);
+    f("Title", self.Title);
+    f("Lore", self.Lore);
+    f("ArchetypeLink", self.ArchetypeLink);
+    f("UniqueMechanic", self.UniqueMechanic);
+    f("Level5Perk", self.Level5Perk);
+    f("Level10Perk", self.Level10Perk);
+    f("Level15Perk", self.Level15Perk);
+    f("Level20Perk", self.Level20Perk);
+  }
 };
 
 // The five heroes by tower identifier. Empty until start-up registers them.

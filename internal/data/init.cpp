@@ -5,6 +5,7 @@
 
 #include "internal/data/bosses.h"
 #include "internal/data/challenges.h"
+#include "internal/data/coop_campaign.h"
 #include "internal/data/enemies.h"
 #include "internal/data/evolution_paths.h"
 #include "internal/data/hero_narrative_gen.h"
@@ -32,6 +33,7 @@ namespace {
 // hero trees have joined the skill table.
 void build() {
   RegisterBossTables();
+  RegisterCoopMissions();
   RegisterHeroNarrative();
   RegisterHeroes();
   RegisterCampaignLevels();

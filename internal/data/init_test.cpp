@@ -54,5 +54,17 @@ TEST(InitDeathTest, StartUpLeavesTheSkillIndexUnbuilt) {
   EXPECT_EXIT(enterATreeAfterStartUp(), ::testing::ExitedWithCode(0), "");
 }
 
+// In a fresh process, the very first node lookup after start-up already
+// finds the hero trees.
+[[noreturn]] void askForAHeroUltimateFirst() {
+  Init();
+  const SkillDef* ult = GetSkillDef("hero_staccato_ult");
+  std::exit(ult != nullptr && ult->Tier == 5 && ult->Cost == 1400 ? 0 : 1);
+}
+
+TEST(InitDeathTest, TheFirstSkillLookupFindsTheHeroTrees) {
+  EXPECT_EXIT(askForAHeroUltimateFirst(), ::testing::ExitedWithCode(0), "");
+}
+
 }  // namespace
 }  // namespace lq::data

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "internal/data/contract_json.h"
+
 namespace lq::data {
 
 // Kind of the segment that starts at a route point: 1 is a quadratic curve
@@ -24,11 +26,26 @@ struct PathPoint {
   SegType Seg = SegStraight;
   double CX = 0;  // control point of the curve that starts here (Seg == SegQuad)
   double CY = 0;
+
+  template <class Self, class Fields>
+  static void Describe(Self& self, Fields& f) {
+    f("X", self.X);
+    f("Y", self.Y);
+    f("seg", self.Seg, base::json::kOmitEmpty);
+    f("cx", self.CX, base::json::kOmitEmpty);
+    f("cy", self.CY, base::json::kOmitEmpty);
+  }
 };
 
 // One enemy route, from its spawn point (first) to the core (last).
 struct EnemyPath {
   std::vector<PathPoint> Points;
+
+  template <class Self, class Fields>
+  static void Describe(Self& self, Fields& f) {
+    NullWhenEmpty points{self.Points};
+    f("Points", points);
+  }
 };
 
 // Kind of a hazard zone; 0 is an EMP zone that switches towers off.
@@ -40,6 +57,14 @@ struct Hazard {
   double X = 0;
   double Y = 0;
   double Radius = 0;
+
+  template <class Self, class Fields>
+  static void Describe(Self& self, Fields& f) {
+    f("Type", self.Type);
+    f("X", self.X);
+    f("Y", self.Y);
+    f("Radius", self.Radius);
+  }
 };
 
 // One layout. Campaign layouts are shared by every reader and never changed;
@@ -59,6 +84,23 @@ struct LevelDef {
   // The layout's cores: CorePositions when it has any, else the single
   // CorePosition. Never empty; the span views this record.
   std::span<const PathPoint> GetCorePositions() const;
+
+  template <class Self, class Fields>
+  static void Describe(Self& self, Fields& f) {
+    f("ID", self.ID);
+    f("Name", self.Name);
+    f("Description", self.Description);
+    NullWhenEmpty paths{self.Paths};
+    f("Paths", paths);
+    f("CorePosition", self.CorePosition);
+    NullWhenEmpty cores{self.CorePositions};
+    f("CorePositions", cores);
+    f("StartingCurrency", self.StartingCurrency);
+    f("StartingLives", self.StartingLives);
+    f("DifficultyMult", self.DifficultyMult);
+    NullWhenEmpty hazards{self.Hazards};
+    f("Hazards", hazards);
+  }
 };
 
 // The campaign's layouts by stage number.

@@ -25,6 +25,16 @@ struct MasteryPerkDef {
   std::string Description;
   std::int64_t Cost = 0;  // mastery stars
   MasteryPerkID Prerequisite;
+
+  template <class Self, class Fields>
+  static void Describe(Self& self, Fields& f) {
+    f("ID", self.ID);
+    f("Category", self.Category);
+    f("Name", self.Name);
+    f("Description", self.Description);
+    f("Cost", self.Cost);
+    f("Prerequisite", self.Prerequisite);
+  }
 };
 
 // The categories in the order the mastery page shows them.

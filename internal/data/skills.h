@@ -106,6 +106,72 @@ struct SkillDef {
   double ModeSlowAmountMult = 0;  // set
   double ModeSplashMult = 0;      // set
 
+  template <class Self, class Fields>
+  static void Describe(Self& self, Fields& f) {
+    f("ID", self.ID);
+    f("TowerID", self.TowerID);
+    f("Path", self.Path);
+    f("Tier", self.Tier);
+    f("Name", self.Name);
+    f("Description", self.Description);
+    f("Cost", self.Cost);
+    f("Type", self.Type);
+    f("DamageMult", self.DamageMult);
+    f("RangeMult", self.RangeMult);
+    f("FireRateMult", self.FireRateMult);
+    f("SplashMult", self.SplashMult);
+    f("SlowAmountMult", self.SlowAmountMult);
+    f("SlowDurationMult", self.SlowDurationMult);
+    f("PoisonDamageMult", self.PoisonDamageMult);
+    f("PoisonDurationMult", self.PoisonDurationMult);
+    f("ProjectileSpeedMult", self.ProjectileSpeedMult);
+    f("Pierce", self.Pierce);
+    f("ChainCount", self.ChainCount);
+    f("CritChance", self.CritChance);
+    f("CritMultiplier", self.CritMultiplier);
+    f("BurstCount", self.BurstCount);
+    f("BurstDamageMult", self.BurstDamageMult);
+    f("CanTargetPoisoned", self.CanTargetPoisoned);
+    f("ExecuteThreshold", self.ExecuteThreshold);
+    f("ArmorPiercing", self.ArmorPiercing);
+    f("ArmorShred", self.ArmorShred);
+    f("ChainDamageFalloff", self.ChainDamageFalloff);
+    f("PushbackDist", self.PushbackDist);
+    f("SlowDecayRate", self.SlowDecayRate);
+    f("AuraDamageBuff", self.AuraDamageBuff);
+    f("AuraRangeBuff", self.AuraRangeBuff);
+    f("AuraFireRateBuff", self.AuraFireRateBuff);
+    f("ArmorReduction", self.ArmorReduction);
+    f("DamageAmplify", self.DamageAmplify);
+    f("ShieldDisruptMult", self.ShieldDisruptMult);
+    f("DebuffDurationMult", self.DebuffDurationMult);
+    f("PulseCooldownBonus", self.PulseCooldownBonus);
+    f("PulseUltChargeBonus", self.PulseUltChargeBonus);
+    f("PulseBeatsOverride", self.PulseBeatsOverride);
+    f("DroneCountBonus", self.DroneCountBonus);
+    f("DroneMarkDmgMult", self.DroneMarkDmgMult);
+    f("DroneMarkDuration", self.DroneMarkDuration);
+    f("SentinelArcBonus", self.SentinelArcBonus);
+    f("SentinelPinDurBonus", self.SentinelPinDurBonus);
+    f("SentinelDamageRamp", self.SentinelDamageRamp);
+    f("SentinelShatterBurst", self.SentinelShatterBurst);
+    f("SentinelKnockback", self.SentinelKnockback);
+    f("PrismDamageBoost", self.PrismDamageBoost);
+    f("PrismPierceBonus", self.PrismPierceBonus);
+    f("PrismChainBonus", self.PrismChainBonus);
+    f("PrismSplitCount", self.PrismSplitCount);
+    f("PrismSplitDamageMult", self.PrismSplitDamageMult);
+    f("PrismShieldDamageMult", self.PrismShieldDamageMult);
+    f("PrismSpeedBoost", self.PrismSpeedBoost);
+    f("IsAlternateMode", self.IsAlternateMode);
+    f("ModeID", self.ModeID);
+    f("ModeDamageMult", self.ModeDamageMult);
+    f("ModeRangeMult", self.ModeRangeMult);
+    f("ModeFireRateMult", self.ModeFireRateMult);
+    f("ModeSlowAmountMult", self.ModeSlowAmountMult);
+    f("ModeSplashMult", self.ModeSplashMult);
+  }
+
   friend bool operator==(const SkillDef&, const SkillDef&) = default;
 };
 

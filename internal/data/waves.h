@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "internal/data/contract_json.h"
 #include "internal/data/types.h"
 #include "internal/data/wave_enemy_id.h"
 
@@ -21,6 +22,14 @@ struct WaveSpawn {
   double Delay = 0;    // seconds between two spawns of the group
   double StartAt = 0;  // seconds from the wave's start to the first spawn
 
+  template <class Self, class Fields>
+  static void Describe(Self& self, Fields& f) {
+    f("EnemyID", self.EnemyID);
+    f("Count", self.Count);
+    f("Delay", self.Delay);
+    f("StartAt", self.StartAt);
+  }
+
   friend bool operator==(const WaveSpawn&, const WaveSpawn&) = default;
 };
 
@@ -28,6 +37,14 @@ struct WaveDef {
   std::int64_t Number = 0;  // from 1
   std::vector<WaveSpawn> Spawns;
   std::int64_t BonusCurrency = 0;  // paid when the wave is done
+
+  template <class Self, class Fields>
+  static void Describe(Self& self, Fields& f) {
+    f("Number", self.Number);
+    NullWhenEmpty spawns{self.Spawns};
+    f("Spawns", spawns);
+    f("BonusCurrency", self.BonusCurrency);
+  }
 
   friend bool operator==(const WaveDef&, const WaveDef&) = default;
 };

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "internal/data/coop_campaign.h"
 #include "internal/data/coop_commands.h"
 #include "internal/data/coop_progression.h"
 #include "internal/save/applied_results.h"
@@ -15,7 +16,6 @@
 namespace lq::save {
 namespace {
 
-constexpr std::int64_t kOperationCount = 12;  // operations 1 to 12
 constexpr std::size_t kRewardIDBytes = 96;
 constexpr std::size_t kWeekIDBytes = 32;
 constexpr std::size_t kMaxAnomalyClaims = 104;
@@ -29,7 +29,7 @@ void keepValidFlags(HashMap<std::string, bool>& flags) {
 }
 
 void normalizeOperations(CoopCampaignProgress& c) {
-  absl::erase_if(*c.Operations, [](const auto& e) { return e.first < 1 || e.first > kOperationCount; });
+  absl::erase_if(*c.Operations, [](const auto& e) { return e.first < 1 || e.first > data::CoopOperationCount; });
   for (auto& [op, record] : *c.Operations) {
     if (!record) record.emplace();
     if (!record->DifficultyMedals) record->DifficultyMedals.emplace();
@@ -44,7 +44,7 @@ void normalizeOperations(CoopCampaignProgress& c) {
 void recomputeCoopFrontier(CoopCampaignProgress& c) {
   std::int64_t frontier = 1;
   bool gap = false;
-  for (std::int64_t op = 1; op <= kOperationCount; ++op) {
+  for (std::int64_t op = 1; op <= data::CoopOperationCount; ++op) {
     auto it = c.Operations->find(op);
     CoopOperationProgress* record = it != c.Operations->end() && it->second ? &*it->second : nullptr;
     const bool inOrder = record != nullptr && record->InOrderClear;

@@ -34,6 +34,7 @@ TEST_F(ProgressCapacity, CountsTheCatalogue) {
   EXPECT_EQ(sizes.transmissions, 178);
   EXPECT_EQ(sizes.synergies, 50);
   EXPECT_EQ(sizes.musicTracks, 17);
+  EXPECT_EQ(sizes.evolutionRecommendations, 50);
   EXPECT_GT(sizes.starUpgrades, 0);
   EXPECT_GT(sizes.levels, 0);
 }
