@@ -26,7 +26,7 @@ class CrashLogTest : public ::testing::Test {
   static void SetUpTestSuite() {
     dir = fs::temp_directory_path() / ("crashlog_" + std::to_string(::getpid()));
     fs::remove_all(dir);
-    InitCrashLogAtWithEnv(dir.string(), FakeEnv({{"LANTERNQUILL_REMOTE_LOG", " 10.0.0.5:9999 "}}));
+    InitCrashLogAtWithEnv(dir.string(), FakeEnv({{"LANTERNQUILL_REMOTE_LOG", " ftp://collector:9999 "}}));
   }
   static void TearDownTestSuite() { fs::remove_all(dir); }
   static fs::path dir;
@@ -34,7 +34,9 @@ class CrashLogTest : public ::testing::Test {
 fs::path CrashLogTest::dir;
 
 TEST_F(CrashLogTest, RefusedEnvironmentTargetIsNotedInTheCrashLogOnly) {
-  EXPECT_EQ(Count(base::testing::ReadFileBytes(dir / "crash.log"), "[LOG] remote log disabled: remote log: not available yet\n"), 1u);
+  EXPECT_EQ(Count(base::testing::ReadFileBytes(dir / "crash.log"),
+                  "[LOG] remote log disabled: unsupported remote log scheme \"ftp\"\n"),
+            1u);
 }
 
 TEST_F(CrashLogTest, FatalFailureIsWrittenTwiceWithItsStack) {

@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 
 #include "base/log.h"
 #include "base/rfc3339.h"
 #include "base/strings.h"
+#include "internal/diagnostics/logsink/remote_log_writer.h"
 
 namespace lq::logsink {
 namespace {
@@ -19,18 +21,100 @@ namespace {
 constexpr std::uintmax_t kCrashLogLimit = 1048576;
 constexpr const char* kRule = "========================================\n";
 
+struct fileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+// Every destination is held by shared pointer: a logging thread that read
+// one under the read lock keeps it alive while a target change replaces it.
 struct session {
-  std::FILE* file = nullptr;
+  std::shared_mutex mu;
+  std::string dir;
+  std::string logPath;
+  std::shared_ptr<std::FILE> file;
+  std::shared_ptr<remoteLogWriter> remote;
+  std::string target;
+  std::string manualTarget;
+  std::string autoTarget;
+  std::uint64_t writersMade = 0;
   int sinkHandle = -1;
 
-  ~session() {
-    if (sinkHandle >= 0) base::RemoveLogSink(sinkHandle);
-    if (file) std::fclose(file);
-  }
+  base::Status setRemoteTarget(std::string_view target);
+  base::Status setActiveRemoteTargetLocked(std::string_view text, const RemoteTarget& parsed);
+  void write(std::string_view line);
+  void close();
 };
 
 std::mutex currentMu;
-std::unique_ptr<session> current;
+std::shared_ptr<session> current;
+
+std::shared_ptr<session> currentSession() {
+  std::lock_guard lock(currentMu);
+  return current;
+}
+
+// The crash log and the remote writer; standard error has had the line
+// already. Each destination is tried whatever the other did.
+void session::write(std::string_view line) {
+  std::shared_ptr<std::FILE> out;
+  std::shared_ptr<remoteLogWriter> to;
+  {
+    std::shared_lock lock(mu);
+    out = file;
+    to = remote;
+  }
+  if (out) {
+    std::fwrite(line.data(), 1, line.size(), out.get());
+    std::fputc('\n', out.get());
+    std::fflush(out.get());
+  }
+  if (to) to->WriteLine(line);
+}
+
+base::Status session::setActiveRemoteTargetLocked(std::string_view text, const RemoteTarget& given) {
+  text = base::TrimSpace(text);
+  RemoteTarget parsed = given;
+  if (!text.empty() && (parsed.network.empty() || parsed.address.empty())) {
+    base::Result<RemoteTarget> read = ParseRemoteTarget(text);
+    if (!read) return std::unexpected(read.error());
+    parsed = std::move(*read);
+  }
+  // The same text keeps the running writer, its queue and its connection.
+  if (text == target) return {};
+  std::shared_ptr<remoteLogWriter> next;
+  if (!text.empty()) {
+    next = std::make_shared<remoteLogWriter>(parsed.network, parsed.address);
+    ++writersMade;
+  }
+  std::shared_ptr<remoteLogWriter> replaced = std::exchange(remote, std::move(next));
+  target = std::string(text);
+  // Lines still queued in the replaced writer are dropped with it.
+  if (replaced) replaced->Close();
+  return {};
+}
+
+base::Status session::setRemoteTarget(std::string_view requested) {
+  const std::string_view text = base::TrimSpace(requested);
+  if (IsAutoTarget(text)) return base::Fail("remote log: not available yet");
+  base::Result<RemoteTarget> parsed = ParseRemoteTarget(text);
+  if (!parsed) return std::unexpected(parsed.error());
+  std::unique_lock lock(mu);
+  autoTarget.clear();
+  manualTarget = std::string(text);
+  return setActiveRemoteTargetLocked(text, *parsed);
+}
+
+void session::close() {
+  if (sinkHandle >= 0) base::RemoveLogSink(sinkHandle);
+  std::shared_ptr<remoteLogWriter> writer;
+  std::shared_ptr<std::FILE> log;
+  {
+    std::unique_lock lock(mu);
+    writer = std::move(remote);
+    log = std::move(file);
+  }
+  if (writer) writer->Close();
+}
 
 // An oversized log from earlier runs is dropped; one of exactly the limit
 // is kept.
@@ -62,31 +146,35 @@ base::Status Init(const std::string& dir) {
   base::Result<std::FILE*> file = openForAppend(path);
   if (!file) return std::unexpected(file.error());
 
-  auto next = std::make_unique<session>();
-  next->file = *file;
-  std::fputs("\n", next->file);
-  std::fputs(kRule, next->file);
-  std::fprintf(next->file, "Lanternquill started: %s\n", base::FormatRFC3339(std::time(nullptr)).c_str());
-  std::fputs(kRule, next->file);
-  std::fflush(next->file);
-  std::FILE* out = next->file;
-  next->sinkHandle = base::AddLogSink([out](std::string_view line) {
-    std::fwrite(line.data(), 1, line.size(), out);
-    std::fputc('\n', out);
-    std::fflush(out);
-  });
-  std::unique_ptr<session> previous;
+  auto next = std::make_shared<session>();
+  next->dir = dir;
+  next->logPath = path.string();
+  next->file = std::shared_ptr<std::FILE>(*file, fileCloser{});
+  // The banner goes to the crash log alone, before any line can follow it.
+  std::FILE* out = next->file.get();
+  std::fputs("\n", out);
+  std::fputs(kRule, out);
+  std::fprintf(out, "Lanternquill started: %s\n", base::FormatRFC3339(std::time(nullptr)).c_str());
+  std::fputs(kRule, out);
+  std::fflush(out);
+  // Removed again (under the log's lock) before the session is closed, so
+  // no line is ever written into a closed session.
+  session* raw = next.get();
+  next->sinkHandle = base::AddLogSink([raw](std::string_view line) { raw->write(line); });
+  std::shared_ptr<session> previous;
   {
     std::lock_guard lock(currentMu);
-    previous = std::move(current);
-    current = std::move(next);
+    previous = std::exchange(current, std::move(next));
   }
+  if (previous) previous->close();
   return {};
 }
 
 std::FILE* LogFile() {
-  std::lock_guard lock(currentMu);
-  return current ? current->file : nullptr;
+  std::shared_ptr<session> s = currentSession();
+  if (!s) return nullptr;
+  std::shared_lock lock(s->mu);
+  return s->file.get();
 }
 
 std::string DefaultRemoteTarget(std::string_view configured, const EnvLookup& getenv) {
@@ -99,12 +187,21 @@ std::string DefaultRemoteTarget(std::string_view configured, const EnvLookup& ge
 }
 
 base::Status SetRemoteTarget(std::string_view target) {
-  {
-    std::lock_guard lock(currentMu);
-    if (!current) return base::Fail("log sink not initialized");
+  std::shared_ptr<session> s = currentSession();
+  if (!s) return base::Fail("log sink not initialized");
+  return s->setRemoteTarget(target);
+}
+
+RemoteState CurrentRemoteState() {
+  std::shared_ptr<session> s = currentSession();
+  if (!s) return {};
+  std::shared_lock lock(s->mu);
+  RemoteState state{s->target, s->manualTarget, s->autoTarget, "", "", false, s->writersMade};
+  if (s->remote) {
+    state.network = s->remote->Network();
+    state.address = s->remote->Address();
   }
-  if (base::TrimSpace(target).empty()) return {};
-  return base::Fail("remote log: not available yet");
+  return state;
 }
 
 }  // namespace lq::logsink

@@ -1,14 +1,18 @@
 // Where the process's log lines go: once opened on the application folder,
-// every line goes to the standard error stream and to "crash.log" there
-// (a remote collector joins them later). An automated run never opens it.
+// every line goes to the standard error stream, to "crash.log" there and,
+// when a remote target is active, to a UDP or TCP collector given by
+// address or found on the local network ("auto"). An automated run never
+// opens it.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "base/error.h"
+#include "internal/diagnostics/logsink/remote_target.h"
 
 namespace lq::logsink {
 
@@ -25,8 +29,22 @@ std::FILE* LogFile();
 // LANTERNQUILL_REMOTE_LOG (trimmed) when set, else the configured target
 // (trimmed): the environment wins over the saved setting.
 std::string DefaultRemoteTarget(std::string_view configured, const EnvLookup& getenv);
-// Applies a remote-log target: empty turns remote logging off. No remote
-// transport exists yet, so any other target is refused.
+// Applies a remote-log target at run time: empty turns remote logging off,
+// "auto" follows the best relay on the local network, anything else is an
+// address to send to. Fails before Init and for a target that does not
+// parse, changing nothing.
 base::Status SetRemoteTarget(std::string_view target);
+
+// What the current session sends where, for the options page and tests.
+struct RemoteState {
+  std::string target;        // the active target; empty when nothing is sent
+  std::string manualTarget;  // the address set explicitly; empty in auto mode and when off
+  std::string autoTarget;    // the relay that discovery last chose
+  std::string network;       // the active writer's "udp" or "tcp"
+  std::string address;       // the active writer's address
+  bool discovering = false;
+  std::uint64_t writersMade = 0;  // remote writers this session has created
+};
+RemoteState CurrentRemoteState();
 
 }  // namespace lq::logsink

@@ -1,9 +1,12 @@
 #include "internal/diagnostics/logsink/logsink.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 #include "base/log.h"
 #include "base/testing/file_bytes.h"
@@ -13,7 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 class LogSinkTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -21,23 +23,48 @@ class LogSinkTest : public ::testing::Test {
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override {
+    (void)SetRemoteTarget("");
+    fs::remove_all(dir_);
+  }
   fs::path dir_;
 };
+
+// Runs body with the process's standard error going to a file; returns what
+// was written there.
+std::string CaptureStderr(const fs::path& where, const std::function<void()>& body) {
+  const int saved = ::dup(STDERR_FILENO);
+  const int file = ::open(where.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ::dup2(file, STDERR_FILENO);
+  body();
+  ::dup2(saved, STDERR_FILENO);
+  ::close(file);
+  ::close(saved);
+  return base::testing::ReadFileBytes(where);
+}
 
 TEST_F(LogSinkTest, RefusesTargetsBeforeInit) {
   // Runs first in this binary: no session yet.
   EXPECT_EQ(SetRemoteTarget("").error().Text(), "log sink not initialized");
+  EXPECT_EQ(SetRemoteTarget("udp://127.0.0.1:9").error().Text(), "log sink not initialized");
   EXPECT_EQ(LogFile(), nullptr);
 }
 
-TEST_F(LogSinkTest, BannerThenEveryLine) {
-  ASSERT_TRUE(Init(dir_.string()));
-  LQ_LOG("[TEST] hello {}", 1);
+TEST_F(LogSinkTest, BannerIntoTheCrashLogAloneThenEveryLine) {
+  fs::create_directories(dir_);
+  const std::string err = CaptureStderr(dir_ / "stderr", [&] {
+    ASSERT_TRUE(Init(dir_.string()));
+    LQ_LOG("[TEST] hello {}", 1);
+  });
   const std::string text = base::testing::ReadFileBytes(dir_ / "crash.log");
-  EXPECT_EQ(text.rfind("\n========================================\nLanternquill started: ", 0), 0u) << text;
-  EXPECT_NE(text.find("[TEST] hello 1\n"), std::string::npos);
+  const std::string rule(40, '=');
+  const std::regex want("\n" + rule +
+                        "\nLanternquill started: \\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d(Z|[+-]\\d\\d:\\d\\d)\n" +
+                        rule + "\n\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d \\[TEST\\] hello 1\n");
+  EXPECT_TRUE(std::regex_match(text, want)) << text;
   EXPECT_EQ(fs::status(dir_ / "crash.log").permissions() & fs::perms::all, fs::perms(0644));
+  EXPECT_EQ(err.find("Lanternquill started"), std::string::npos) << err;
+  EXPECT_NE(err.find("[TEST] hello 1\n"), std::string::npos) << err;
 }
 
 TEST_F(LogSinkTest, OversizedLogStartsAfreshExactLimitIsKept) {
@@ -52,6 +79,8 @@ TEST_F(LogSinkTest, OversizedLogStartsAfreshExactLimitIsKept) {
     const std::string text = base::testing::ReadFileBytes(dir_ / "crash.log");
     EXPECT_EQ(text.size() > c.size, c.kept) << c.size;
     EXPECT_EQ(text[0] == 'x', c.kept) << c.size;
+    const std::size_t banner = c.kept ? c.size : 0;
+    EXPECT_EQ(text.compare(banner, 41, "\n" + std::string(40, '=')), 0) << c.size;
   }
 }
 
@@ -62,6 +91,45 @@ TEST_F(LogSinkTest, EnvironmentWinsOverTheSavedTarget) {
   EXPECT_EQ(DefaultRemoteTarget(" saved ", env("  ")), "saved");
   EXPECT_EQ(DefaultRemoteTarget("saved", env(" 10.0.0.5:9999 ")), "10.0.0.5:9999");
   EXPECT_EQ(DefaultRemoteTarget(" saved ", nullptr), "saved");
+}
+
+// Every address here is on the loopback: a test must not send anywhere else.
+TEST_F(LogSinkTest, TargetsMoveBetweenOffAndManual) {
+  ASSERT_TRUE(Init(dir_.string()));
+  struct Step {
+    const char* text;
+    const char* error;  // null when applied
+    const char* target;
+    const char* network;
+    const char* address;
+    std::uint64_t writersMade;
+  };
+  const Step steps[] = {
+      {"127.0.0.1:9999", nullptr, "127.0.0.1:9999", "udp", "127.0.0.1:9999", 1},
+      {"127.0.0.1:9999", nullptr, "127.0.0.1:9999", "udp", "127.0.0.1:9999", 1},
+      {"udp://127.0.0.1:9999", nullptr, "udp://127.0.0.1:9999", "udp", "127.0.0.1:9999", 2},
+      {" TCP://127.0.0.1:7000 ", nullptr, "TCP://127.0.0.1:7000", "tcp", "127.0.0.1:7000", 3},
+      {"tcp://", "empty remote log address", "TCP://127.0.0.1:7000", "tcp", "127.0.0.1:7000", 3},
+      {"ftp://x:1", "unsupported remote log scheme \"ftp\"", "TCP://127.0.0.1:7000", "tcp", "127.0.0.1:7000", 3},
+      {"", nullptr, "", "", "", 3},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.text);
+    base::Status applied = SetRemoteTarget(s.text);
+    if (s.error) {
+      ASSERT_FALSE(applied);
+      EXPECT_EQ(applied.error().Text(), s.error);
+    } else {
+      EXPECT_TRUE(applied) << applied.error().Text();
+    }
+    const RemoteState state = CurrentRemoteState();
+    EXPECT_EQ(state.target, s.target);
+    EXPECT_EQ(state.manualTarget, s.target);
+    EXPECT_EQ(state.autoTarget, "");
+    EXPECT_EQ(state.network, s.network);
+    EXPECT_EQ(state.address, s.address);
+    EXPECT_EQ(state.writersMade, s.writersMade);
+  }
 }
 
 TEST_F(LogSinkTest, OnlyTheEmptyTargetIsAcceptedForNow) {
