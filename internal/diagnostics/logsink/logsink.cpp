@@ -13,6 +13,7 @@
 #include "base/log.h"
 #include "base/rfc3339.h"
 #include "base/strings.h"
+#include "internal/diagnostics/logrelay/discoverer.h"
 #include "internal/diagnostics/logsink/remote_log_writer.h"
 
 namespace lq::logsink {
@@ -23,6 +24,18 @@ constexpr const char* kRule = "========================================\n";
 
 struct fileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+// Auto mode: a discoverer and the thread that follows its best relay.
+struct autoDiscovery {
+  std::unique_ptr<logrelay::Discoverer> discoverer;
+  std::thread watcher;
+
+  ~autoDiscovery() { close(); }
+  void close() {
+    discoverer->Close();
+    if (watcher.joinable()) watcher.join();
+  }
 };
 
 // Every destination is held by shared pointer: a logging thread that read
@@ -36,17 +49,22 @@ struct session {
   std::string target;
   std::string manualTarget;
   std::string autoTarget;
+  std::unique_ptr<autoDiscovery> discovery;
   std::uint64_t writersMade = 0;
   int sinkHandle = -1;
 
   base::Status setRemoteTarget(std::string_view target);
+  base::Status startAutoDiscovery();
+  void applyRelayChoice(const logrelay::Discoverer& from);
   base::Status setActiveRemoteTargetLocked(std::string_view text, const RemoteTarget& parsed);
   void write(std::string_view line);
   void close();
 };
 
 std::mutex currentMu;
-std::shared_ptr<session> current;
+// Never destroyed: a thread may log while the process exits.
+std::shared_ptr<session>& current = *new std::shared_ptr<session>;
+logrelay::DiscoveryOptions& discoveryOptions = *new logrelay::DiscoveryOptions;
 
 std::shared_ptr<session> currentSession() {
   std::lock_guard lock(currentMu);
@@ -95,24 +113,80 @@ base::Status session::setActiveRemoteTargetLocked(std::string_view text, const R
 
 base::Status session::setRemoteTarget(std::string_view requested) {
   const std::string_view text = base::TrimSpace(requested);
-  if (IsAutoTarget(text)) return base::Fail("remote log: not available yet");
+  if (IsAutoTarget(text)) return startAutoDiscovery();
   base::Result<RemoteTarget> parsed = ParseRemoteTarget(text);
   if (!parsed) return std::unexpected(parsed.error());
-  std::unique_lock lock(mu);
-  autoTarget.clear();
-  manualTarget = std::string(text);
-  return setActiveRemoteTargetLocked(text, *parsed);
+  std::unique_ptr<autoDiscovery> ended;
+  base::Status result;
+  {
+    std::unique_lock lock(mu);
+    ended = std::move(discovery);
+    autoTarget.clear();
+    manualTarget = std::string(text);
+    result = setActiveRemoteTargetLocked(text, *parsed);
+  }
+  // Outside the lock: the watcher may be waiting for it.
+  ended.reset();
+  return result;
+}
+
+base::Status session::startAutoDiscovery() {
+  {
+    std::shared_lock lock(mu);
+    if (discovery) return {};
+  }
+  logrelay::DiscoveryOptions options;
+  {
+    std::lock_guard lock(currentMu);
+    options = discoveryOptions;
+  }
+  base::Result<std::unique_ptr<logrelay::Discoverer>> made = logrelay::NewDiscoverer(std::move(options));
+  if (!made) return std::unexpected(base::Wrap(made.error(), "relay discovery unavailable"));
+  auto next = std::make_unique<autoDiscovery>();
+  next->discoverer = std::move(*made);
+  logrelay::Discoverer& found = *next->discoverer;
+  // Until it is installed below, the watcher's choices change nothing.
+  next->watcher = std::thread([this, &found] {
+    while (found.WaitUpdate()) applyRelayChoice(found);
+  });
+  std::unique_ptr<autoDiscovery> previous;
+  {
+    std::unique_lock lock(mu);
+    previous = std::exchange(discovery, std::move(next));
+    manualTarget.clear();
+    autoTarget.clear();
+  }
+  previous.reset();
+  applyRelayChoice(found);
+  return {};
+}
+
+// Follows the best relay; with none, remote output stops. A discoverer that
+// has been replaced or stopped changes nothing.
+void session::applyRelayChoice(const logrelay::Discoverer& from) {
+  const std::string best = from.BestRelay();
+  base::Status applied;
+  {
+    std::unique_lock lock(mu);
+    if (!discovery || discovery->discoverer.get() != &from) return;
+    autoTarget = best;
+    applied = setActiveRemoteTargetLocked(best, {});
+  }
+  if (!applied) LQ_LOG("[LOG] discovered relay target rejected: {}", applied.error().Text());
 }
 
 void session::close() {
   if (sinkHandle >= 0) base::RemoveLogSink(sinkHandle);
+  std::unique_ptr<autoDiscovery> ended;
   std::shared_ptr<remoteLogWriter> writer;
   std::shared_ptr<std::FILE> log;
   {
     std::unique_lock lock(mu);
+    ended = std::move(discovery);
     writer = std::move(remote);
     log = std::move(file);
   }
+  ended.reset();
   if (writer) writer->Close();
 }
 
@@ -192,11 +266,16 @@ base::Status SetRemoteTarget(std::string_view target) {
   return s->setRemoteTarget(target);
 }
 
+void SetDiscoveryOptions(const logrelay::DiscoveryOptions& options) {
+  std::lock_guard lock(currentMu);
+  discoveryOptions = options;
+}
+
 RemoteState CurrentRemoteState() {
   std::shared_ptr<session> s = currentSession();
   if (!s) return {};
   std::shared_lock lock(s->mu);
-  RemoteState state{s->target, s->manualTarget, s->autoTarget, "", "", false, s->writersMade};
+  RemoteState state{s->target, s->manualTarget, s->autoTarget, "", "", s->discovery != nullptr, s->writersMade};
   if (s->remote) {
     state.network = s->remote->Network();
     state.address = s->remote->Address();

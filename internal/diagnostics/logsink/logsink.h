@@ -14,6 +14,10 @@
 #include "base/error.h"
 #include "internal/diagnostics/logsink/remote_target.h"
 
+namespace lq::logrelay {
+struct DiscoveryOptions;
+}
+
 namespace lq::logsink {
 
 using EnvLookup = std::function<std::string(std::string_view name)>;
@@ -34,6 +38,10 @@ std::string DefaultRemoteTarget(std::string_view configured, const EnvLookup& ge
 // address to send to. Fails before Init and for a target that does not
 // parse, changing nothing.
 base::Status SetRemoteTarget(std::string_view target);
+
+// How later "auto" targets search: the real network unless a test gives its
+// own port, query list and clock.
+void SetDiscoveryOptions(const logrelay::DiscoveryOptions& options);
 
 // What the current session sends where, for the options page and tests.
 struct RemoteState {

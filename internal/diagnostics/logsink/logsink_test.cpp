@@ -10,11 +10,15 @@
 
 #include "base/log.h"
 #include "base/testing/file_bytes.h"
+#include "internal/diagnostics/logrelay/discoverer.h"
+#include "internal/diagnostics/logsink/loopback_peer_test_util.h"
 
 namespace lq::logsink {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::UdpInbox;
 
 class LogSinkTest : public ::testing::Test {
  protected:
@@ -132,10 +136,113 @@ TEST_F(LogSinkTest, TargetsMoveBetweenOffAndManual) {
   }
 }
 
-TEST_F(LogSinkTest, OnlyTheEmptyTargetIsAcceptedForNow) {
+// A log relay on the loopback: answers each query with an announce naming
+// the port where it takes log lines, while it is told to.
+class FakeRelay {
+ public:
+  FakeRelay() : thread_([this] { run(); }) {}
+  ~FakeRelay() {
+    stop_ = true;
+    thread_.join();
+  }
+  std::uint16_t QueryPort() const { return static_cast<std::uint16_t>(queries_.Port()); }
+  UdpInbox& Logs() { return logs_; }
+  void Answer(bool on) { answering_ = on; }
+
+ private:
+  void run() {
+    const std::string announce = R"({"s":"LQLOG","p":)" + std::to_string(logs_.Port()) + R"(,"h":"fake"})";
+    while (!stop_) {
+      auto query = queries_.ReceiveFrom(20ms);
+      if (query && answering_) queries_.SendTo(query->second, announce);
+    }
+  }
+  UdpInbox queries_;
+  UdpInbox logs_;
+  std::atomic<bool> answering_ = true;
+  std::atomic<bool> stop_ = false;
+  std::thread thread_;
+};
+
+bool WaitFor(const std::function<bool()>& done) {
+  const auto until = std::chrono::steady_clock::now() + 5s;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(5ms);
+  }
+  return true;
+}
+
+std::uint16_t FreePort() { return static_cast<std::uint16_t>(UdpInbox().Port()); }
+
+// Discovery here queries only the fake relay on the loopback; the real
+// broadcast and neighbour lists never run in the host's network.
+logrelay::DiscoveryOptions LoopbackDiscovery(std::uint16_t relayQueryPort, std::atomic<long long>* skew) {
+  logrelay::DiscoveryOptions options;
+  options.port = FreePort();
+  options.queryTo = {{{127, 0, 0, 1}, relayQueryPort}};
+  options.period = 50ms;
+  options.now = [skew] { return logrelay::relayClock::now() + std::chrono::milliseconds(skew->load()); };
+  return options;
+}
+
+TEST_F(LogSinkTest, AutoFollowsTheRelayThatAnswersAndStopsWhenItFallsSilent) {
+  FakeRelay relay;
+  std::atomic<long long> skew = 0;  // milliseconds added to discovery's clock
+  SetDiscoveryOptions(LoopbackDiscovery(relay.QueryPort(), &skew));
   ASSERT_TRUE(Init(dir_.string()));
-  EXPECT_TRUE(SetRemoteTarget("  "));
-  EXPECT_EQ(SetRemoteTarget("auto").error().Text(), "remote log: not available yet");
+  ASSERT_TRUE(SetRemoteTarget("127.0.0.1:9"));
+  ASSERT_TRUE(SetRemoteTarget(" AUTO "));
+  EXPECT_TRUE(CurrentRemoteState().discovering);
+  EXPECT_EQ(CurrentRemoteState().manualTarget, "");
+
+  const std::string relayAddress = relay.Logs().Address();
+  ASSERT_TRUE(WaitFor([&] { return CurrentRemoteState().target == relayAddress; }));
+  RemoteState state = CurrentRemoteState();
+  EXPECT_EQ(state.autoTarget, relayAddress);
+  EXPECT_EQ(state.network, "udp");
+  ASSERT_TRUE(SetRemoteTarget("auto"));
+  EXPECT_EQ(CurrentRemoteState().writersMade, state.writersMade) << "a second auto starts nothing";
+  EXPECT_TRUE(CurrentRemoteState().discovering);
+
+  LQ_LOG("[TEST] through the relay");
+  const std::optional<std::string> line = relay.Logs().Receive(2s);
+  ASSERT_TRUE(line);
+  EXPECT_TRUE(
+      std::regex_match(*line, std::regex("\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d \\[TEST\\] through the relay\n")))
+      << *line;
+
+  relay.Answer(false);
+  std::this_thread::sleep_for(100ms);  // announces already on their way land first
+  skew += 6000;
+  ASSERT_TRUE(WaitFor([&] { return CurrentRemoteState().target.empty(); }));
+  EXPECT_EQ(CurrentRemoteState().autoTarget, "");
+  EXPECT_TRUE(CurrentRemoteState().discovering);
+  LQ_LOG("[TEST] after the relay went quiet");
+  EXPECT_EQ(relay.Logs().Receive(300ms), std::nullopt);
+
+  ASSERT_TRUE(SetRemoteTarget(""));
+  state = CurrentRemoteState();
+  EXPECT_FALSE(state.discovering);
+  EXPECT_EQ(state.target + state.manualTarget + state.autoTarget + state.network, "");
+}
+
+TEST_F(LogSinkTest, AutoWithTheDiscoveryPortTakenChangesNothing) {
+  UdpInbox holder;
+  std::atomic<long long> skew = 0;
+  logrelay::DiscoveryOptions options = LoopbackDiscovery(static_cast<std::uint16_t>(holder.Port()), &skew);
+  options.port = static_cast<std::uint16_t>(holder.Port());
+  SetDiscoveryOptions(options);
+  ASSERT_TRUE(Init(dir_.string()));
+  ASSERT_TRUE(SetRemoteTarget("127.0.0.1:9"));
+  const base::Status refused = SetRemoteTarget("auto");
+  ASSERT_FALSE(refused);
+  EXPECT_TRUE(refused.error().Text().starts_with("relay discovery unavailable: listen udp4 0.0.0.0:"))
+      << refused.error().Text();
+  const RemoteState state = CurrentRemoteState();
+  EXPECT_FALSE(state.discovering);
+  EXPECT_EQ(state.target, "127.0.0.1:9");
+  EXPECT_EQ(state.manualTarget, "127.0.0.1:9");
 }
 
 }  // namespace

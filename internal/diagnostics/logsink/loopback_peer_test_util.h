@@ -101,7 +101,8 @@ for number, lines in enumerate(sys.argv[1:], start=1):
     c.close()
 )";
 
-// A bound loopback UDP socket that reports what arrives within a wait.
+// A bound loopback UDP socket that reports what arrives within a wait and
+// can answer.
 class UdpInbox {
  public:
   UdpInbox() {
@@ -122,12 +123,27 @@ class UdpInbox {
   std::string Address() const { return "127.0.0.1:" + std::to_string(port_); }
 
   std::optional<std::string> Receive(std::chrono::milliseconds wait) {
+    auto got = ReceiveFrom(wait);
+    if (!got) return std::nullopt;
+    return got->first;
+  }
+  // The next datagram with the port it came from.
+  std::optional<std::pair<std::string, int>> ReceiveFrom(std::chrono::milliseconds wait) {
     timeval tv{static_cast<time_t>(wait.count() / 1000), static_cast<suseconds_t>(wait.count() % 1000 * 1000)};
     ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
     char buffer[65536];
-    const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
+    sockaddr_in from{};
+    socklen_t size = sizeof from;
+    const ssize_t n = ::recvfrom(fd_, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &size);
     if (n < 0) return std::nullopt;
-    return std::string(buffer, static_cast<std::size_t>(n));
+    return std::pair{std::string(buffer, static_cast<std::size_t>(n)), static_cast<int>(ntohs(from.sin_port))};
+  }
+  void SendTo(int port, std::string_view bytes) {
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    to.sin_port = htons(static_cast<std::uint16_t>(port));
+    ::sendto(fd_, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
   }
 
  private:
