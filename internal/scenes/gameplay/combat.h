@@ -15,6 +15,7 @@
 // and draws every random number. So 1 and 4 workers give the same encounter.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -218,6 +219,7 @@ class Combat {
 
  private:
   friend struct towerStepJob;
+  friend struct collisionRecordsJob;
   friend struct projectileStepJob;
 
   // Tower step (update_towers.cpp).
@@ -242,9 +244,18 @@ class Combat {
   template <typename RecordAt>
   Enemy* findCollision(const Projectile* p, std::vector<std::int64_t>& buf, RecordAt recordAt) const;
   bool validCandidate(const Projectile* p, std::int64_t id) const;
-  void resolveHit(Projectile* p, Enemy* e, geom::Vec2 hitPos);
+  // A worker's list of the enemies a splash at the hit may reach (see
+  // splashVictims), written into r.
+  void listSplashVictims(std::int64_t slot, const Projectile* p, geom::Vec2 at, std::vector<std::int64_t>& buf,
+                         ProjectileHitResult& r);
+  // The listed victims of r when they still hold for a hit on e where it
+  // stands now; empty otherwise.
+  std::optional<std::span<const std::int64_t>> listedSplashVictims(const ProjectileHitResult& r, const Enemy* e) const;
+  void resolveHit(Projectile* p, Enemy* e, geom::Vec2 hitPos,
+                  std::optional<std::span<const std::int64_t>> victims = std::nullopt);
   void directHit(Projectile* p, Enemy* e, double dmg, bool crit);
-  void splashHit(Projectile* p, geom::Vec2 hitPos, double dmg, bool crit);
+  void splashHit(Projectile* p, geom::Vec2 hitPos, double dmg, bool crit,
+                 std::optional<std::span<const std::int64_t>> victims);
   void areaBlast(Projectile* p, geom::Vec2 at);
   void handleChainProjectile(Projectile* p, Enemy* e);
   void spawnSplitProjectiles(Projectile* p, geom::Vec2 at, bool prism);
@@ -253,7 +264,9 @@ class Combat {
                                        std::string_view towerID) const;
   void creditDamage(Tower* source, Enemy* e, double dealt);
   void pushBack(Enemy* e, double distance) {
-    if (world.pushEnemyBack) world.pushEnemyBack(e, distance);
+    if (!world.pushEnemyBack) return;
+    splashVictimsStale = true;
+    world.pushEnemyBack(e, distance);
   }
   void carryOver(Projectile* p) { aliveProjectiles.push_back(p); }
 
@@ -279,6 +292,16 @@ class Combat {
   // Every enemy as the shots' collision search sees it, taken at the start
   // of the projectile step; indexed like the enemy list.
   std::vector<enemyCollisionRecord> collisionRecords;
+  // Per slot, the enemies each splash hit found by that slot's workers may
+  // reach: the grid's answer around the hit, kept in its order, less the
+  // enemies that the records at the start of the step already rule out
+  // (gone, blinking, out of sight or beyond the radius). During the step
+  // enemies only die, so the game thread's own search would drop those
+  // too — as long as nothing has moved an enemy; once something may have
+  // (a push back, a synergy hook), the lists are stale and the game
+  // thread searches the grid itself.
+  std::array<std::vector<std::int64_t>, kMaxWorkerSlots> splashVictims;
+  bool splashVictimsStale = false;
 };
 
 }  // namespace lq::gameplay

@@ -32,14 +32,14 @@ int drawsSince(data::SimRNG before, const data::SimRNG& now) {
 // A handful of enemies and towers on an open field, capacity frozen.
 class smallField {
  public:
-  smallField() : grid(spatial::NewSpatialGridWithCapacity(1920, 1080, 64, 64)) {
+  explicit smallField(std::int64_t workerSlots = 1) : grid(spatial::NewSpatialGridWithCapacity(1920, 1080, 64, 64)) {
     grid.FreezeCapacity();
     combat.world.enemies = &enemies;
     combat.world.enemyGrid = &grid;
     combat.world.simRNG = &rng;
-    combat.prepareCapacity({.towers = 8, .towerGenerations = 8, .projectiles = 0, .enemies = 64},
-                           1);
+    combat.prepareCapacity({.towers = 8, .towerGenerations = 8, .projectiles = 0, .enemies = 64}, workerSlots);
     combat.armCapacityFreeze();
+    combat.startWorkers();
   }
   ~smallField() { combat.releaseAll(); }
 
@@ -300,6 +300,40 @@ TEST_F(CombatTest, SplashReachesAnEnemyExactlyOnItsRim) {
   EXPECT_LT(hit->Health, 1000);
   EXPECT_LT(rim->Health, 1000);
   EXPECT_EQ(out->Health, 1000);
+}
+
+// A push back earlier in the step moves an enemy into the blast of a later
+// splash: the blast reaches it where it stands now, whether the shots were
+// searched on the game thread or on four workers.
+TEST_F(CombatTest, ASplashAfterAPushBackReachesTheEnemyWhereItStandsNow) {
+  for (std::int64_t slots : {1, 4}) {
+    for (bool push : {false, true}) {
+      smallField f(slots);
+      f.combat.forcePooledSteps(slots > 1);
+      Tower* pusher = f.place("pulse", {100, 100});
+      pusher->SynergyPushback = 20;
+      f.combat.world.pushEnemyBack = [&](Enemy* e, double) {
+        if (push) e->Pos = {550, 540};
+      };
+      Enemy* centre = f.addEnemy({500, 540});
+      Enemy* pushed = f.addEnemy({570, 540});  // beyond the radius, in the cells it covers
+      Projectile* first = f.addShot(data::GetTower("pulse"), {565, 540}, {60, 0});
+      first->Damage = 10;
+      first->SlowAmount = 0.1;
+      first->SlowDuration = 1;
+      first->SourceTower = pusher;
+      Projectile* blast = f.addShot(data::GetTower("splash"), {495, 540}, {60, 0});
+      blast->Damage = 50;
+      blast->SplashRadius = 60;
+      f.combat.updateProjectiles(kDt);
+      EXPECT_LT(centre->Health, 1000) << slots;
+      if (push) {
+        EXPECT_LT(pushed->Health, 990) << slots << " workers: the blast missed the pushed enemy";
+      } else {
+        EXPECT_EQ(pushed->Health, 990) << slots << " workers";
+      }
+    }
+  }
 }
 
 TEST_F(CombatTest, NoCritChanceMeansNoDraw) {

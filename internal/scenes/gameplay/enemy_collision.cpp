@@ -9,9 +9,11 @@ enemyCollisionRecord collisionRecordOf(const Enemy* e) {
   return {.Pos = e->Pos, .Size = e->Def->Size, .Reach = e->Phased ? shotReach::Phased : shotReach::Open};
 }
 
-void captureCollisionRecords(std::span<Enemy* const> enemies, std::vector<enemyCollisionRecord>& out) {
-  out.resize(enemies.size());
-  for (std::size_t i = 0; i < enemies.size(); ++i) out[i] = collisionRecordOf(enemies[i]);
+void captureCollisionRecords(std::span<Enemy* const> enemies, std::span<enemyCollisionRecord> out, std::int64_t start,
+                             std::int64_t end) {
+  for (auto i = static_cast<std::size_t>(start); i < static_cast<std::size_t>(end); ++i) {
+    out[i] = collisionRecordOf(enemies[i]);
+  }
 }
 
 }  // namespace lq::gameplay

@@ -37,8 +37,9 @@ struct enemyCollisionRecord {
 // The record of one enemy as it stands now.
 enemyCollisionRecord collisionRecordOf(const Enemy* e);
 
-// The records of every listed enemy, by list index, into out (whose reserved
-// room keeps this from allocating when the list fits).
-void captureCollisionRecords(std::span<Enemy* const> enemies, std::vector<enemyCollisionRecord>& out);
+// The records of the listed enemies at indices [start, end) into the same
+// places of out, which holds a place for every listed enemy.
+void captureCollisionRecords(std::span<Enemy* const> enemies, std::span<enemyCollisionRecord> out, std::int64_t start,
+                             std::int64_t end);
 
 }  // namespace lq::gameplay

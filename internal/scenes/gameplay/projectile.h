@@ -136,6 +136,12 @@ struct ProjectileHitResult {
   bool IsCrit = false;
   double CritRoll = 0;  // drawn by the game thread before the workers start
   bool IsBarrageImpact = false;
+  // The enemies a splash at HitPos may reach, listed by the worker in its
+  // slot's victim list: VictimCount ids from VictimStart; VictimSlot -1
+  // when nothing was listed.
+  std::int8_t VictimSlot = -1;
+  std::uint32_t VictimStart = 0;
+  std::uint32_t VictimCount = 0;
 };
 
 // The collision radius of a shot: its definition's projectile size, grown by

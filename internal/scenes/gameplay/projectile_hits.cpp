@@ -41,7 +41,8 @@ void Combat::creditDamage(Tower* source, Enemy* e, double dealt) {
   e->TrackDamageSource(source, dealt);
 }
 
-void Combat::resolveHit(Projectile* p, Enemy* e, geom::Vec2 hitPos) {
+void Combat::resolveHit(Projectile* p, Enemy* e, geom::Vec2 hitPos,
+                        std::optional<std::span<const std::int64_t>> victims) {
   double dmg = p->Damage;
   bool crit = false;
   Tower* src = p->SourceTower;
@@ -56,7 +57,7 @@ void Combat::resolveHit(Projectile* p, Enemy* e, geom::Vec2 hitPos) {
   if (src != nullptr) dmg *= musicFactor(src);
 
   if (p->SplashRadius > 0) {
-    splashHit(p, hitPos, dmg, crit);
+    splashHit(p, hitPos, dmg, crit, victims);
   } else {
     directHit(p, e, dmg, crit);
   }
@@ -207,14 +208,18 @@ void Combat::directHit(Projectile* p, Enemy* e, double dmg, bool crit) {
   }
 }
 
-void Combat::splashHit(Projectile* p, geom::Vec2 at, double dmg, bool crit) {
+void Combat::splashHit(Projectile* p, geom::Vec2 at, double dmg, bool crit,
+                       std::optional<std::span<const std::int64_t>> victims) {
   (void)crit;  // splash victims show no critical mark of their own
   Tower* src = p->SourceTower;
   const double r = p->SplashRadius;
   std::int64_t kills = 0;
-  queryResults.clear();
-  world.enemyGrid->QueryRadius(at.X, at.Y, r, queryResults);
-  for (std::int64_t id : queryResults) {
+  if (!victims) {
+    queryResults.clear();
+    world.enemyGrid->QueryRadius(at.X, at.Y, r, queryResults);
+    victims = queryResults;
+  }
+  for (std::int64_t id : *victims) {
     if (!validCandidate(p, id)) continue;
     Enemy* v = enemyAt(id);
     if (v->Pos.DistanceSq(at) > r * r) continue;
@@ -250,6 +255,7 @@ void Combat::splashHit(Projectile* p, geom::Vec2 at, double dmg, bool crit) {
     if (isAlive(v)) v->SplashHitTimer = 0.5;
     // Shrapnel never sets the splash synergies off again.
     if (isAlive(v) && src != nullptr && !p->IsShrapnel && world.synergyHooks != nullptr) {
+      splashVictimsStale = true;  // the hooks may move what they touch
       world.synergyHooks->onSynergyPlusSplashHit(at.X, at.Y, *v, *src);
     }
   }

@@ -7,7 +7,9 @@
 // outcome. Everything else (orphan draws, critical rolls, damage, spawns,
 // releases) happens afterwards on the game thread in list order. A hit
 // whose enemy no longer qualifies by then (an earlier shot killed or moved
-// it) is searched again on the game thread.
+// it) is searched again on the game thread. For a splash hit the workers
+// also list the enemies the blast may reach, so the game thread walks only
+// those (see Combat::splashVictims).
 #include <cmath>
 #include <numbers>
 
@@ -39,6 +41,13 @@ bool seesPhased(const Projectile* p) {
 }
 
 }  // namespace
+
+struct collisionRecordsJob {
+  static void run(void* ctx, std::int64_t, std::int64_t start, std::int64_t end) {
+    auto* combat = static_cast<Combat*>(ctx);
+    captureCollisionRecords(combat->enemies(), combat->collisionRecords, start, end);
+  }
+};
 
 struct projectileStepJob {
   Combat* combat;
@@ -185,9 +194,43 @@ bool Combat::steerAndMove(Projectile* p, double dt) {
          q.Y <= world.canvasHeight + kFieldMargin;
 }
 
+void Combat::listSplashVictims(std::int64_t slot, const Projectile* p, geom::Vec2 at, std::vector<std::int64_t>& buf,
+                               ProjectileHitResult& r) {
+  const double radius = p->SplashRadius;
+  const bool phaseSight = seesPhased(p);
+  buf.clear();
+  world.enemyGrid->QueryRadius(at.X, at.Y, radius, buf);
+  std::vector<std::int64_t>& out = splashVictims[static_cast<std::size_t>(slot)];
+  const std::size_t first = out.size();
+  for (std::int64_t id : buf) {
+    const enemyCollisionRecord c = id < static_cast<std::int64_t>(collisionRecords.size())
+                                       ? collisionRecords[static_cast<std::size_t>(id)]
+                                       : enemyCollisionRecord{};
+    if (!c.struckBy(phaseSight) || c.Pos.DistanceSq(at) > radius * radius) continue;
+    if (out.size() == out.capacity()) {
+      out.resize(first);
+      return;
+    }
+    out.push_back(id);
+  }
+  r.VictimSlot = static_cast<std::int8_t>(slot);
+  r.VictimStart = static_cast<std::uint32_t>(first);
+  r.VictimCount = static_cast<std::uint32_t>(out.size() - first);
+}
+
+std::optional<std::span<const std::int64_t>> Combat::listedSplashVictims(const ProjectileHitResult& r,
+                                                                         const Enemy* e) const {
+  if (r.VictimSlot < 0 || splashVictimsStale || e != r.HitEnemy || !(e->Pos == r.HitPos)) {
+    return std::nullopt;
+  }
+  const std::vector<std::int64_t>& list = splashVictims[static_cast<std::size_t>(r.VictimSlot)];
+  return std::span<const std::int64_t>(list).subspan(r.VictimStart, r.VictimCount);
+}
+
 void Combat::moveAndCollideRange(std::int64_t slot, std::int64_t start, std::int64_t end,
                                  double dt) {
   std::vector<std::int64_t>& buf = workers.QueryBuffer(slot);
+  splashVictims[static_cast<std::size_t>(slot)].clear();
   for (std::int64_t i = start; i < end; ++i) {
     ProjectileHitResult& r = projectileHitResults[static_cast<std::size_t>(i)];
     Projectile* p = projectiles[static_cast<std::size_t>(i)];
@@ -220,6 +263,7 @@ void Combat::moveAndCollideRange(std::int64_t slot, std::int64_t start, std::int
       r.Hit = true;
       r.HitEnemy = e;
       r.HitPos = e->Pos;
+      if (p->SplashRadius > 0) listSplashVictims(slot, p, e->Pos, buf, r);
     }
   }
 }
@@ -231,13 +275,16 @@ void Combat::updateProjectiles(double dt) {
   projectileHitResults.resize(static_cast<std::size_t>(n));
 
   const auto enemiesLen = static_cast<std::int64_t>(enemies().size());
-  captureCollisionRecords(enemies(), collisionRecords);
   const bool pooled = forcePooled.value_or(
       projectileStepUsesPool(n, enemiesLen, workers.Running() ? workers.Count() : 1));
+  collisionRecords.resize(static_cast<std::size_t>(enemiesLen));
+  splashVictimsStale = false;
   projectileStepJob step{this, dt};
   if (pooled) {
+    workers.Run(WorkerPhase::CollisionRecords, enemiesLen, WorkerJob{collisionRecordsJob::run, this});
     workers.Run(WorkerPhase::ProjectileCollision, n, WorkerJob{projectileStepJob::run, &step});
   } else {
+    captureCollisionRecords(enemies(), collisionRecords, 0, enemiesLen);
     moveAndCollideRange(0, 0, n, dt);
   }
 
@@ -287,7 +334,7 @@ void Combat::updateProjectiles(double dt) {
       carryOver(p);
       continue;
     }
-    resolveHit(p, e, e->Pos);
+    resolveHit(p, e, e->Pos, listedSplashVictims(r, e));
   }
 
   projectiles.swap(aliveProjectiles);

@@ -11,6 +11,9 @@ namespace {
 
 constexpr std::int64_t kCloudLimit = 256;
 constexpr std::int64_t kChainArcDefault = 64;
+// Room for the splash victims one slot lists in a step; a slot that runs out
+// lists nothing more and the game thread searches for those hits itself.
+constexpr std::size_t kSplashVictimIDs = 32768;
 
 constexpr std::int64_t kPooledTowerWork = 200000;
 constexpr std::int64_t kPooledShotWork = 1000000;
@@ -60,6 +63,7 @@ void Combat::prepareCapacity(const CombatCapacity& p, std::int64_t workerSlots) 
   const auto ids = static_cast<std::size_t>(std::max<std::int64_t>(p.enemies, 0));
   queryResults.reserve(std::max(ids, kWorkerQueryBufferIDs));
   collisionRecords.reserve(std::max(ids, kWorkerQueryBufferIDs));
+  for (auto& list : splashVictims) list.reserve(kSplashVictimIDs);
   workers.Prepare(workerSlots, ids);
   ensureTowerSpatialGrid();
 }

@@ -12,8 +12,33 @@ namespace lq::gameplay {
 namespace {
 
 constexpr auto kStallTimeout = std::chrono::seconds(2);
+// How long a worker keeps looking for the next phase before it sleeps, and
+// how long the game thread looks for the last completion before it sleeps.
+// The phases of one tick follow each other within tens of microseconds, so
+// within a tick nobody sleeps; between ticks the workers do.
+constexpr auto kWorkerSpin = std::chrono::microseconds(100);
+constexpr auto kJoinSpin = std::chrono::microseconds(200);
 
 std::atomic<WorkerPool::WorkerHook> workerHook{nullptr};
+
+void cpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#endif
+}
+
+// Spins until ready() holds or the budget runs out; true when it holds.
+template <typename Ready>
+bool spinUntil(Ready ready, std::chrono::microseconds budget) {
+  const auto deadline = std::chrono::steady_clock::now() + budget;
+  for (;;) {
+    for (int i = 0; i < 64; ++i) {
+      if (ready()) return true;
+      cpuRelax();
+    }
+    if (std::chrono::steady_clock::now() >= deadline) return ready();
+  }
+}
 
 }  // namespace
 
@@ -37,7 +62,14 @@ std::int64_t WorkerSlotsFor(std::int64_t processors) {
 }
 
 std::string_view WorkerPhaseName(WorkerPhase phase) {
-  return phase == WorkerPhase::TowerTargeting ? "tower_targeting" : "projectile_collision";
+  switch (phase) {
+    case WorkerPhase::TowerTargeting:
+      return "tower_targeting";
+    case WorkerPhase::CollisionRecords:
+      return "collision_records";
+    default:
+      return "projectile_collision";
+  }
 }
 
 void WorkerPool::SetWorkerHookForTesting(WorkerHook hook) { workerHook.store(hook); }
@@ -54,35 +86,50 @@ void WorkerPool::Prepare(std::int64_t count, std::size_t queryIDs) {
 
 void WorkerPool::Start() {
   if (running_ || count_ <= 1) return;
-  const auto slots = static_cast<std::size_t>(count_);
-  for (phaseQueues* q : {&towerQueues_, &projectileQueues_}) {
-    q->work = std::make_unique<base::Channel<workItem>>(slots);
-    q->done = std::make_unique<base::Channel<doneSignal>>(slots);
-  }
+  handOuts_.store(0);
+  stopping_.store(false);
   running_ = true;
-  threads_.reserve(2 * slots);
-  for (std::int64_t slot = 0; slot < count_; ++slot) {
-    threads_.emplace_back([this] { workerLoop(WorkerPhase::TowerTargeting); });
-    threads_.emplace_back([this] { workerLoop(WorkerPhase::ProjectileCollision); });
+  threads_.reserve(static_cast<std::size_t>(count_ - 1));
+  for (std::int64_t slot = 1; slot < count_; ++slot) {
+    threads_.emplace_back([this, slot] { workerLoop(slot); });
   }
 }
 
 void WorkerPool::Stop() {
   if (!running_) return;
-  towerQueues_.work->Close();
-  projectileQueues_.work->Close();
+  stopping_.store(true);
+  { std::lock_guard lock(wakeMu_); }
+  wake_.notify_all();
   threads_.clear();  // joins
-  towerQueues_ = {};
-  projectileQueues_ = {};
   running_ = false;
 }
 
-void WorkerPool::workerLoop(WorkerPhase phase) {
-  phaseQueues& q = queuesOf(phase);
-  while (std::optional<workItem> item = q.work->Receive()) {
-    if (WorkerHook hook = workerHook.load()) hook(phase, item->workerID);
-    item->job->run(item->job->ctx, item->workerID, item->startIdx, item->endIdx);
-    q.done->Send(doneSignal{});
+std::uint64_t WorkerPool::awaitHandOut(std::uint64_t seen) {
+  auto ready = [&] { return handOuts_.load() != seen || stopping_.load(); };
+  if (!spinUntil(ready, kWorkerSpin)) {
+    std::unique_lock lock(wakeMu_);
+    sleepers_.fetch_add(1);
+    wake_.wait(lock, ready);
+    sleepers_.fetch_sub(1);
+  }
+  return handOuts_.load();
+}
+
+void WorkerPool::workerLoop(std::int64_t slot) {
+  std::uint64_t seen = 0;
+  for (;;) {
+    seen = awaitHandOut(seen);
+    if (stopping_.load()) return;
+    const WorkRange r = ranges_[static_cast<std::size_t>(slot)];
+    if (r.start < r.end) {
+      if (WorkerHook hook = workerHook.load()) hook(phase_, slot);
+      job_->run(job_->ctx, slot, r.start, r.end);
+    }
+    pending_.fetch_sub(1);
+    if (gameThreadWaiting_.load()) {
+      { std::lock_guard lock(doneMu_); }
+      done_.notify_one();
+    }
   }
 }
 
@@ -92,21 +139,32 @@ void WorkerPool::Run(WorkerPhase phase, std::int64_t n, const WorkerJob& job) {
     job.run(job.ctx, 0, 0, n);
     return;
   }
-  std::array<WorkRange, kMaxWorkerSlots> ranges{};
-  const std::int64_t items = SplitWorkRanges(n, count_, ranges);
-  phaseQueues& q = queuesOf(phase);
-  for (std::int64_t w = 0; w < items; ++w) {
-    const WorkRange r = ranges[static_cast<std::size_t>(w)];
-    q.work->Send(workItem{&job, w, r.start, r.end});
+  ranges_ = {};
+  SplitWorkRanges(n, count_, ranges_);
+  job_ = &job;
+  phase_ = phase;
+  pending_.store(count_ - 1);
+  handOuts_.fetch_add(1);
+  if (sleepers_.load() > 0) {
+    { std::lock_guard lock(wakeMu_); }
+    wake_.notify_all();
   }
-  waitForWorkerCompletions(*q.done, items, phase);
+  job.run(job.ctx, 0, ranges_[0].start, ranges_[0].end);
+  waitForWorkerCompletions(count_, phase);
 }
 
-void WorkerPool::waitForWorkerCompletions(base::Channel<doneSignal>& doneChan, std::int64_t count,
-                                          WorkerPhase phase) {
-  for (std::int64_t completed = 0; completed < count; ++completed) {
-    if (!doneChan.ReceiveFor(kStallTimeout)) logWorkerPhaseTimeout(completed, count, phase);
+// Every slot reports once per phase, the game thread's own included; the
+// workers' reports arrive through pending_.
+void WorkerPool::waitForWorkerCompletions(std::int64_t expected, WorkerPhase phase) {
+  if (spinUntil([this] { return pending_.load() == 0; }, kJoinSpin)) return;
+  gameThreadWaiting_.store(true);
+  std::unique_lock lock(doneMu_);
+  for (std::int64_t left = pending_.load(); left > 0; left = pending_.load()) {
+    if (!done_.wait_for(lock, kStallTimeout, [&] { return pending_.load() != left; })) {
+      logWorkerPhaseTimeout(expected - left, expected, phase);
+    }
   }
+  gameThreadWaiting_.store(false);
 }
 
 void WorkerPool::logWorkerPhaseTimeout(std::int64_t completed, std::int64_t expected,
@@ -114,13 +172,10 @@ void WorkerPool::logWorkerPhaseTimeout(std::int64_t completed, std::int64_t expe
   const std::string_view name = WorkerPhaseName(phase);
   LQ_LOG("[WORKER STALL] phase={} completed={}/{} slots={} threads={}", name, completed, expected,
          count_, threads_.size());
-  auto size = [](const auto& ch) { return ch ? ch->Size() : 0; };
-  LQ_LOG("[WORKER STALL] queues tower_work={} tower_done={} enemy_work=0 enemy_done=0 "
-         "projectile_work={} projectile_done={}",
-         size(towerQueues_.work), size(towerQueues_.done), size(projectileQueues_.work),
-         size(projectileQueues_.done));
+  LQ_LOG("[WORKER STALL] hand-outs={} sleeping={} still running={}", handOuts_.load(), sleepers_.load(),
+         pending_.load());
   // The waiting thread's own stack; the workers' are beyond reach without
-  // stopping them, and the queue lengths say which side hangs.
+  // stopping them, and the counts say which side hangs.
   LQ_LOG("[WORKER STALL] stack of the waiting thread:");
   std::array<void*, 64> frames{};
   backtrace_symbols_fd(frames.data(), backtrace(frames.data(), static_cast<int>(frames.size())),

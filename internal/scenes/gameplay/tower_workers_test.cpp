@@ -71,6 +71,26 @@ TEST(WorkerPool, EveryIndexOnceOnTheSlotOfItsRange) {
   }
 }
 
+// Phases one after another, some back to back and some after the workers
+// have gone to sleep, a pool stopped and started again: every index is run
+// once in every phase.
+TEST(WorkerPool, EveryPhaseRunsInFullWhetherTheWorkersSpinOrSleep) {
+  WorkerPool pool;
+  pool.Prepare(4, 16);
+  for (int round = 0; round < 2; ++round) {
+    pool.Start();
+    for (int phase = 0; phase < 2000; ++phase) {
+      const std::int64_t n = 1 + phase % 13;
+      Marks m{std::vector<int>(static_cast<std::size_t>(n)),
+              std::vector<std::int64_t>(static_cast<std::size_t>(n), -1)};
+      pool.Run(WorkerPhase::ProjectileCollision, n, WorkerJob{mark, &m});
+      ASSERT_THAT(m.visits, ::testing::Each(1)) << "round " << round << " phase " << phase;
+      if (phase % 500 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    pool.Stop();
+  }
+}
+
 void holdTargetingWorker(WorkerPhase phase, std::int64_t slot) {
   if (phase == WorkerPhase::TowerTargeting && slot == 1) {
     std::this_thread::sleep_for(std::chrono::seconds(30));
