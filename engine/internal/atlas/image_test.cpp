@@ -243,6 +243,22 @@ TEST_F(AtlasTest, RepeatedWritesHintKeepsTheImageOffSourcePages) {
   EXPECT_TRUE(img->placement().source);
 }
 
+TEST_F(AtlasTest, AnImagePreparedAsASourceSendsItsPixelsBeforeItsFirstDraw) {
+  auto dst = NewImage(16, 16, ImageType::Unmanaged);
+  for (const bool prepared : {false, true}) {
+    auto img = NewImage(6, 6, ImageType::Regular);
+    Frame([&] {
+      img->WritePixels(Solid(6, 6, 0xff), image::Rect(0, 0, 6, 6));
+      if (prepared) img->PrepareAsSource();
+    });
+    EXPECT_EQ(SharedDriver().CallsOf(CallKind::ImageWritePixels).size(), prepared ? 1u : 0u) << prepared;
+    SharedDriver().ClearLog();
+    Frame([&] { DrawImage(*dst, *img); });
+    EXPECT_EQ(SharedDriver().CallsOf(CallKind::ImageWritePixels).size(), prepared ? 0u : 1u) << prepared;
+    SharedDriver().ClearLog();
+  }
+}
+
 TEST_F(AtlasTest, ReleasingImagesFreesRectanglesAndRetiresPages) {
   const int64_t before = BackendCount();
   auto a = NewImage(300, 300, ImageType::Regular);

@@ -1,6 +1,7 @@
 // Hints from the layers above about how an image will be used.
 #include "engine/internal/atlas/image.h"
 #include "engine/internal/atlas/state.h"
+#include "engine/internal/graphicscommand/image.h"
 
 namespace engine::atlas {
 
@@ -16,6 +17,9 @@ void Internal::prepareAsSource(Image& i) {
     putOnSourceBackend(i);
     resetUsedAsSourceCount(i);
   }
+  // Pixels written to the page and not yet read are recorded now, so the
+  // first draw that reads the image has nothing more to send.
+  if (Backend* b = i.impl_->backend.get(); b != nullptr && b->backendImage) b->backendImage->flushBufferedWritePixels();
   prepareSourceScratch();
 }
 

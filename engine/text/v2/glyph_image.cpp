@@ -82,7 +82,13 @@ std::shared_ptr<engine::Image> segmentsToImage(std::span<const Segment> segments
                                                fixedRect bounds) {
   const std::optional<glyphBitmap> b = rasterizeSegments(segments, offset, bounds);
   if (!b) return nullptr;
-  return NewImageFromPixelsWithOptions(image::Rect(0, 0, b->width, b->height), b->pixels, nullptr);
+  std::shared_ptr<engine::Image> img =
+      NewImageFromPixelsWithOptions(image::Rect(0, 0, b->width, b->height), b->pixels, nullptr);
+  // A glyph is only ever read. Its pixels go to the GPU now rather than with
+  // the first draw of its page, so text prepared ahead of play draws without
+  // recording anything new.
+  img->PrepareAsSource();
+  return img;
 }
 
 void GoTextFace::appendGlyphsForLine(std::vector<Glyph>& glyphs, std::string_view line, int64_t indexOffset,

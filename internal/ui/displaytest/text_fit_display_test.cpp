@@ -9,6 +9,8 @@
 
 #include "base/testing/alloc_counter.h"
 #include "engine/image.h"
+#include "engine/internal/graphicscommand/command_queue.h"
+#include "engine/internal/shaderir/preserved_uniforms.h"
 #include "internal/gscale/gscale.h"
 #include "internal/ui/text_fit.h"
 #include "internal/ui/tronfont.h"
@@ -44,6 +46,11 @@ TEST(TextFitDisplayTest, FittingToNewSizesAllocatesNothingOnceTheRangeIsPrepared
   const double prepared = 12;
   PrewarmFittedUIText(prepared, prepared);
   for (int i = 0; i < 3; ++i) drawUITextRaw(target.get(), std::string(60, '8'), 0, 0, prepared, {255, 255, 255, 255});
+  // The game sends its queue every frame; this test draws every run inside
+  // one frame, so the queue gets room for all of them up front.
+  constexpr int64_t kDraws = 20000;
+  engine::graphicscommand::ReserveBuffers(4 * kDraws, 6 * kDraws, kDraws,
+                                          engine::shaderir::kPreservedUniformDwordCount * kDraws);
 
   struct Case {
     double size, minimum;
@@ -52,17 +59,9 @@ TEST(TextFitDisplayTest, FittingToNewSizesAllocatesNothingOnceTheRangeIsPrepared
   // 23 down to 16 is never prepared here, so it shows that the probe sees a
   // size filled on the spot.
   for (const Case c : {Case{17, 8, true}, Case{13, 7, true}, Case{23, 16, false}}) {
-    if (c.prepare) {
-      PrewarmFittedUIText(c.size, c.minimum);
-      // Each glyph atlas page hands its prepared pixels over with its first
-      // draw (one command per page); a pass over the texts at every size
-      // leaves only the fitting itself to be counted.
-      for (double s = c.minimum; s <= c.size; s += 0.5) {
-        for (size_t n = 6; n <= 60; ++n) {
-          drawUITextRaw(target.get(), "WAVE " + std::string(n - 5, '7'), 0, 0, s, {255, 255, 255, 255});
-        }
-      }
-    }
+    // The counted draws are the first draws of the sizes just prepared, so
+    // they also show that a prepared glyph page has nothing left to send.
+    if (c.prepare) PrewarmFittedUIText(c.size, c.minimum);
     const fitRun run = fitGrowingTexts(*target, c.size, c.minimum);
     EXPECT_GE(run.sizes.size(), 6u) << c.size;
     EXPECT_EQ(*run.sizes.begin(), c.minimum) << c.size;
