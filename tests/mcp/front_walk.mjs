@@ -2,9 +2,11 @@
 // window by xdotool, the developer server only reading back: the title's
 // controls and its one start for a click and Enter together, the profile
 // cards with a damaged second save left as it was, a new profile through the
-// tutorial's skip to the hub's landing grid, the campaign page and a stage
-// started by a click on START. A second run deletes a saved profile from its
-// card and leaves the title by Escape. Each screen is kept as a picture.
+// tutorial's skip to the hub's landing grid, the campaign page with its
+// pulsing START, scrolled by the wheel and by drags, its tiers clicked and
+// stage 1 started on EASY, then, back from the stage, on NORMAL by a click on
+// START. A second run deletes a saved profile from its card and leaves the
+// title by Escape. Each screen is kept as a picture.
 //   node front_walk.mjs <game executable> <folder holding node_modules>
 import { execFileSync } from 'node:child_process';
 import { copyFileSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -80,14 +82,17 @@ function controls(session) {
     const g = xdotool('getwindowgeometry', win).match(/Geometry: (\d+)x(\d+)/);
     return [Math.round((x * Number(g[1])) / 1920), Math.round((y * Number(g[2])) / 1080)];
   };
-  const picture = async (name) => {
+  // The frame on screen; with a name it is also kept as a picture.
+  const picture = async (name = '') => {
     const r = await read(client, 'screenshot', { max_dim: 1920 });
     const image = r.content.find((c) => c.type === 'image');
     if (r.isError || !image) throw new Error(`screenshot ${name}: ${r.content[0]?.text}`);
     const png = Buffer.from(image.data, 'base64');
-    console.log(`picture: ${savePicture(`front_walk_${name}.png`, png)}`);
+    if (name) console.log(`picture: ${savePicture(`front_walk_${name}.png`, png)}`);
     const img = decodePNG(png);
     const k = img.width / 1920;
+    // The colour at (x, y) in layout units.
+    const at = (x, y) => img.at(Math.round(x * k), Math.round(y * k)).slice(0, 3);
     // Whether a point of the box around (x, y), in layout units, is brighter
     // than the threshold.
     const litNear = (x, y, r, threshold) => {
@@ -98,7 +103,7 @@ function controls(session) {
       }
       return false;
     };
-    return { litNear };
+    return { litNear, at };
   };
   return { state, ui, ticks, waitFor, waitForScreen, focusWindow, press, windowPoint, picture, window: () => win };
 }
@@ -209,6 +214,87 @@ await withGame('front walk', writeDamaged, async (session, saves) => {
   await c.ticks(16); // the page fades in after the drill
   await c.picture('campaign');
 
+  // A first stage's START pulses in cyan: the face left of its label keeps
+  // its hue while its brightness rises and falls.
+  const faces = [];
+  await c.waitFor('START pulsing', async () => {
+    faces.push((await c.picture()).at(1590, 979));
+    await c.ticks(5);
+    const greens = faces.map((f) => f[1]);
+    return Math.max(...greens) - Math.min(...greens) >= 25;
+  });
+  check(faces.every(([r, g, b]) => r <= 20 && g >= 40 && Math.abs(g - b) <= 8), 'START\'s face stays cyan',
+        JSON.stringify(faces));
+
+  // The wheel moves the list 40 a notch. A press on the list moved 10 before
+  // it is let go scrolls it and chooses nothing; one moved 9 is a click on
+  // the card it is let go over. Held still before the release, so that
+  // nothing flings.
+  const at = (x, y) => c.windowPoint(x, y).map(String);
+  const firstY = async () => px((await c.ui()).items.find((i) => i.label === 'stage_1'))[1];
+  xdotool('mousemove', '--window', c.window(), ...at(400, 600));
+  xdotool('click', '5');
+  await c.waitFor('a notch down', async () => (await firstY()) === -16);
+  xdotool('click', '4');
+  await c.waitFor('a notch up', async () => (await firstY()) === 24);
+  const drag = async (from, to) => {
+    xdotool('mousemove', '--window', c.window(), ...at(400, from));
+    xdotool('mousedown', '1');
+    await c.ticks(2);
+    xdotool('mousemove', '--window', c.window(), ...at(400, to));
+    await c.ticks(2);
+    xdotool('mouseup', '1');
+    await c.ticks(2);
+  };
+  await drag(300, 290);
+  u = await c.ui();
+  check((await firstY()) === 14 && u.focus === 'stage_1', 'a drag of 10 scrolls and chooses nothing',
+        `${await firstY()} ${u.focus}`);
+  await drag(300, 291);
+  u = await c.ui();
+  check((await firstY()) === 5 && u.focus === 'stage_3 (locked)', 'a drag of 9 is a click on stage 3',
+        `${await firstY()} ${u.focus}`);
+  await c.press('Up');
+  await c.press('Up');
+  await c.waitFor('stage 1 chosen again', async () => (await c.ui()).focus === 'stage_1');
+
+  // The tiers by the mouse: HARD, not yet earned, ignores a click; EASY
+  // takes it; START then launches stage 1 on EASY.
+  const clickOn = async (label) => {
+    const r = px((await c.ui()).items.find((i) => i.label === label));
+    xdotool('mousemove', '--window', c.window(), ...at(r[0] + r[2] / 2, r[1] + r[3] / 2), 'click', '1');
+    await c.ticks(3);
+  };
+  const pickedTier = async () => (await c.ui()).items.find((i) => i.focused && i.kind.endsWith('button'))?.label;
+  check((await pickedTier()) === 'NORMAL', 'NORMAL is picked at first', await pickedTier());
+  check((await c.ui()).items.find((i) => i.label === 'HARD')?.kind === 'locked_button', 'HARD not yet earned');
+  await clickOn('HARD');
+  check((await pickedTier()) === 'NORMAL', 'a click on HARD changes nothing', await pickedTier());
+  await clickOn('EASY');
+  check((await pickedTier()) === 'EASY', 'a click on EASY picks it', await pickedTier());
+  await clickOn('START');
+  await c.waitFor('stage 1', async () => (await c.state()).scene === 'gameplay');
+  let launched = await c.state();
+  check(launched.mode === 'campaign' && launched.level === 1 && launched.difficulty === 'EASY',
+        'stage 1 of the campaign on EASY', JSON.stringify(launched));
+
+  // Back by the pause menu's last entry: the campaign page on stage 1, the
+  // tier back at NORMAL.
+  await c.waitFor('the briefing read', async () => {
+    const s = await c.state();
+    if (s.state === 'playing' && !s.overlay_blocking) return true;
+    await c.press('Return');
+    return false;
+  });
+  await c.press('Escape');
+  await c.waitFor('the pause menu', async () => (await c.state()).state === 'paused');
+  await c.press('Up');
+  await c.press('Return');
+  await c.waitForScreen('stage_select');
+  u = await c.ui();
+  check(u.view === 'CAMPAIGN' && u.focus === 'stage_1' && (await pickedTier()) === 'NORMAL',
+        'back on the campaign page, stage 1 on NORMAL', JSON.stringify(u));
+
   // Up from the first stage wraps to the last; a locked stage never starts.
   await c.press('Up');
   await c.waitFor('the last stage', async () => (await c.ui()).focus === 'stage_15 (locked)');
@@ -220,11 +306,9 @@ await withGame('front walk', writeDamaged, async (session, saves) => {
   await c.waitFor('stage 1 again', async () => (await c.ui()).focus === 'stage_1');
 
   // A click on START launches it on the normal tier.
-  const b = px((await c.ui()).items.find((i) => i.label === 'START'));
-  xdotool('mousemove', '--window', c.window(), ...c.windowPoint(b[0] + b[2] / 2, b[1] + b[3] / 2).map(String),
-          'click', '1');
+  await clickOn('START');
   await c.waitFor('stage 1', async () => (await c.state()).scene === 'gameplay');
-  const launched = await c.state();
+  launched = await c.state();
   check(launched.mode === 'campaign' && launched.level === 1 && launched.difficulty === 'NORMAL',
         'stage 1 of the campaign on NORMAL', JSON.stringify(launched));
 });
