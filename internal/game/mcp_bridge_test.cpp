@@ -5,6 +5,8 @@
 
 #include <atomic>
 #include <cstdio>
+#include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -446,8 +448,12 @@ TEST(MCPBridge, ScreenshotsOneAtATimeAndTimeOutWithoutFrames) {
     std::this_thread::sleep_for(50ms);
     second = bridge.ScreenshotRGBA({});
   }
-  EXPECT_EQ(second.error().Text(), "another screenshot is already in flight");
-  EXPECT_EQ(first.error().Text(), "frame capture timed out — rendering may be paused (is the game window focused?)");
+  // Either request may reach the bridge first on a busy machine: one waits
+  // for a frame until it times out, the other is refused while it waits.
+  std::multiset<std::string> answers{first.error().Text(), second.error().Text()};
+  EXPECT_EQ(answers, (std::multiset<std::string>{
+                         "another screenshot is already in flight",
+                         "frame capture timed out — rendering may be paused (is the game window focused?)"}));
   EXPECT_EQ(bridge.ScreenshotRGBA({}).error().Text(),
             "frame capture timed out — rendering may be paused (is the game window focused?)")
       << "the timed-out request was withdrawn";

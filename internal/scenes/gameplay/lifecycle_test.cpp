@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "internal/data/init.h"
 #include "internal/scenes/gameplay/poison_cloud.h"
@@ -15,6 +17,17 @@ namespace {
 std::size_t threadCount() {
   std::size_t n = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) ++n;
+  return n;
+}
+
+// A joined thread can stay listed for a moment while the kernel finishes its
+// exit (longer on a busy machine); one that was left running stays for good.
+std::size_t threadCountOnceSettled(std::size_t expected) {
+  std::size_t n = threadCount();
+  for (int i = 0; i < 2000 && n != expected; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    n = threadCount();
+  }
   return n;
 }
 
@@ -42,7 +55,7 @@ TEST_F(Lifecycle, EnterExitAHundredTimes) {
       ASSERT_EQ(scene.capacityFreeze.baseline.values, secondBaseline.values) << "round " << round;
     }
     scene.OnExit();
-    ASSERT_EQ(threadCount(), threadsBefore) << "round " << round;
+    ASSERT_EQ(threadCountOnceSettled(threadsBefore), threadsBefore) << "round " << round;
     ASSERT_LE(enemyFreeList().size(), kEnemyPoolLimit);
     if (round == 1) heapAfterSecond = heapInUse();
   }
