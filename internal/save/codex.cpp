@@ -101,7 +101,7 @@ std::vector<std::string> Codex::GetSeenTransmissions() const {
   store_.ReadProfile([&](const PlayerData& d) {
     if (!d.SeenTransmissions) return;
     for (const auto& [id, seen] : *d.SeenTransmissions) {
-      if (seen) out.push_back(id);
+      if (seen) out.emplace_back(id.view());
     }
   });
   return out;

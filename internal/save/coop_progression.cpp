@@ -136,7 +136,7 @@ void normalizeCommands(PlayerData& d) {
   auto& commands = *d.CoopCommands;
   std::vector<std::string> suites;
   suites.reserve(commands.size());
-  for (const auto& [id, record] : commands) suites.push_back(id);
+  for (const auto& [id, record] : commands) suites.emplace_back(id.view());
   std::sort(suites.begin(), suites.end());
   for (const std::string& id : suites) {
     if (!knownSuite(id)) {

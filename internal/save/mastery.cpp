@@ -24,7 +24,7 @@ void removeWithDependants(HashMap<std::string, bool>& perks, std::string_view pe
   std::vector<std::string> dependants;
   for (const auto& [id, owned] : perks) {
     const data::MasteryPerkDef* def = owned ? data::GetMasteryPerk(id) : nullptr;
-    if (def != nullptr && def->Prerequisite == perk) dependants.push_back(id);
+    if (def != nullptr && def->Prerequisite == perk) dependants.emplace_back(id.view());
   }
   for (const std::string& dependant : dependants) {
     if (perks.contains(dependant)) removeWithDependants(perks, dependant);

@@ -17,7 +17,7 @@ namespace lq::save {
 // The key a lookup of M uses: a view for text keys.
 template <class M, class Key>
 decltype(auto) lookupKey(const Key& key) {
-  if constexpr (std::is_same_v<typename M::key_type, std::string>) {
+  if constexpr (std::is_same_v<typename M::key_type, InlineKey>) {
     return std::string_view(key);
   } else {
     return static_cast<typename M::key_type>(key);

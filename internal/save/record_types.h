@@ -20,6 +20,7 @@
 
 #include "absl/container/flat_hash_map.h"
 #include "base/json/bind.h"
+#include "internal/save/inline_key.h"
 
 namespace lq::save {
 
@@ -37,9 +38,12 @@ struct TextKeyEq {
   bool operator()(std::string_view a, std::string_view b) const { return a == b; }
 };
 
+// Text-keyed maps (HashMap<std::string, V>) keep their keys inline
+// (inline_key.h).
 template <typename K, typename V>
-using HashMap = std::conditional_t<std::is_same_v<K, std::string>,
-                                   absl::flat_hash_map<K, V, TextKeyHash, TextKeyEq>, absl::flat_hash_map<K, V>>;
+using HashMap =
+    std::conditional_t<std::is_same_v<K, std::string>, absl::flat_hash_map<InlineKey, V, TextKeyHash, TextKeyEq>,
+                       absl::flat_hash_map<K, V>>;
 
 // A map that may be absent.
 template <typename K, typename V>
