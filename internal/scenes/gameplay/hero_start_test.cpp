@@ -3,6 +3,10 @@
 // stored experience and the experience stored once at the end.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+#include "internal/data/daily.h"
+#include "internal/data/modifiers.h"
 #include "internal/scenes/gameplay/hero_test_util.h"
 
 namespace lq::gameplay {
@@ -38,6 +42,24 @@ TEST_F(HeroStartTest, OpeningCurrencyRisesToTheHerosPriceAndNoFurther) {
     scene->currency = c.currency;
     scene->ensureOpeningHeroCurrency();
     EXPECT_EQ(scene->currency, c.expected) << c.hero << " from " << c.currency;
+  }
+}
+
+// The daily trial of 2026-12-15 carries "Fire Sale" (towers 25% cheaper):
+// the Overture's price there is 200 x 0.75 = 150.
+TEST_F(HeroStartTest, AFireSaleTrialLowersTheOpeningPriceTheCreditsRiseTo) {
+  using namespace std::chrono;
+  const data::DailyTrialConfig trial = data::GetDailyTrialConfigForDate(2026y / December / 15d);
+  scene->dailyMods = data::CombineModifiers(trial.Modifiers);
+  scene->selectedHeroID = "hero_overture";
+  ASSERT_EQ(scene->towerModCost(*data::GetTower("hero_overture")), 150);
+  struct Case {
+    std::int64_t currency, expected;
+  };
+  for (const Case& c : {Case{100, 150}, Case{149, 150}, Case{150, 150}, Case{200, 200}}) {
+    scene->currency = c.currency;
+    scene->ensureOpeningHeroCurrency();
+    EXPECT_EQ(scene->currency, c.expected) << "from " << c.currency;
   }
 }
 
