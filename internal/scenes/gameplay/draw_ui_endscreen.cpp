@@ -164,8 +164,10 @@ void Scene::drawTabbedEndScreen(engine::Image* target, std::string_view title, s
     case endScreenTab::Towers:
     case endScreenTab::Timeline:
     case endScreenTab::Breaches:
-    case endScreenTab::Progress:
       drawTabbedEndScreenPlaceholder(target, endScreen.tabs.activeTab, accent, fade, l);
+      break;
+    case endScreenTab::Progress:
+      drawTabbedEndScreenProgress(target, accent, fade, l);
       break;
     default:
       drawTabbedEndScreenOverview(target, accent, fade, l);
@@ -311,7 +313,7 @@ void Scene::drawEndScreenEmptyState(engine::Image* target, const endScreenRect& 
                       fadeColor(kMuted, 205, fade));
 }
 
-// The TOWERS, TIMELINE, BREACHES and PROGRESS pages are not drawn in this
+// The TOWERS, TIMELINE and BREACHES pages are not drawn in this
 // game yet: each names itself and says so, under the same frame and input.
 void Scene::drawTabbedEndScreenPlaceholder(engine::Image* target, endScreenTab tab, shapes::Color accent,
                                            double fade, const endScreenSafeLayout& l) {

@@ -131,7 +131,8 @@ bool Scene::moveEndScreenSelection(const endScreenSafeLayout& layout, std::int64
       // OVERVIEW and PROGRESS scroll their column by one notch.
       const endScreenRect pane = computeEndScreenTabPanes(layout, t.activeTab, game::IsPhone()).primary;
       const bool overview = t.activeTab != endScreenTab::Progress;
-      const double content = overview ? endScreenOverviewLayout(pane, 0).contentHeight : 0;
+      const double content =
+          overview ? endScreenOverviewLayout(pane, 0).contentHeight : endScreenProgressLayout(pane, 0).contentHeight;
       double& offset = overview ? t.overviewScroll : t.progressScroll;
       const double m = std::max(0.0, content - pane.H);
       if ((step > 0 && offset >= m) || (step < 0 && offset <= 0)) return false;
@@ -205,8 +206,6 @@ bool Scene::handleEndScreenContentClick(const endScreenSafeLayout& layout, doubl
   }
 }
 
-// The PROGRESS cards are not laid out in this game yet: its column has no
-// content to scroll.
 endScreenScrollRegion Scene::endScreenScrollGeometry(const endScreenSafeLayout& layout, double x, double y) {
   const auto& t = endScreen.tabs;
   auto region = [x, y](endScreenRect r, endScreenScrollTarget target, double content) {
@@ -247,7 +246,8 @@ endScreenScrollRegion Scene::endScreenScrollGeometry(const endScreenSafeLayout& 
     }
     case endScreenTab::Progress: {
       const endScreenTabPanes panes = computeEndScreenTabPanes(layout, endScreenTab::Progress, game::IsPhone());
-      return region(panes.primary, endScreenScrollTarget::Progress, 0);
+      return region(panes.primary, endScreenScrollTarget::Progress,
+                    endScreenProgressLayout(panes.primary, 0).contentHeight);
     }
   }
   return {};

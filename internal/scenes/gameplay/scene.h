@@ -49,6 +49,7 @@
 #include "internal/scenes/gameplay/effects.h"
 #include "internal/scenes/gameplay/encounter_end.h"
 #include "internal/scenes/gameplay/endscreen_overview.h"
+#include "internal/scenes/gameplay/endscreen_progress.h"
 #include "internal/scenes/gameplay/endscreen_tab_layout.h"
 #include "internal/scenes/gameplay/endscreen_tabs.h"
 #include "internal/scenes/gameplay/enemy.h"
@@ -1334,6 +1335,8 @@ class Scene final : public game::Scene,
   endScreenOverviewCounts endScreenOverviewSnapshot();
   endScreenOverviewOptions endScreenOverviewLayoutOptions();
   endScreenOverviewPlan endScreenOverviewLayout(endScreenRect viewport, double scroll);
+  endScreenProgressInputs endScreenProgressLayoutInputs() const;
+  endScreenProgressPlan endScreenProgressLayout(endScreenRect pane, double scroll) const;
 
   void drawTabbedEndScreen(engine::Image* target, std::string_view title, shapes::Color accent, double fade);
 
@@ -1385,6 +1388,17 @@ class Scene final : public game::Scene,
   void drawNextStagePreviewSection(engine::Image* target, const endScreenRect& r, double fade);
   void drawTabbedEndScreenPlaceholder(engine::Image* target, endScreenTab tab, shapes::Color accent, double fade,
                                       const endScreenSafeLayout& l);
+  void drawTabbedEndScreenProgress(engine::Image* target, shapes::Color accent, double fade,
+                                   const endScreenSafeLayout& l);
+  void drawEndScreenRewardCard(engine::Image* target, const endScreenRect& r, double fade);
+  void drawEndScreenMasteryCard(engine::Image* target, const endScreenRect& r, shapes::Color accent, double fade);
+  void drawEndScreenBonusCard(engine::Image* target, const endScreenRect& r, shapes::Color accent, double fade);
+  void drawEndScreenSynergyLedger(engine::Image* target, const endScreenRect& r, double fade);
+  void drawEndScreenObjectiveLedger(engine::Image* target, const endScreenRect& r, shapes::Color accent, double fade);
+  void drawEndScreenHeroXPCard(engine::Image* target, const endScreenRect& r, shapes::Color accent, double fade);
+  void drawEndScreenProgressNotes(engine::Image* target, const endScreenRect& r, bool noBonus, bool noSynergy,
+                                  shapes::Color accent, double fade);
+  void drawEndScreenRunDetailsCard(engine::Image* target, const endScreenRect& r, shapes::Color accent, double fade);
 
  public:
   // ---- pause menu, pre-level briefing and companion transmissions

@@ -6,6 +6,7 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/internal/ui/uitest/uitest.h"
 #include "internal/data/difficulty.h"
 #include "internal/data/init.h"
+#include "internal/data/synergies.h"
 #include "internal/data/towers.h"
 #include "internal/game/layout.h"
 #include "internal/scenes/gameplay/draw_ui_endscreen.h"
@@ -171,6 +173,63 @@ TEST_F(EndScreenDisplayTest, TheFadeScalesTheBackdropAndTheTitleAlike) {
     const int titleAlpha = static_cast<int>(255 * c.fade);
     EXPECT_GE(green, titleAlpha) << c.delayLeft;
     EXPECT_LE(green, titleAlpha + 16) << c.delayLeft;
+  }
+}
+
+// The PROGRESS page of a won stage whose run raised three synergies: the
+// green SYNERGY PROGRESS card lists them in its order, each with a chip and
+// name in its own colour, the XP gained in green at the right, and its level
+// line below the name.
+TEST_F(EndScreenDisplayTest, TheProgressPageListsTheSynergiesTheRunRaised) {
+  win(0);
+  struct Row {
+    std::string_view id;
+    std::int64_t xp, before, after;
+    bool plus;
+  };
+  const Row rows[] = {
+      {"thermal_cascade", 30, 4, 5, true}, {"killzone", 12, 2, 3, false}, {"overwatch", 4, 1, 1, false}};
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    const data::SynergyDef* def = data::GetSynergyByID(rows[i].id);
+    ASSERT_NE(def, nullptr);
+    s.finalSynergyProgress[i] = {.ID = def->ID,
+                                 .Name = def->Name,
+                                 .XPDelta = rows[i].xp,
+                                 .LevelBefore = rows[i].before,
+                                 .LevelAfter = rows[i].after,
+                                 .Color = def->Color,
+                                 .PlusUnlocked = rows[i].plus};
+  }
+  s.finalSynergyProgressCount = std::size(rows);
+  s.endScreen.tabs.initialize();
+  s.endScreen.tabs.activeTab = endScreenTab::Progress;
+  auto img = frame();
+  writePNG("endscreen_progress_synergies.png", *img);
+
+  const endScreenSafeLayout l = currentEndScreenLayout(static_cast<std::int64_t>(s.endScreenAvailableActions().size()));
+  const endScreenRect pane = computeEndScreenTabPanes(l, endScreenTab::Progress, false).primary;
+  const endScreenProgressPlan plan = s.endScreenProgressLayout(pane, 0);
+  const endScreenRect card = plan.card(endScreenProgressCard::Synergy);
+  ASSERT_GT(card.W, 0);
+  EXPECT_TRUE(plan.wide);
+  const int x = static_cast<int>(card.X), y = static_cast<int>(card.Y), right = static_cast<int>(card.Right());
+  // The title, green, at the card's top left.
+  EXPECT_GT(countPixels(*img, x + 16, y + 12, x + 220, y + 32, reportGreen), 60);
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    const data::RGBA want = data::GetSynergyByID(rows[i].id)->Color;
+    const int top = y + 48 + 48 * static_cast<int>(i);
+    const auto own = [&](engine::RGBA c) {
+      return std::abs(c.R - want.R) < 40 && std::abs(c.G - want.G) < 40 && std::abs(c.B - want.B) < 40;
+    };
+    // The 4 x 28 chip, then the name beside it, in the synergy's colour.
+    EXPECT_GE(countPixels(*img, x + 14, top + 7, x + 18, top + 35, own), 4 * 26) << rows[i].id;
+    EXPECT_GT(countPixels(*img, x + 28, top + 5, x + 260, top + 22, own), 40) << rows[i].id;
+    // "+N XP" in green, its right edge 20 inside the card.
+    EXPECT_GT(countPixels(*img, right - 90, top + 11, right - 20, top + 28, reportGreen), 15) << rows[i].id;
+    EXPECT_EQ(countPixels(*img, right - 19, top + 11, right - 8, top + 28, reportGreen), 0) << rows[i].id;
+    // The level line ("LV 1" at its shortest): blue-grey, under the name.
+    const auto label = [](engine::RGBA c) { return c.B > 150 && c.R > 100 && c.R < 200 && c.B > c.R; };
+    EXPECT_GE(countPixels(*img, x + 28, top + 25, x + 200, top + 38, label), 5) << rows[i].id;
   }
 }
 
