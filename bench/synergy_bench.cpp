@@ -22,14 +22,16 @@ std::unique_ptr<Scene> denseBuild(std::int64_t towers) {
   scene->dailyMods = lq::data::NeutralModifier();
   scene->currency = 1'000'000'000;
   scene->connectCombatWorld();
-  // Standard types in unlock order, 48 units apart on rows of 32.
+  // Standard types in unlock order, 48 units apart on rows of 32, then one
+  // rebuild as a placement would run it.
   std::int64_t placed = 0;
   for (std::int64_t i = 0; placed < towers; ++i) {
     const std::string_view type = lq::data::TowerUnlockOrder[static_cast<std::size_t>(i) % 16];
     const double x = 40 + 48 * static_cast<double>(placed % 32);
     const double y = 160 + 48 * static_cast<double>(placed / 32);
-    if (scene->placeTowerCore(lq::data::GetTower(type), x, y, 0) != nullptr) ++placed;
+    if (scene->combat.placeTowerCore(lq::data::GetTower(type), 0, x, y, scene->currency) != nullptr) ++placed;
   }
+  scene->recalculateSynergies();
   return scene;
 }
 
@@ -39,7 +41,7 @@ void BM_SynergyRebuild(benchmark::State& state) {
   state.counters["towers"] = static_cast<double>(scene->combat.towers.size());
   state.counters["records"] = static_cast<double>(scene->activeSynergies.size());
 }
-BENCHMARK(BM_SynergyRebuild)->Arg(128)->Arg(512)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SynergyRebuild)->Arg(128)->Arg(512)->Arg(2048)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

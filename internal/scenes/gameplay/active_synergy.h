@@ -7,6 +7,7 @@
 // encounter reserves before play, so a rebuild allocates nothing.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -46,10 +47,7 @@ struct complexSynergyState {
   std::uint8_t PerpetualEngineUpgradeOwner = 0;
 };
 
-// A tower that may fill one slot of a multi-tower synergy.
-struct synCandidate {
-  Tower* tower = nullptr;
-  std::int64_t typeIdx = 0;
-};
+// The towers each slot of a multi-tower synergy may still take, by slot.
+using synergyDomains = std::array<std::span<Tower* const>, 16>;
 
 }  // namespace lq::gameplay

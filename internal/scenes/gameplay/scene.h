@@ -80,6 +80,7 @@
 #include "internal/scenes/gameplay/selection.h"
 #include "internal/scenes/gameplay/synergy_badge.h"
 #include "internal/scenes/gameplay/synergy_capacity.h"
+#include "internal/scenes/gameplay/synergy_cells.h"
 #include "internal/scenes/gameplay/synergy_progress.h"
 #include "internal/scenes/gameplay/targeting_dialog.h"
 #include "internal/scenes/gameplay/tower_grid_layout.h"
@@ -827,7 +828,13 @@ class Scene final : public game::Scene,
   std::vector<Tower*> synergyTowerArena;  // all cells allocated; the first Used are handed out
   std::int64_t synergyTowerArenaUsed = 0;
   std::array<std::vector<Tower*>, kSynergyBucketCount> synergyTypeBuckets;
-  std::vector<synCandidate> synergyCandidates;
+  // Each type bucket's towers by cell, rebuilt with the buckets, and the
+  // partners the cells give for one tower (as bucket indices).
+  std::array<std::vector<synergyCell>, kSynergyBucketCount> synergyBucketCells;
+  std::array<std::vector<std::uint32_t>, 2> synergyNearScratch;
+  // The multi-tower search's candidate lists: each open slot's towers near
+  // the first pick, then the lists each further pick narrows them to.
+  std::vector<Tower*> synergyCandidates;
   std::vector<Tower*> synergyPicked;
   std::vector<Tower*> tempoTowers, prismTowers;
   std::uint64_t synergyAdmissionSkipped = 0;
@@ -852,8 +859,9 @@ class Scene final : public game::Scene,
   void findPairSynergies(std::size_t defIndex);
   void findTrioSynergies(std::size_t defIndex);
   void findMultiSynergy(std::size_t defIndex);
-  bool pickMultiSynergyTowers(std::span<const synCandidate> candidates, std::size_t slot, std::size_t n,
-                              double radiusSq);
+  bool pickMultiSynergyTowers(const synergyDomains& open, std::size_t slot, std::size_t n, double radiusSq);
+  void buildSynergyBucketCells();
+  void nearSynergyPartners(std::int64_t bucket, const Tower& t, double radius, std::vector<std::uint32_t>& out);
   void formSynergyInstance(std::size_t defIndex, std::span<Tower* const> members);
   void raiseComplexSynergyFlags(const ActiveSynergy& r);
   void applyHeldCrescendoBuff();

@@ -8,11 +8,14 @@
 #include <cmath>
 
 #include "internal/scenes/gameplay/scene.h"
+#include "internal/scenes/gameplay/synergy_capacity.h"
 #include "internal/scenes/gameplay/synergy_effects.h"
 #include "internal/scenes/gameplay/world_scale.h"
 
 namespace lq::gameplay {
 namespace {
+
+static_assert(std::tuple_size_v<synergyDomains> == std::tuple_size_v<decltype(synergySlots::bucket)>);
 
 bool seatMode(GameMode m) { return m == GameMode::Coop || m == GameMode::Versus; }
 
@@ -113,6 +116,7 @@ void Scene::recalculateSynergies() {
   for (Tower* t : towers) {
     if (t->CorruptionEffect == 0) appendSynergyTypeBucket(synergyBucketOf(t->Def), t);
   }
+  buildSynergyBucketCells();
   resetActiveSynergyStorage();
   complexSynergyFlags = {};
   if (saveManager != nullptr) {
@@ -149,6 +153,29 @@ void Scene::recalculateSynergies() {
   for (Tower* t : towers) t->recalculateStats();
 }
 
+// Buckets, cells and partner lists are in placement order, and each search
+// walks them in that order: the records come out as if every tower of one
+// slot were tried against every tower of the next.
+void Scene::buildSynergyBucketCells() {
+  const double scale = WorldScale() > 0 ? WorldScale() : 1.0;
+  std::size_t most = 0;
+  for (std::size_t b = 0; b < kSynergyBucketCount; ++b) {
+    const std::vector<Tower*>& bucket = synergyTypeBuckets[b];
+    std::vector<synergyCell>& cells = synergyBucketCells[b];
+    if (!capacityFrozen && cells.capacity() < bucket.capacity()) cells.reserve(bucket.capacity());
+    most = std::max(most, bucket.capacity());
+    buildSynergyCells(bucket, scale, cells);
+  }
+  for (auto& near : synergyNearScratch) {
+    if (!capacityFrozen && near.capacity() < most) near.reserve(most);
+  }
+}
+
+void Scene::nearSynergyPartners(std::int64_t bucket, const Tower& t, double radius, std::vector<std::uint32_t>& out) {
+  const double scale = WorldScale() > 0 ? WorldScale() : 1.0;
+  synergyCellsNear(synergyBucketCells[static_cast<std::size_t>(bucket)], t.Pos.X / scale, t.Pos.Y / scale, radius, out);
+}
+
 void Scene::findPairSynergies(std::size_t defIndex) {
   const synergySlots& slots = synergySlotsAt(defIndex);
   if (slots.bucket[0] < 0 || slots.bucket[1] < 0) return;
@@ -157,9 +184,10 @@ void Scene::findPairSynergies(std::size_t defIndex) {
   if (a.empty() || b.empty()) return;
   const double r = data::Synergies()[defIndex].Radius * authoritativeSynergyRadiusMult();
   const double r2 = r * r;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    for (std::size_t j = 0; j < b.size(); ++j) {
-      Tower* ta = a[i];
+  std::vector<std::uint32_t>& nearB = synergyNearScratch[0];
+  for (Tower* ta : a) {
+    nearSynergyPartners(slots.bucket[1], *ta, r, nearB);
+    for (const std::uint32_t j : nearB) {
       Tower* tb = b[j];
       if (ta == tb || synergyDistanceSquared(ta->Pos.X, ta->Pos.Y, tb->Pos.X, tb->Pos.Y) > r2) continue;
       const std::array<Tower*, 2> members{ta, tb};
@@ -181,12 +209,18 @@ void Scene::findTrioSynergies(std::size_t defIndex) {
   auto near = [&](const Tower* x, const Tower* y) {
     return synergyDistanceSquared(x->Pos.X, x->Pos.Y, y->Pos.X, y->Pos.Y) <= r2;
   };
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    for (std::size_t j = 0; j < b.size(); ++j) {
-      if (b[j] == a[i] || !near(a[i], b[j])) continue;
-      for (std::size_t k = 0; k < c.size(); ++k) {
-        if (c[k] == a[i] || c[k] == b[j] || !near(a[i], c[k]) || !near(b[j], c[k])) continue;
-        const std::array<Tower*, 3> members{a[i], b[j], c[k]};
+  std::vector<std::uint32_t>& nearB = synergyNearScratch[0];
+  std::vector<std::uint32_t>& nearC = synergyNearScratch[1];
+  for (Tower* ta : a) {
+    nearSynergyPartners(slots.bucket[1], *ta, r, nearB);
+    nearSynergyPartners(slots.bucket[2], *ta, r, nearC);
+    for (const std::uint32_t j : nearB) {
+      Tower* tb = b[j];
+      if (tb == ta || !near(ta, tb)) continue;
+      for (const std::uint32_t k : nearC) {
+        Tower* tc = c[k];
+        if (tc == ta || tc == tb || !near(ta, tc) || !near(tb, tc)) continue;
+        const std::array<Tower*, 3> members{ta, tb, tc};
         formSynergyInstance(defIndex, members);
       }
     }
@@ -198,58 +232,87 @@ void Scene::findMultiSynergy(std::size_t defIndex) {
   const synergySlots& slots = synergySlotsAt(defIndex);
   const std::size_t n = slots.count;
   if (n < 4) return;
-  synergyCandidates.clear();
-  for (Tower* t : combat.towers) {
-    if (t->CorruptionEffect != 0) continue;
-    const std::int64_t bucket = synergyBucketOf(t->Def);
-    for (std::size_t j = 0; j < n; ++j) {
-      if (slots.bucket[j] != bucket || bucket < 0) continue;
-      if (j < def.RequiredModes.size() && !def.RequiredModes[j].empty() &&
-          String(t->ActiveMode) != def.RequiredModes[j]) {
-        continue;
-      }
-      if (synergyCandidates.size() == synergyCandidates.capacity()) {
-        if (capacityFrozen) {
-          ++synergyAdmissionSkipped;
-          synergyCandidates.clear();
-          return;
-        }
-        synergyCandidates.reserve(std::max<std::size_t>(2 * synergyCandidates.capacity(), 16));
-      }
-      synergyCandidates.push_back({t, static_cast<std::int64_t>(j)});
-    }
+  std::size_t candidates = 0;
+  for (std::size_t j = 0; j < n; ++j) {
+    if (slots.bucket[j] < 0) return;
+    candidates += synergyTypeBuckets[static_cast<std::size_t>(slots.bucket[j])].size();
   }
-  if (synergyPicked.capacity() < n) {
+  // Each pick keeps the lists it narrows on top of the ones before it, and
+  // no pick's lists hold more than all candidates together.
+  const std::size_t need = n * candidates;
+  if (synergyCandidates.capacity() < need || synergyPicked.capacity() < n) {
     if (capacityFrozen) {
       ++synergyAdmissionSkipped;
-      synergyCandidates.clear();
       return;
     }
+    synergyCandidates.reserve(need);
     synergyPicked.reserve(n);
   }
-  synergyPicked.assign(n, nullptr);
+  auto inMode = [&](const Tower* t, std::size_t slot) {
+    return slot >= def.RequiredModes.size() || def.RequiredModes[slot].empty() ||
+           String(t->ActiveMode) == def.RequiredModes[slot];
+  };
   const double r = def.Radius * authoritativeSynergyRadiusMult();
-  const bool found = pickMultiSynergyTowers(synergyCandidates, 0, n, r * r);
+  const double r2 = r * r;
+  std::vector<std::uint32_t>& near = synergyNearScratch[0];
+  synergyPicked.assign(n, nullptr);
+  bool found = false;
+  // The first slot's towers in turn, each with every later slot narrowed to
+  // the towers (in that slot's mode) within the radius of it.
+  for (Tower* first : synergyTypeBuckets[static_cast<std::size_t>(slots.bucket[0])]) {
+    if (!inMode(first, 0)) continue;
+    synergyCandidates.clear();
+    synergyDomains open{};
+    bool viable = true;
+    for (std::size_t s = 1; s < n && viable; ++s) {
+      const auto& bucket = synergyTypeBuckets[static_cast<std::size_t>(slots.bucket[s])];
+      nearSynergyPartners(slots.bucket[s], *first, r, near);
+      const std::size_t from = synergyCandidates.size();
+      for (const std::uint32_t i : near) {
+        Tower* d = bucket[i];
+        if (d != first && inMode(d, s) &&
+            synergyDistanceSquared(first->Pos.X, first->Pos.Y, d->Pos.X, d->Pos.Y) <= r2) {
+          synergyCandidates.push_back(d);
+        }
+      }
+      open[s] = {synergyCandidates.data() + from, synergyCandidates.size() - from};
+      viable = !open[s].empty();
+    }
+    synergyPicked[0] = first;
+    if (viable && pickMultiSynergyTowers(open, 1, n, r2)) {
+      found = true;
+      break;
+    }
+  }
   synergyCandidates.clear();
   if (found) formSynergyInstance(defIndex, synergyPicked);
   synergyPicked.clear();
 }
 
-// Depth first, slot by slot, in candidate order: the first complete group
-// wins, which favours the earliest placed towers slot by slot.
-bool Scene::pickMultiSynergyTowers(std::span<const synCandidate> candidates, std::size_t slot, std::size_t n,
-                                   double radiusSq) {
+// Depth first, slot by slot, each slot's towers in placement order: the
+// first complete group wins, which favours the earliest placed towers slot
+// by slot. A pick narrows every later slot to the towers within the radius
+// of it, so each tower is tested once against each pick, and a slot left
+// empty ends the branch before anything is tried under it.
+bool Scene::pickMultiSynergyTowers(const synergyDomains& open, std::size_t slot, std::size_t n, double radiusSq) {
   if (slot == n) return true;
-  for (const synCandidate& c : candidates) {
-    if (static_cast<std::size_t>(c.typeIdx) != slot) continue;
-    bool fits = true;
-    for (std::size_t s = 0; s < slot && fits; ++s) {
-      const Tower* p = synergyPicked[s];
-      fits = p != c.tower && synergyDistanceSquared(p->Pos.X, p->Pos.Y, c.tower->Pos.X, c.tower->Pos.Y) <= radiusSq;
+  for (Tower* c : open[slot]) {
+    const std::size_t mark = synergyCandidates.size();
+    synergyDomains next = open;
+    bool viable = true;
+    for (std::size_t s = slot + 1; s < n && viable; ++s) {
+      const std::size_t from = synergyCandidates.size();
+      for (Tower* d : open[s]) {
+        if (d != c && synergyDistanceSquared(c->Pos.X, c->Pos.Y, d->Pos.X, d->Pos.Y) <= radiusSq) {
+          synergyCandidates.push_back(d);
+        }
+      }
+      next[s] = {synergyCandidates.data() + from, synergyCandidates.size() - from};
+      viable = !next[s].empty();
     }
-    if (!fits) continue;
-    synergyPicked[slot] = c.tower;
-    if (pickMultiSynergyTowers(candidates, slot + 1, n, radiusSq)) return true;
+    synergyPicked[slot] = c;
+    if (viable && pickMultiSynergyTowers(next, slot + 1, n, radiusSq)) return true;
+    synergyCandidates.resize(mark);
   }
   synergyPicked[slot] = nullptr;
   return false;

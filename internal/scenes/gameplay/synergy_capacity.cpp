@@ -55,6 +55,15 @@ const synergySlots& synergySlotsAt(std::size_t defIndex) {
   return slots[defIndex];
 }
 
+std::size_t maxSynergySlotCount() {
+  static const std::size_t most = [] {
+    std::size_t m = 0;
+    for (std::size_t i = 0; i < data::Synergies().size(); ++i) m = std::max(m, synergySlotsAt(i).count);
+    return m;
+  }();
+  return most;
+}
+
 std::size_t synergyIndexOf(const data::SynergyDef* def) {
   const auto table = data::Synergies();
   if (def < table.data() || def >= table.data() + table.size()) return data::SynergyCount;
@@ -81,6 +90,8 @@ void Scene::releaseSynergyCapacityReferences() {
   tempoTowers.clear();
   prismTowers.clear();
   for (auto& bucket : synergyTypeBuckets) bucket.clear();
+  for (auto& cells : synergyBucketCells) cells.clear();
+  for (auto& near : synergyNearScratch) near.clear();
   complexSynergyFlags = {};
 }
 
@@ -184,14 +195,20 @@ void Scene::prepareSynergyCapacity(const EncounterCapacityPlan& plan) {
     activeSynergies.reserve(static_cast<std::size_t>(plan.Synergies));
   }
   ensureSynergyTowerArena(std::max(plan.SynergyTowerRefs, synergyTowerArenaUsed));
-  for (auto& bucket : synergyTypeBuckets) {
-    if (static_cast<std::int64_t>(bucket.capacity()) < plan.Towers)
-      bucket.reserve(static_cast<std::size_t>(plan.Towers));
-  }
   const auto towers = static_cast<std::size_t>(std::max<std::int64_t>(plan.Towers, 0));
-  if (synergyCandidates.capacity() < static_cast<std::size_t>(plan.SynergyCandidates)) {
-    synergyCandidates.reserve(static_cast<std::size_t>(plan.SynergyCandidates));
+  for (auto& bucket : synergyTypeBuckets) {
+    if (bucket.capacity() < towers) bucket.reserve(towers);
   }
+  for (auto& cells : synergyBucketCells) {
+    if (cells.capacity() < towers) cells.reserve(towers);
+  }
+  for (auto& near : synergyNearScratch) {
+    if (near.capacity() < towers) near.reserve(towers);
+  }
+  // The multi-tower search holds up to one list of every candidate per slot.
+  const std::size_t searchRoom =
+      static_cast<std::size_t>(std::max<std::int64_t>(plan.SynergyCandidates, 0)) * maxSynergySlotCount();
+  if (synergyCandidates.capacity() < searchRoom) synergyCandidates.reserve(searchRoom);
   if (synergyPicked.capacity() < 16) synergyPicked.reserve(16);
   if (synergyBadgeTowerBuf.capacity() < 16) synergyBadgeTowerBuf.reserve(16);
   if (tempoTowers.capacity() < towers) tempoTowers.reserve(towers);

@@ -29,6 +29,8 @@ struct synergySlots {
 
 // The slots of the catalogue's synergy at this index (table order).
 const synergySlots& synergySlotsAt(std::size_t defIndex);
+// The most slots any synergy of the catalogue has.
+std::size_t maxSynergySlotCount();
 
 // The catalogue index of a definition of the table, or SynergyCount for a
 // record that is not the table's own (a renamed copy, a test's record).
