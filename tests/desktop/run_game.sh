@@ -119,6 +119,49 @@ crash_log)
   # The banner is the crash log's alone.
   ! grep -qE "Lanternquill started|$rule" "$log" || fail "the banner reached standard error"
   ;;
+remote_log)
+  # A collector on the loopback that keeps every datagram, length first.
+  python3 -c '
+import socket, sys
+s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+s.bind(("127.0.0.1", 0))
+s.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 1 << 20)
+with open(sys.argv[1] + ".port", "w") as f:
+    f.write(str(s.getsockname()[1]))
+with open(sys.argv[1], "ab", buffering=0) as out:
+    while True:
+        data, _ = s.recvfrom(65536)
+        out.write(len(data).to_bytes(4, "big") + data)
+' "$work/collected" &
+  collector=$!
+  trap 'kill "$collector" 2>/dev/null; rm -rf "$work"' EXIT
+  for _ in $(seq 100); do [[ -s "$work/collected.port" ]] && break; sleep 0.1; done
+  [[ -s "$work/collected.port" ]] || fail "the collector did not start"
+  start LANTERNQUILL_REMOTE_LOG=" udp://127.0.0.1:$(cat "$work/collected.port") "
+  wait_for "[SCENE] entered main_menu"
+  sleep 0.5  # the sender thread's last datagrams
+  close_and_wait
+  [[ $status -eq 0 ]] || fail "exit status $status"
+  # The datagrams cut entries only at 1200 bytes, and together they are a
+  # stretch of the crash log byte for byte, main menu included.
+  python3 - "$work/collected" "$XDG_DATA_HOME/Lanternquill/crash.log" <<'EOF' || fail "the collector's bytes differ from the crash log"
+import sys
+data = open(sys.argv[1], "rb").read()
+entries = []
+while data:
+    n = int.from_bytes(data[:4], "big")
+    entries.append(data[4:4 + n])
+    data = data[4 + n:]
+crash = open(sys.argv[2], "rb").read()
+joined = b"".join(entries)
+print(len(entries), "datagrams,", len(joined), "bytes")
+assert entries, "nothing arrived"
+# A longer entry goes as full 1200-byte datagrams and a last one ending it.
+assert all(len(e) == 1200 or (1 <= len(e) < 1200 and e.endswith(b"\n")) for e in entries), "a datagram is cut wrong"
+assert joined in crash, "not a stretch of the crash log"
+assert b"[SCENE] entered main_menu\n" in joined, "the main menu line did not arrive"
+EOF
+  ;;
 pso_builder)
   env "$game" --engine-pso-cache-builder m a >"$log" 2>&1
   status=$?

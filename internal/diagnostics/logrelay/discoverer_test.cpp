@@ -1,15 +1,11 @@
 #include "internal/diagnostics/logrelay/discoverer.h"
 
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <sys/time.h>
-#include <unistd.h>
 
 #include <atomic>
-#include <optional>
 
 #include "internal/diagnostics/logrelay/announce.h"
+#include "internal/diagnostics/logrelay/loopback_udp_test_util.h"
 
 // Every discoverer here queries only a socket of the test on the loopback
 // address: the real broadcast and neighbour lists never run in the host's
@@ -18,63 +14,9 @@ namespace lq::logrelay {
 namespace {
 
 using namespace std::chrono_literals;
-
-class LoopbackSocket {
- public:
-  explicit LoopbackSocket(std::uint32_t bindTo = INADDR_LOOPBACK, std::uint16_t port = 0) {
-    fd_ = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in at{};
-    at.sin_family = AF_INET;
-    at.sin_addr.s_addr = htonl(bindTo);
-    at.sin_port = htons(port);
-    bound_ = ::bind(fd_, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0;
-    socklen_t size = sizeof at;
-    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&at), &size);
-    port_ = ntohs(at.sin_port);
-  }
-  ~LoopbackSocket() { ::close(fd_); }
-  LoopbackSocket(const LoopbackSocket&) = delete;
-  LoopbackSocket& operator=(const LoopbackSocket&) = delete;
-
-  std::uint16_t Port() const { return port_; }
-  void SendTo(std::uint16_t port, std::string_view bytes) {
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    to.sin_port = htons(port);
-    ::sendto(fd_, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
-  }
-  // The next datagram and its source port, or nothing within the wait.
-  std::optional<std::pair<std::string, std::uint16_t>> Receive(std::chrono::milliseconds wait) {
-    timeval tv{static_cast<time_t>(wait.count() / 1000), static_cast<suseconds_t>(wait.count() % 1000 * 1000)};
-    ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-    char buffer[2048];
-    sockaddr_in from{};
-    socklen_t size = sizeof from;
-    const ssize_t n = ::recvfrom(fd_, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &size);
-    if (n < 0) return std::nullopt;
-    return std::pair{std::string(buffer, static_cast<std::size_t>(n)), ntohs(from.sin_port)};
-  }
-
- private:
-  int fd_ = -1;
-  std::uint16_t port_ = 0;
-  bool bound_ = false;
-};
-
-std::uint16_t FreePort() {
-  LoopbackSocket probe(INADDR_ANY);
-  return probe.Port();
-}
-
-bool WaitFor(const std::function<bool()>& done) {
-  const auto until = std::chrono::steady_clock::now() + 5s;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::sleep_for(5ms);
-  }
-  return true;
-}
+using testing::FreePort;
+using testing::LoopbackUdp;
+using testing::WaitFor;
 
 class DiscovererTest : public ::testing::Test {
  protected:
@@ -97,7 +39,7 @@ class DiscovererTest : public ::testing::Test {
     return std::nullopt;
   }
 
-  LoopbackSocket relay_;
+  LoopbackUdp relay_;
   std::atomic<long long> skew_ = 0;  // milliseconds added to the steady clock
   DiscoveryOptions options_;
 };
@@ -106,7 +48,7 @@ TEST_F(DiscovererTest, QueriesLeaveFromTheDiscoveryPortAsTheFixedBytes) {
   auto d = Start();
   ASSERT_TRUE(d);
   for (int round = 0; round < 2; ++round) {
-    const auto query = relay_.Receive(2s);
+    const auto query = relay_.ReceiveFrom(2s);
     ASSERT_TRUE(query);
     EXPECT_EQ(query->first, R"({"s":"LQLOG","q":1})");
     EXPECT_EQ(query->second, options_.port);
@@ -159,7 +101,7 @@ TEST_F(DiscovererTest, ASilentRelayIsForgottenWithANotice) {
 }
 
 TEST_F(DiscovererTest, ATakenPortFailsToStart) {
-  LoopbackSocket holder(INADDR_ANY);
+  LoopbackUdp holder(true);
   options_.port = holder.Port();
   base::Result<std::unique_ptr<Discoverer>> d = NewDiscoverer(options_);
   ASSERT_FALSE(d);

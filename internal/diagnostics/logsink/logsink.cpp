@@ -53,6 +53,16 @@ struct session {
   std::uint64_t writersMade = 0;
   int sinkHandle = -1;
 
+  // A session dropped by a caller that raced its replacement may still
+  // have started discovery; its watcher must stop before the fields go.
+  ~session() {
+    std::unique_ptr<autoDiscovery> ended;
+    {
+      std::unique_lock lock(mu);
+      ended = std::move(discovery);
+    }
+  }
+
   base::Status setRemoteTarget(std::string_view target);
   base::Status startAutoDiscovery();
   void applyRelayChoice(const logrelay::Discoverer& from);

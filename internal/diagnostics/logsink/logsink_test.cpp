@@ -11,14 +11,16 @@
 #include "base/log.h"
 #include "base/testing/file_bytes.h"
 #include "internal/diagnostics/logrelay/discoverer.h"
-#include "internal/diagnostics/logsink/loopback_peer_test_util.h"
+#include "internal/diagnostics/logrelay/loopback_udp_test_util.h"
 
 namespace lq::logsink {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using testing::UdpInbox;
+using logrelay::testing::FreePort;
+using logrelay::testing::LoopbackUdp;
+using logrelay::testing::WaitFor;
 
 class LogSinkTest : public ::testing::Test {
  protected:
@@ -145,8 +147,8 @@ class FakeRelay {
     stop_ = true;
     thread_.join();
   }
-  std::uint16_t QueryPort() const { return static_cast<std::uint16_t>(queries_.Port()); }
-  UdpInbox& Logs() { return logs_; }
+  std::uint16_t QueryPort() const { return queries_.Port(); }
+  LoopbackUdp& Logs() { return logs_; }
   void Answer(bool on) { answering_ = on; }
 
  private:
@@ -157,23 +159,12 @@ class FakeRelay {
       if (query && answering_) queries_.SendTo(query->second, announce);
     }
   }
-  UdpInbox queries_;
-  UdpInbox logs_;
+  LoopbackUdp queries_;
+  LoopbackUdp logs_;
   std::atomic<bool> answering_ = true;
   std::atomic<bool> stop_ = false;
   std::thread thread_;
 };
-
-bool WaitFor(const std::function<bool()>& done) {
-  const auto until = std::chrono::steady_clock::now() + 5s;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::sleep_for(5ms);
-  }
-  return true;
-}
-
-std::uint16_t FreePort() { return static_cast<std::uint16_t>(UdpInbox().Port()); }
 
 // Discovery here queries only the fake relay on the loopback; the real
 // broadcast and neighbour lists never run in the host's network.
@@ -228,10 +219,10 @@ TEST_F(LogSinkTest, AutoFollowsTheRelayThatAnswersAndStopsWhenItFallsSilent) {
 }
 
 TEST_F(LogSinkTest, AutoWithTheDiscoveryPortTakenChangesNothing) {
-  UdpInbox holder;
+  LoopbackUdp holder;
   std::atomic<long long> skew = 0;
-  logrelay::DiscoveryOptions options = LoopbackDiscovery(static_cast<std::uint16_t>(holder.Port()), &skew);
-  options.port = static_cast<std::uint16_t>(holder.Port());
+  logrelay::DiscoveryOptions options = LoopbackDiscovery(holder.Port(), &skew);
+  options.port = holder.Port();
   SetDiscoveryOptions(options);
   ASSERT_TRUE(Init(dir_.string()));
   ASSERT_TRUE(SetRemoteTarget("127.0.0.1:9"));

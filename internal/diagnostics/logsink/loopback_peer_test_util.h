@@ -1,19 +1,13 @@
-// Collectors for the remote-log tests, all on the loopback address: a
-// Python program that prints what it receives (the writer's bytes checked by
-// a reader that shares no code with it), and a plain UDP socket for checks
-// that nothing arrives.
+// Collectors for the remote-log tests on the loopback address: Python
+// programs that print what they receive, so the writer's bytes are checked
+// by a reader that shares no code with it.
 #pragma once
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <sys/time.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -100,55 +94,5 @@ for number, lines in enumerate(sys.argv[1:], start=1):
     print(number, data.hex(), flush=True)
     c.close()
 )";
-
-// A bound loopback UDP socket that reports what arrives within a wait and
-// can answer.
-class UdpInbox {
- public:
-  UdpInbox() {
-    fd_ = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in at{};
-    at.sin_family = AF_INET;
-    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd_, reinterpret_cast<sockaddr*>(&at), sizeof at);
-    socklen_t size = sizeof at;
-    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&at), &size);
-    port_ = ntohs(at.sin_port);
-  }
-  ~UdpInbox() { ::close(fd_); }
-  UdpInbox(const UdpInbox&) = delete;
-  UdpInbox& operator=(const UdpInbox&) = delete;
-
-  int Port() const { return port_; }
-  std::string Address() const { return "127.0.0.1:" + std::to_string(port_); }
-
-  std::optional<std::string> Receive(std::chrono::milliseconds wait) {
-    auto got = ReceiveFrom(wait);
-    if (!got) return std::nullopt;
-    return got->first;
-  }
-  // The next datagram with the port it came from.
-  std::optional<std::pair<std::string, int>> ReceiveFrom(std::chrono::milliseconds wait) {
-    timeval tv{static_cast<time_t>(wait.count() / 1000), static_cast<suseconds_t>(wait.count() % 1000 * 1000)};
-    ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-    char buffer[65536];
-    sockaddr_in from{};
-    socklen_t size = sizeof from;
-    const ssize_t n = ::recvfrom(fd_, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &size);
-    if (n < 0) return std::nullopt;
-    return std::pair{std::string(buffer, static_cast<std::size_t>(n)), static_cast<int>(ntohs(from.sin_port))};
-  }
-  void SendTo(int port, std::string_view bytes) {
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    to.sin_port = htons(static_cast<std::uint16_t>(port));
-    ::sendto(fd_, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
-  }
-
- private:
-  int fd_ = -1;
-  int port_ = 0;
-};
 
 }  // namespace lq::logsink::testing

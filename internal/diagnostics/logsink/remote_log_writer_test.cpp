@@ -7,29 +7,22 @@
 #include <vector>
 
 #include "base/testing/alloc_counter.h"
+#include "internal/diagnostics/logrelay/loopback_udp_test_util.h"
 #include "internal/diagnostics/logsink/loopback_peer_test_util.h"
 
 namespace lq::logsink {
 namespace {
 
 using namespace std::chrono_literals;
+using logrelay::testing::LoopbackUdp;
+using logrelay::testing::WaitFor;
 using testing::FromHex;
 using testing::PythonPeer;
-using testing::UdpInbox;
 
 std::string Entry(std::size_t size, char fill) {
   std::string entry(size - 1, fill);
   entry.push_back('\n');
   return entry;
-}
-
-bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = 5s) {
-  const auto until = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::sleep_for(5ms);
-  }
-  return true;
 }
 
 TEST(RemoteLogWriterTest, UdpCollectorGetsTheExactBytesInDatagramsOfAtMost1200) {
@@ -131,7 +124,7 @@ TEST(RemoteLogWriterTest, WriteAllocatesNothing) {
 }
 
 TEST(RemoteLogWriterTest, EveryBlockIsFreeAgainOnceTheQueueDrains) {
-  UdpInbox inbox;
+  LoopbackUdp inbox;
   remoteLogWriter writer("udp", inbox.Address());
   const std::string entry = Entry(2500, 'd');
   for (int i = 0; i < 600; ++i) writer.Write(entry);
@@ -140,7 +133,7 @@ TEST(RemoteLogWriterTest, EveryBlockIsFreeAgainOnceTheQueueDrains) {
 }
 
 TEST(RemoteLogWriterTest, NothingIsSentAfterCloseAndClosingTwiceDoesNothing) {
-  UdpInbox inbox;
+  LoopbackUdp inbox;
   remoteLogWriter writer("udp", inbox.Address());
   writer.Write("before close\n");
   EXPECT_EQ(inbox.Receive(2s), "before close\n");
@@ -155,7 +148,7 @@ TEST(RemoteLogWriterTest, NothingIsSentAfterCloseAndClosingTwiceDoesNothing) {
 TEST(RemoteLogWriterTest, RefusedTcpCollectorNeverHoldsTheCaller) {
   // A port with no listener: every entry dials and fails, the caller does
   // not wait for any of it.
-  UdpInbox unused;  // reserves a port number; nothing listens on it for TCP
+  LoopbackUdp unused;  // reserves a port number; nothing listens on it for TCP
   remoteLogWriter writer("tcp", unused.Address());
   for (int i = 0; i < 50; ++i) EXPECT_EQ(writer.Write(Entry(100, 'r')), 100);
   EXPECT_TRUE(WaitFor([&] { return writer.FreeBlocks() == remoteLogWriter::kBlockCount; }));
