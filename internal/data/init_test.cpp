@@ -2,10 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
+#include "internal/data/challenges.h"
+#include "internal/data/coop_campaign.h"
 #include "internal/data/enemies.h"
+#include "internal/data/evolution_paths.h"
+#include "internal/data/mastery.h"
+#include "internal/data/training.h"
+#include "internal/data/versus.h"
+#include "internal/data/versus_live.h"
 #include "internal/data/heroes.h"
 #include "internal/data/init_test_env.h"
 #include "internal/data/levels.h"
@@ -25,6 +33,25 @@ TEST_F(InitTest, StartUpLeavesEveryTableComplete) {
   EXPECT_EQ(GetLevel(12).Name, "Overflow");
   EXPECT_EQ(Heroes().size(), 5u);
   EXPECT_EQ(GetTowerSkills("tesla").size(), 13u);
+}
+
+// Each start-up routine leaves its table filled: a step that went missing
+// shows up here as an empty or short table.
+TEST_F(InitTest, StartUpRoutinesCompleteTheirTables) {
+  EXPECT_EQ(TowerSkills().size(), 21u);
+  EXPECT_EQ(EvolutionPaths().size(), 100u);
+  EXPECT_EQ(ChallengeIndexSize(), 25u);
+  EXPECT_EQ(MasteryChallengeCount(), 75u);
+  EXPECT_EQ(TrainingLessons().size(), 22u);
+  for (const auto& [id, tower] : TowerTable()) EXPECT_NE(tower->FrequencyBand, FrequencyBand::None) << id;
+  std::vector<CoopMissionDef> operations = AllCoopMissions();
+  EXPECT_EQ(std::count_if(operations.begin(), operations.end(), [](auto& m) { return m.FullyAuthored; }), 4);
+  EXPECT_EQ(operations[3].Waves.size(), 12u);
+  EXPECT_EQ(operations[11].Name, "Two Voices");
+  std::optional<LevelDef> versus = GetVersusLevel(200);
+  ASSERT_TRUE(versus.has_value());
+  EXPECT_EQ(versus->StartingCurrency, DefaultProductionVersusRules().StartingCurrency);
+  EXPECT_EQ(versus->StartingLives, DefaultProductionVersusRules().StartingIntegrity);
 }
 
 TEST_F(InitTest, CallingAgainChangesNothing) {
