@@ -104,6 +104,12 @@ TEST_F(ContentContractTest, SkillNodesWriteEveryFieldInOrder) {
   EXPECT_NE(text.find("\"ModeSlowAmountMult\": 1.5"), std::string::npos);
 }
 
+TEST_F(ContentContractTest, CommandSuites) {
+  std::string text = encode(AllCoopCommandDefs());
+  EXPECT_NE(text.find("\"LinkModifierIDs\": null"), std::string::npos);
+  expectGolden(text, "coop_command_suites.json");
+}
+
 TEST_F(ContentContractTest, CoopOperations) {
   std::string text = encode(AllCoopMissions());
   // A placeholder writes its absent lists as null, the authored ones in full.

@@ -55,6 +55,20 @@ inline std::array<CoopQuickKit, 2> overtureAndAdagioKits() {
                        .ZAVO = {ARIADaCapo, ARIADissonance}}};
 }
 
+// The shared meter of every authored operation: full at 1000, a 10% floor
+// for equal damage, 8-second setup tags. Where Unison is on, a request stays
+// open for 10 seconds and Unison lasts 8; where it is off, both stay 0.
+inline CoopResonanceDef resonance(std::int64_t handoffValue, bool unison) {
+  return CoopResonanceDef{.Enabled = true,
+                          .UnisonEnabled = unison,
+                          .MeterMax = 1000,
+                          .HandoffValue = handoffValue,
+                          .EqualDamageMinimumBPS = 1000,
+                          .SetupTagDurationTicks = 480,
+                          .RequestWindowTicks = unison ? 600 : 0,
+                          .UnisonDurationTicks = unison ? 480 : 0};
+}
+
 // Operations 1 to 4 all defend one shared core.
 inline CoopObjectiveDef defendCore() {
   return CoopObjectiveDef{.ID = "defend_core",
