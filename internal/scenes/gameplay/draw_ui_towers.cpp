@@ -10,19 +10,20 @@
 #include "internal/data/towers.h"
 #include "internal/game/layout.h"
 #include "internal/game/safe_area.h"
+#include "internal/game/screen.h"
 #include "internal/game/ui_layout.h"
 #include "internal/gscale/gscale.h"
-#include "internal/game/screen.h"
+#include "internal/render/shapes/draw_shape.h"
 #include "internal/render/shapes/shapes.h"
 #include "internal/scenes/gameplay/draw_ui_material.h"
 #include "internal/scenes/gameplay/draw_ui_parts.h"
-#include "internal/render/shapes/draw_shape.h"
 #include "internal/scenes/gameplay/hud_numbers.h"
 #include "internal/scenes/gameplay/scene.h"
 #include "internal/scenes/gameplay/tower_roster.h"
 #include "internal/ui/colors.h"
 #include "internal/ui/components.h"
 #include "internal/ui/crisp_text.h"
+#include "internal/ui/currency.h"
 #include "internal/ui/hover.h"
 #include "internal/ui/text_accessibility.h"
 #include "internal/ui/text_cache_arena.h"
@@ -104,9 +105,10 @@ void Scene::prepareTowerSidebarTexts() {
   for (const auto& [id, record] : data::TowerTable()) {
     const data::TowerDef& def = *record;
     tc.buf.clear();
-    tc.towerSidebarCostByID[def.ID] = "$" + std::to_string(towerModCost(def));
+    tc.towerSidebarCostByID[def.ID] = ui::FormatCurrency(towerModCost(def));
     tc.towerSidebarStatByID[def.ID] = std::string(towerStatLine(def.ID, def));
   }
+  tc.towerSidebarCostMult = rogueAnomalyTowerCostMult();
   // The roster may grow in play (the missile joins at the first flyer), so
   // its rows have room for the whole catalogue.
   const std::size_t towers = data::TowerTable().size();
@@ -117,6 +119,7 @@ void Scene::prepareTowerSidebarTexts() {
 }
 
 void Scene::syncTowerSidebarCache(std::span<const data::TowerID> list) {
+  refreshTowerSidebarCosts();
   bool stale = uiAnim.towerSidebarDirty || tc.towerSidebarIDs.size() != list.size() ||
                !std::equal(list.begin(), list.end(), tc.towerSidebarIDs.begin());
   if (!stale) return;
@@ -127,23 +130,41 @@ void Scene::syncTowerSidebarCache(std::span<const data::TowerID> list) {
   tc.towerSidebarStats.resize(list.size());
   for (std::size_t i = 0; i < list.size(); ++i) {
     tc.towerSidebarIDs[i] = list[i];
-    const data::TowerDef* def = data::GetTower(list[i]);
-    auto cost = tc.towerSidebarCostByID.find(list[i]);
-    if (cost != tc.towerSidebarCostByID.end()) {
-      tc.towerSidebarCosts[i] = cost->second;
-    } else if (def != nullptr) {
-      tc.towerSidebarCosts[i] = "$" + std::to_string(towerModCost(*def));
-    } else {
-      tc.towerSidebarCosts[i].clear();
-    }
-    auto stat = tc.towerSidebarStatByID.find(list[i]);
-    if (stat != tc.towerSidebarStatByID.end()) {
-      tc.towerSidebarStats[i] = stat->second;
-    } else if (def != nullptr) {
-      tc.towerSidebarStats[i] = towerStatLine(list[i], *def);
-    } else {
-      tc.towerSidebarStats[i].clear();
-    }
+    fillTowerSidebarRow(i);
+  }
+}
+
+void Scene::refreshTowerSidebarCosts() {
+  // Surge pricing makes towers dearer while a wave is in progress; the
+  // cost texts prepared at entry would show the calm price all wave long,
+  // so they are made again whenever the factor they were made with changes.
+  const double m = rogueAnomalyTowerCostMult();
+  if (m == tc.towerSidebarCostMult) return;
+  tc.towerSidebarCostMult = m;
+  for (auto& [id, text] : tc.towerSidebarCostByID) {
+    if (const data::TowerDef* def = data::GetTower(id)) text = ui::FormatCurrency(towerModCost(*def));
+  }
+  for (std::size_t i = 0; i < tc.towerSidebarIDs.size(); ++i) fillTowerSidebarRow(i);
+}
+
+void Scene::fillTowerSidebarRow(std::size_t i) {
+  const data::TowerID& id = tc.towerSidebarIDs[i];
+  const data::TowerDef* def = data::GetTower(id);
+  auto cost = tc.towerSidebarCostByID.find(id);
+  if (cost != tc.towerSidebarCostByID.end()) {
+    tc.towerSidebarCosts[i] = cost->second;
+  } else if (def != nullptr) {
+    tc.towerSidebarCosts[i] = ui::FormatCurrency(towerModCost(*def));
+  } else {
+    tc.towerSidebarCosts[i].clear();
+  }
+  auto stat = tc.towerSidebarStatByID.find(id);
+  if (stat != tc.towerSidebarStatByID.end()) {
+    tc.towerSidebarStats[i] = stat->second;
+  } else if (def != nullptr) {
+    tc.towerSidebarStats[i] = towerStatLine(id, *def);
+  } else {
+    tc.towerSidebarStats[i].clear();
   }
 }
 

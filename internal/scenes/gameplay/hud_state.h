@@ -78,6 +78,7 @@ struct textCache : waveNotice {
   // Prepared at encounter entry for every tower of the catalogue.
   absl::flat_hash_map<data::TowerID, std::string> towerSidebarCostByID;
   absl::flat_hash_map<data::TowerID, std::string> towerSidebarStatByID;
+  double towerSidebarCostMult = 1;  // the surge factor the cost texts were made with
 };
 
 // The companion's abilities as the HUD sees them.

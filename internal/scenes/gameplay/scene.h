@@ -36,6 +36,7 @@
 #include "internal/render/shapes/particles/particles.h"
 #include "internal/render/shapes/shapes.h"
 #include "internal/render/shapes/sprite_batch.h"
+#include "internal/rogue/encounter_config.h"
 #include "internal/save/endless.h"
 #include "internal/scenes/gameplay/action.h"
 #include "internal/scenes/gameplay/active_synergy.h"
@@ -413,6 +414,19 @@ class Scene final : public game::Scene,
   double starUpgradeCostMult = 1;
   double sellRefundMult = 0.6;
   bool recyclerActive = false;  // fully upgraded towers refund 0.9
+  // The roguelike run's configuration of this encounter; none outside the
+  // roguelike mode.
+  struct {
+    std::shared_ptr<const rogue::RogueEncounterConfig> encounterCfg;
+  } rogue;
+  // The first anomaly with this identifier, only in a roguelike encounter
+  // with a configuration.
+  const rogue::AnomalyInstance* rogueAnomaly(std::string_view id) const;
+  // A wave runs, spawn groups are active, enemies live or a clear is pending.
+  bool rogueWaveInProgress() const;
+  // "surge_pricing": towers cost 1 + its intensity (0..2) times as much
+  // while a wave is in progress.
+  double rogueAnomalyTowerCostMult() const;
 
   bool guestSeat() const { return mp.conn != nullptr && !mp.isHost; }
   bool modeHasSeats() const;
@@ -1164,6 +1178,8 @@ class Scene final : public game::Scene,
                          bool heroCell);
   void drawTowerHoverTooltip(engine::Image* target);
   void syncTowerSidebarCache(std::span<const data::TowerID> list);
+  void refreshTowerSidebarCosts();
+  void fillTowerSidebarRow(std::size_t i);
   void prepareTowerSidebarTexts();
   // Valid until the next text of the HUD's buffer.
   std::string_view towerStatLine(std::string_view id, const data::TowerDef& def);

@@ -2,6 +2,9 @@
 // with everything that follows from it (owner, hero slot, statistics, the
 // undo window, the developer event and the recorded action). The caller has
 // checked the spot and the price; placement re-checks neither.
+#include <cmath>
+
+#include "internal/scenes/gameplay/hud_numbers.h"
 #include "internal/scenes/gameplay/scene.h"
 
 namespace lq::gameplay {
@@ -10,8 +13,14 @@ constexpr double kUndoSeconds = 3.0;
 }  // namespace
 
 std::int64_t Scene::towerModCost(const data::TowerDef& def) const {
-  return static_cast<std::int64_t>(static_cast<double>(def.Cost) * dailyMods.TowerCostMult *
-                                   starCostMult);
+  std::int64_t cost = truncToInt(static_cast<double>(def.Cost) * dailyMods.TowerCostMult * starCostMult);
+  if (gameMode != GameMode::Rogue) return cost;
+  if (rogue.encounterCfg != nullptr && rogue.encounterCfg->AscensionMods) {
+    cost = truncToInt(static_cast<double>(cost) * rogue.encounterCfg->AscensionMods->TowerCostMult);
+  }
+  // Read at the moment of asking, so the price follows a wave starting or
+  // ending.
+  return truncToInt(std::ceil(rogueAnomalyTowerCostMult() * static_cast<double>(cost)));
 }
 
 Tower* Scene::placeTowerCore(const data::TowerDef* def, double x, double y, std::int64_t cost) {
