@@ -313,10 +313,16 @@ await withGame('front walk', writeDamaged, async (session, saves) => {
         'stage 1 of the campaign on NORMAL', JSON.stringify(launched));
 });
 
-// A saved profile deleted from its card: Delete asks, Y moves its file aside.
+// A saved profile deleted from its card: Delete asks, Y moves its file
+// aside. Two more, one past the tutorial and one that put its first lesson
+// off, each open the hub.
 await withGame('front walk (delete)', (saves) => {
-  const saved = join(here, '../../internal/save/testdata/level_one_cleared_profile.json');
-  copyFileSync(saved, join(saves, 'profile_1.json'));
+  const fixture = join(here, '../../internal/save/testdata/level_one_cleared_profile.json');
+  copyFileSync(fixture, join(saves, 'profile_1.json'));
+  const saved = JSON.parse(readFileSync(fixture, 'utf8'));
+  writeFileSync(join(saves, 'profile_2.json'),
+                JSON.stringify({ ...saved, tutorial_completed: false, training_lessons: { basics: { deferred: true } } }));
+  writeFileSync(join(saves, 'profile_3.json'), JSON.stringify({ ...saved, tutorial_completed: true }));
 }, async (session, saves) => {
   const c = controls(session);
   await c.waitForScreen('main_menu');
@@ -334,6 +340,16 @@ await withGame('front walk (delete)', (saves) => {
   const files = readdirSync(saves);
   check(!files.includes('profile_1.json') && files.some((f) => f.startsWith('profile_1.json.deleted.')),
         'profile_1.json moved aside', files.join(' '));
+
+  for (const slot of ['3', '2']) {
+    await c.press(slot);
+    await c.waitFor(`slot ${slot}`, async () => (await c.ui()).focus === `profile_${slot} (level 1, 3 stars)`);
+    await c.press('Return');
+    await c.waitForScreen('stage_select');
+    check((await c.ui()).view === 'SELECT MODE', `profile ${slot} opens the hub's landing grid`);
+    await c.press('Escape');
+    await c.waitForScreen('profile_select');
+  }
 
   // Escape to the title, and Escape there ends the game normally.
   await c.press('Escape');
