@@ -300,7 +300,7 @@ class Combat {
   // too — as long as nothing has moved an enemy; once something may have
   // (a push back, a synergy hook), the lists are stale and the game
   // thread searches the grid itself.
-  std::array<std::vector<std::int64_t>, kMaxWorkerSlots> splashVictims;
+  std::array<SlotIDs, kMaxWorkerSlots> splashVictims;
   bool splashVictimsStale = false;
 };
 

@@ -45,7 +45,8 @@ class HitSet {
 
 inline constexpr std::size_t kProjectileTrailLength = 8;
 
-struct Projectile {
+// On cache lines of its own: workers move neighbouring shots at once.
+struct alignas(64) Projectile {
   geom::Vec2 Pos;
   geom::Vec2 PrevPos;  // position before the last move, for drawing between ticks
   bool HasPrevPos = false;

@@ -200,7 +200,7 @@ void Combat::listSplashVictims(std::int64_t slot, const Projectile* p, geom::Vec
   const bool phaseSight = seesPhased(p);
   buf.clear();
   world.enemyGrid->QueryRadius(at.X, at.Y, radius, buf);
-  std::vector<std::int64_t>& out = splashVictims[static_cast<std::size_t>(slot)];
+  std::vector<std::int64_t>& out = splashVictims[static_cast<std::size_t>(slot)].ids;
   const std::size_t first = out.size();
   for (std::int64_t id : buf) {
     const enemyCollisionRecord c = id < static_cast<std::int64_t>(collisionRecords.size())
@@ -223,14 +223,14 @@ std::optional<std::span<const std::int64_t>> Combat::listedSplashVictims(const P
   if (r.VictimSlot < 0 || splashVictimsStale || e != r.HitEnemy || !(e->Pos == r.HitPos)) {
     return std::nullopt;
   }
-  const std::vector<std::int64_t>& list = splashVictims[static_cast<std::size_t>(r.VictimSlot)];
+  const std::vector<std::int64_t>& list = splashVictims[static_cast<std::size_t>(r.VictimSlot)].ids;
   return std::span<const std::int64_t>(list).subspan(r.VictimStart, r.VictimCount);
 }
 
 void Combat::moveAndCollideRange(std::int64_t slot, std::int64_t start, std::int64_t end,
                                  double dt) {
   std::vector<std::int64_t>& buf = workers.QueryBuffer(slot);
-  splashVictims[static_cast<std::size_t>(slot)].clear();
+  splashVictims[static_cast<std::size_t>(slot)].ids.clear();
   for (std::int64_t i = start; i < end; ++i) {
     ProjectileHitResult& r = projectileHitResults[static_cast<std::size_t>(i)];
     Projectile* p = projectiles[static_cast<std::size_t>(i)];

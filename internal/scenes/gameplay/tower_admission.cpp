@@ -63,7 +63,7 @@ void Combat::prepareCapacity(const CombatCapacity& p, std::int64_t workerSlots) 
   const auto ids = static_cast<std::size_t>(std::max<std::int64_t>(p.enemies, 0));
   queryResults.reserve(std::max(ids, kWorkerQueryBufferIDs));
   collisionRecords.reserve(std::max(ids, kWorkerQueryBufferIDs));
-  for (auto& list : splashVictims) list.reserve(kSplashVictimIDs);
+  for (SlotIDs& list : splashVictims) list.ids.reserve(kSplashVictimIDs);
   workers.Prepare(workerSlots, ids);
   ensureTowerSpatialGrid();
 }

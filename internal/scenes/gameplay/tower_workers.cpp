@@ -14,9 +14,11 @@ namespace {
 constexpr auto kStallTimeout = std::chrono::seconds(2);
 // How long a worker keeps looking for the next phase before it sleeps, and
 // how long the game thread looks for the last completion before it sleeps.
-// The phases of one tick follow each other within tens of microseconds, so
-// within a tick nobody sleeps; between ticks the workers do.
-constexpr auto kWorkerSpin = std::chrono::microseconds(100);
+// Phases that follow each other at once find the workers awake. The spin is
+// short because the machine may be shared: a worker that spins longer stays
+// runnable, is sliced with everything else, and then holds up the phase it
+// should run (measured: 20 µs beats 100 µs, and 2 ms is five times slower).
+constexpr auto kWorkerSpin = std::chrono::microseconds(20);
 constexpr auto kJoinSpin = std::chrono::microseconds(200);
 
 std::atomic<WorkerPool::WorkerHook> workerHook{nullptr};
@@ -63,6 +65,8 @@ std::int64_t WorkerSlotsFor(std::int64_t processors) {
 
 std::string_view WorkerPhaseName(WorkerPhase phase) {
   switch (phase) {
+    case WorkerPhase::EnemyMovement:
+      return "enemy_movement";
     case WorkerPhase::TowerTargeting:
       return "tower_targeting";
     case WorkerPhase::CollisionRecords:
@@ -78,9 +82,9 @@ void WorkerPool::Prepare(std::int64_t count, std::size_t queryIDs) {
   if (running_) return;
   count_ = WorkerSlotsFor(count);
   queryResults_.resize(static_cast<std::size_t>(count_));
-  for (auto& buf : queryResults_) {
-    buf.clear();
-    buf.reserve(std::max(queryIDs, kWorkerQueryBufferIDs));
+  for (SlotIDs& buf : queryResults_) {
+    buf.ids.clear();
+    buf.ids.reserve(std::max(queryIDs, kWorkerQueryBufferIDs));
   }
 }
 

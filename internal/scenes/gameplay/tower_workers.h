@@ -29,6 +29,13 @@ namespace lq::gameplay {
 inline constexpr std::int64_t kMaxWorkerSlots = 4;
 inline constexpr std::size_t kWorkerQueryBufferIDs = 8192;
 
+// A list that one slot fills during a phase, on a cache line of its own: the
+// slots' lists are written at once, and lists sharing a line would make
+// every append of one slot stall the others.
+struct alignas(64) SlotIDs {
+  std::vector<std::int64_t> ids;
+};
+
 // One phase's work over an index range: run(ctx, slot, start, end).
 struct WorkerJob {
   void (*run)(void* ctx, std::int64_t slot, std::int64_t start, std::int64_t end) = nullptr;
@@ -50,7 +57,7 @@ std::int64_t SplitWorkRanges(std::int64_t n, std::int64_t count,
 std::int64_t WorkerSlotsFor(std::int64_t processors);
 
 // The phases the pool runs; the name says which one stalled.
-enum class WorkerPhase { TowerTargeting, CollisionRecords, ProjectileCollision };
+enum class WorkerPhase { EnemyMovement, TowerTargeting, CollisionRecords, ProjectileCollision };
 
 // The name a phase has in stall reports.
 std::string_view WorkerPhaseName(WorkerPhase phase);
@@ -76,7 +83,7 @@ class WorkerPool {
   // A slot's own query buffer; slot 0's is the game thread's while it runs
   // its share of a phase.
   std::vector<std::int64_t>& QueryBuffer(std::int64_t slot) {
-    return queryResults_[static_cast<std::size_t>(slot)];
+    return queryResults_[static_cast<std::size_t>(slot)].ids;
   }
 
   // Runs job over [0, n): split over the slots when the pool is running,
@@ -98,7 +105,7 @@ class WorkerPool {
   [[noreturn]] void logWorkerPhaseTimeout(std::int64_t completed, std::int64_t expected, WorkerPhase phase);
 
   std::int64_t count_ = 1;
-  std::vector<std::vector<std::int64_t>> queryResults_ = std::vector<std::vector<std::int64_t>>(1);
+  std::vector<SlotIDs> queryResults_ = std::vector<SlotIDs>(1);
   std::vector<std::jthread> threads_;
   bool running_ = false;
 
@@ -108,14 +115,16 @@ class WorkerPool {
   WorkerPhase phase_ = WorkerPhase::TowerTargeting;
   std::array<WorkRange, kMaxWorkerSlots> ranges_{};
 
-  std::atomic<std::uint64_t> handOuts_{0};
+  // The counters the workers watch and the one they count down live on
+  // lines of their own, apart from each other and the phase's description.
+  alignas(64) std::atomic<std::uint64_t> handOuts_{0};
   std::atomic<bool> stopping_{false};
   std::atomic<std::int64_t> sleepers_{0};
   std::mutex wakeMu_;
   std::condition_variable wake_;
 
   // Ranges still running on the workers in this phase.
-  std::atomic<std::int64_t> pending_{0};
+  alignas(64) std::atomic<std::int64_t> pending_{0};
   std::atomic<bool> gameThreadWaiting_{false};
   std::mutex doneMu_;
   std::condition_variable done_;

@@ -81,6 +81,12 @@ class hasher {
 
 }  // namespace
 
+struct enemyStepJob {
+  static void run(void* ctx, std::int64_t, std::int64_t start, std::int64_t end) {
+    static_cast<ArmedEncounter*>(ctx)->advanceEnemies(start, end);
+  }
+};
+
 ArmedEncounter::ArmedEncounter(std::int64_t workerSlots, std::optional<bool> forcePooled,
                                ArmedEncounterSize size)
     : size_(size),
@@ -89,6 +95,8 @@ ArmedEncounter::ArmedEncounter(std::int64_t workerSlots, std::optional<bool> for
   data::Init();
   enemyStore_.resize(static_cast<std::size_t>(size.enemies));
   enemies_.reserve(enemyStore_.size());
+  respawned_.resize(enemyStore_.size());
+  pooledEnemies_ = forcePooled.value_or(true) && workerSlots > 1;
   for (std::size_t i = 0; i < enemyStore_.size(); ++i) {
     spawnEnemy(enemyStore_[i], static_cast<std::int64_t>(i));
     enemies_.push_back(&enemyStore_[i]);
@@ -146,13 +154,27 @@ void ArmedEncounter::spawnEnemy(Enemy& e, std::int64_t index) {
 void ArmedEncounter::stepEnemies() {
   for (std::size_t i = 0; i < enemies_.size(); ++i) {
     Enemy& e = *enemies_[i];
-    if (e.Dead) {
-      score_ += 10;
-      currency_ += e.Def->CurrencyDrop;
-      spawnEnemy(e, static_cast<std::int64_t>(i));
-      e.Pos.X = 0;
-      continue;
-    }
+    respawned_[i] = e.Dead;
+    if (!e.Dead) continue;
+    score_ += 10;
+    currency_ += e.Def->CurrencyDrop;
+    spawnEnemy(e, static_cast<std::int64_t>(i));
+    e.Pos.X = 0;
+  }
+  const auto n = static_cast<std::int64_t>(enemies_.size());
+  const gameplay::WorkerJob job{enemyStepJob::run, this};
+  if (pooledEnemies_) {
+    combat_.workers.Run(gameplay::WorkerPhase::EnemyMovement, n, job);
+  } else {
+    advanceEnemies(0, n);
+  }
+  rebuildEnemyGrid();
+}
+
+void ArmedEncounter::advanceEnemies(std::int64_t start, std::int64_t end) {
+  for (auto i = static_cast<std::size_t>(start); i < static_cast<std::size_t>(end); ++i) {
+    if (respawned_[i]) continue;
+    Enemy& e = *enemies_[i];
     if (e.PoisonTimer > 0) {
       e.Health -= e.PoisonDamage * kDt;
       if (e.Health <= 0) e.Dead = true;
@@ -167,7 +189,6 @@ void ArmedEncounter::stepEnemies() {
     if (e.Pos.X > kFieldWidth - 10) e.Pos.X -= kFieldWidth - 20;
     e.PathProgress = e.Pos.X;
   }
-  rebuildEnemyGrid();
 }
 
 void ArmedEncounter::rebuildEnemyGrid() {

@@ -3,7 +3,9 @@
 // 2,000 enemies walking across the field and coming back when they fall,
 // about 4,000 shots in flight (topped up every tick), capacity frozen. It stands in for the wave
 // runtime: its own small enemy pass moves the enemies, counts their timers
-// down, pays for kills and rebuilds the enemy grid.
+// down, pays for kills and rebuilds the enemy grid. That pass runs per enemy
+// on the encounter's worker pool (the game's own enemy pass stays on the
+// game thread).
 #pragma once
 
 #include <cstdint>
@@ -52,8 +54,14 @@ class ArmedEncounter {
   static constexpr double kDt = 1.0 / 60;
 
  private:
+  friend struct enemyStepJob;
+
   void spawnEnemy(gameplay::Enemy& e, std::int64_t index);
+  // The enemy pass: the fallen pay and come back in list order (their
+  // generations come from the one counter), then every other enemy takes
+  // its poison, timers and step on the worker pool, each on its own.
   void stepEnemies();
+  void advanceEnemies(std::int64_t start, std::int64_t end);
   void rebuildEnemyGrid();
   void refillShots();
 
@@ -63,6 +71,8 @@ class ArmedEncounter {
   data::SimRNG rng_{0x5EED};
   std::vector<gameplay::Enemy> enemyStore_;
   std::vector<gameplay::Enemy*> enemies_;
+  std::vector<char> respawned_;  // by list index: came back this tick, does not move
+  bool pooledEnemies_ = false;
   spatial::SpatialGrid enemyGrid_;
   std::int64_t currency_ = 0;
   std::int64_t score_ = 0;
