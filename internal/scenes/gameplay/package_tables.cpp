@@ -32,6 +32,7 @@ struct packageTables {
   absl::flat_hash_map<std::string_view, std::array<std::string, 4>> towerLevelNames;
   std::array<engine::RGBA, 16> equalizerColors{};
   std::vector<std::vector<std::string>> synergyEffectLines;  // by catalogue index
+  std::vector<data::SynergyDef> synergyPlusAnnouncements;    // by catalogue index
   bool built = false;
 };
 
@@ -100,6 +101,10 @@ void buildPackageTables(const packageTableCounts& counts) {
     t.equalizerColors[n] = {static_cast<std::uint8_t>((1 - k) * 255), static_cast<std::uint8_t>(k * 255), 255, 255};
   }
   for (const data::SynergyDef& def : data::Synergies()) t.synergyEffectLines.push_back(data::SynergyEffectLines(def));
+  for (const data::SynergyDef& def : data::Synergies()) {
+    t.synergyPlusAnnouncements.push_back(def);
+    t.synergyPlusAnnouncements.back().Name += "+";
+  }
   t.built = true;
 }
 
@@ -156,6 +161,11 @@ engine::RGBA equalizerColor(std::int64_t band) {
 std::span<const std::string> synergyEffectLines(std::size_t defIndex) {
   const auto& lines = tables().synergyEffectLines;
   return defIndex < lines.size() ? std::span<const std::string>(lines[defIndex]) : std::span<const std::string>();
+}
+
+const data::SynergyDef* synergyPlusAnnouncement(std::size_t defIndex) {
+  const auto& defs = tables().synergyPlusAnnouncements;
+  return defIndex < defs.size() ? &defs[defIndex] : nullptr;
 }
 
 std::string_view towerLevelName(std::string_view towerName, std::int64_t level) {

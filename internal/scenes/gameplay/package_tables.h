@@ -11,6 +11,10 @@
 
 #include "engine/color.h"
 
+namespace lq::data {
+struct SynergyDef;
+}
+
 namespace lq::gameplay {
 
 // The sixteen special enemy kinds in the order their alerts stack and their
@@ -61,6 +65,9 @@ engine::RGBA equalizerColor(std::int64_t band);
 // The effect lines of the catalogue's synergy at this index (table order);
 // empty for an index beyond the table.
 std::span<const std::string> synergyEffectLines(std::size_t defIndex);
+// The catalogue's synergy at this index under its plus name ("THERMAL
+// CASCADE+"), as its plus form is announced; nullptr beyond the table.
+const data::SynergyDef* synergyPlusAnnouncement(std::size_t defIndex);
 // A tower name with one to four stars for level indices 0 to 3 (clamped);
 // the bare name for a name the catalogue does not hold.
 std::string_view towerLevelName(std::string_view towerName, std::int64_t level);

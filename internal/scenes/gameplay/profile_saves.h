@@ -80,6 +80,8 @@ class ProfileSaves final : public SaveManager,
   std::int64_t GetSynergyXP(std::string_view id) override { return manager_.GetSynergyXP(id); }
   bool IsSynergySeen(std::string_view id) override { return manager_.IsSynergySeen(id); }
   void MarkSynergySeen(std::string_view id) override { manager_.MarkSynergySeen(id); }
+  bool IsSynergyPlusSeen(std::string_view id) override { return manager_.IsSynergyPlusSeen(id); }
+  void MarkSynergyPlusSeen(std::string_view id) override { manager_.MarkSynergyPlusSeen(id); }
   void AddSynergyXP(std::string_view id, std::int64_t amount) override { manager_.AddSynergyXP(id, amount); }
   data::MasteryPerkMods GetMasteryPerkMods() override { return manager_.GetMasteryPerkMods(); }
   std::vector<const data::EvolutionPath*> GetActiveEquippedPaths() override {

@@ -109,6 +109,8 @@ class SaveManager {
   virtual std::int64_t GetSynergyXP(std::string_view) { return 0; }
   virtual bool IsSynergySeen(std::string_view) { return false; }
   virtual void MarkSynergySeen(std::string_view) {}
+  virtual bool IsSynergyPlusSeen(std::string_view) { return false; }
+  virtual void MarkSynergyPlusSeen(std::string_view) {}
   virtual void AddSynergyXP(std::string_view, std::int64_t) {}
   virtual data::MasteryPerkMods GetMasteryPerkMods() { return {}; }
   virtual std::vector<const data::EvolutionPath*> GetActiveEquippedPaths() { return {}; }
@@ -247,6 +249,7 @@ class AchievementsView {
   virtual void OnTowerUnlocked() {}
   virtual void OnHeroLevel(std::string_view, std::int64_t) {}
   virtual void OnSynergyDiscovered() {}
+  virtual void OnSynergyPlusUnlocked() {}
   virtual void Unlock(std::string_view) {}
 };
 

@@ -877,6 +877,7 @@ class Scene final : public game::Scene,
   void buildSynergyBucketCells();
   void nearSynergyPartners(std::int64_t bucket, const Tower& t, double radius, std::vector<std::uint32_t>& out);
   void formSynergyInstance(std::size_t defIndex, std::span<Tower* const> members);
+  void checkSynergyPlusDiscovery(std::size_t defIndex);
   void raiseComplexSynergyFlags(const ActiveSynergy& r);
   void applyHeldCrescendoBuff();
   void applyOmegaScaling();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "internal/scenes/gameplay/package_tables.h"
 #include "internal/scenes/gameplay/scene.h"
 #include "internal/scenes/gameplay/synergy_capacity.h"
 #include "internal/scenes/gameplay/synergy_effects.h"
@@ -338,7 +339,20 @@ void Scene::formSynergyInstance(std::size_t defIndex, std::span<Tower* const> me
     t->SynergyLinkGlowTimer = 1.0;
     t->SynergyLinkGlowColor = glow;
   }
+  checkSynergyPlusDiscovery(defIndex);
   if (def->IsComplex) raiseComplexSynergyFlags(*record);
+}
+
+// The first time the profile sees a synergy at its plus level, the card
+// announces it under its plus name. The level is the profile's, read at the
+// start of the rebuild.
+void Scene::checkSynergyPlusDiscovery(std::size_t defIndex) {
+  if (saveManager == nullptr || devConsolePerfTest || seatMode(gameMode)) return;
+  const data::SynergyDef& def = data::Synergies()[defIndex];
+  if (synergyLevels[defIndex] < data::SynergyPlusLevel || saveManager->IsSynergyPlusSeen(def.ID)) return;
+  saveManager->MarkSynergyPlusSeen(def.ID);
+  if (match.achievements != nullptr) match.achievements->OnSynergyPlusUnlocked();
+  if (const data::SynergyDef* plus = synergyPlusAnnouncement(defIndex)) triggerSynergyDiscovery(*plus);
 }
 
 void Scene::raiseComplexSynergyFlags(const ActiveSynergy& r) {

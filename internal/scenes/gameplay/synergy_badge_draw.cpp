@@ -67,7 +67,8 @@ void Scene::drawSynergyDiscoveryBadge(engine::Image* target) {
                       static_cast<std::uint8_t>(c1.G * 0.5 + c2.G * 0.5),
                       static_cast<std::uint8_t>(c1.B * 0.5 + c2.B * 0.5), 255};
 
-  const std::span<const std::string> lines = synergyEffectLines(synergyIndexOf(&def));
+  // By ID: a plus announcement shows a renamed copy of the catalogue's record.
+  const std::span<const std::string> lines = synergyEffectLines(synergyIndexOf(data::GetSynergyByID(def.ID)));
   const std::string_view plus = data::SynergyPlusEffectLine(def);
   const double W = game::IsPhone() ? 720 : 840;
   const double hN = ui::MeasureText(def.Name, 28).second;

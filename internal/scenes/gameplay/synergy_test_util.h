@@ -24,6 +24,8 @@ class SynergySaves : public RecordingSaveManager {
   }
   bool IsSynergySeen(std::string_view id) override { return seen.contains(id); }
   void MarkSynergySeen(std::string_view id) override { seen.insert(std::string(id)); }
+  bool IsSynergyPlusSeen(std::string_view id) override { return plusSeen.contains(id); }
+  void MarkSynergyPlusSeen(std::string_view id) override { plusSeen.insert(std::string(id)); }
   // A synergy with a saved entry also gains what is added.
   void AddSynergyXP(std::string_view id, std::int64_t amount) override {
     added.emplace_back(id, amount);
@@ -44,6 +46,7 @@ class SynergySaves : public RecordingSaveManager {
 
   std::map<std::string, std::int64_t, std::less<>> xp;
   std::set<std::string, std::less<>> seen;
+  std::set<std::string, std::less<>> plusSeen;
   // Views of the catalogue's IDs, which outlive every test.
   std::vector<std::pair<std::string_view, std::int64_t>> added;
   data::MasteryPerkMods perks;

@@ -60,5 +60,46 @@ TEST(SynergyBadgeDisplay, AFullyShownCardDrawsItsBandNameAndRecipe) {
   EXPECT_EQ(any, 0);
 }
 
+// The plus announcement shows the synergy under its plus name with the
+// synergy's own effect lines, as many as the plain card shows.
+TEST(SynergyBadgeDisplay, ThePlusCardKeepsTheSynergysEffectLines) {
+  prepareFrameTests();
+  gameplay::Init();
+  layoutAt(1920, 1080);
+  Tower missile, pulse;
+  missile.Def = data::GetTower("missile");
+  pulse.Def = data::GetTower("pulse");
+  const std::array<Tower*, 2> members{&missile, &pulse};
+  const data::SynergyDef* base = data::GetSynergyByID("barrage_protocol");
+  const data::SynergyDef* plus = synergyPlusAnnouncement(synergyIndexOf(base));
+  ASSERT_NE(plus, nullptr);
+  ASSERT_EQ(plus->Name, base->Name + "+");
+  auto draw = [&](const data::SynergyDef* def) {
+    Scene s;
+    s.synergyBadge = {.active = true, .synergy = def, .towers = members, .timer = synergyBadgeState::kFullAt};
+    auto target = engine::NewImage(1920, 1080);
+    s.drawSynergyDiscoveryBadge(target.get());
+    return target;
+  };
+  auto baseCard = draw(base);
+  auto plusCard = draw(plus);
+  writePNG("synergy_badge_plus.png", *plusCard);
+  // The effect lines stand between y 570 and 650 on both cards.
+  auto litLines = [](engine::Image& img) {
+    const std::vector<std::uint8_t> px = pixelsOf(img);
+    std::int64_t lit = 0;
+    for (std::size_t y = 570; y < 650; ++y) {
+      for (std::size_t x = 540; x < 1380; ++x) {
+        const std::size_t i = 4 * (y * 1920 + x);
+        lit += px[i] + px[i + 1] + px[i + 2] > 300;
+      }
+    }
+    return lit;
+  };
+  const std::int64_t baseLines = litLines(*baseCard), plusLines = litLines(*plusCard);
+  EXPECT_GT(plusLines, 2000);
+  EXPECT_NEAR(static_cast<double>(plusLines), static_cast<double>(baseLines), 0.02 * static_cast<double>(baseLines));
+}
+
 }  // namespace
 }  // namespace lq::gameplay::drawtest
