@@ -11,6 +11,7 @@ struct hookRegistry {
   std::vector<std::function<base::Status()>> beforeUpdate;
   std::function<base::Status()> suspend;
   std::function<base::Status()> resume;
+  bool suspended = false;
 };
 
 hookRegistry& hooks() {
@@ -36,20 +37,30 @@ base::Status runBeforeUpdateHooks() {
   return {};
 }
 
-void SetAudioSuspender(std::function<base::Status()> suspend, std::function<base::Status()> resume) {
+void OnSuspendAudio(std::function<base::Status()> hook) {
   std::lock_guard lock(hooks().mu);
-  hooks().suspend = std::move(suspend);
-  hooks().resume = std::move(resume);
+  hooks().suspend = std::move(hook);
+}
+
+void OnResumeAudio(std::function<base::Status()> hook) {
+  std::lock_guard lock(hooks().mu);
+  hooks().resume = std::move(hook);
 }
 
 base::Status suspendAudio() {
-  std::lock_guard lock(hooks().mu);
-  return callIfSet(hooks().suspend);
+  hookRegistry& r = hooks();
+  std::lock_guard lock(r.mu);
+  if (r.suspended) return {};
+  r.suspended = true;
+  return callIfSet(r.suspend);
 }
 
 base::Status resumeAudio() {
-  std::lock_guard lock(hooks().mu);
-  return callIfSet(hooks().resume);
+  hookRegistry& r = hooks();
+  std::lock_guard lock(r.mu);
+  if (!r.suspended) return {};
+  r.suspended = false;
+  return callIfSet(r.resume);
 }
 
 }  // namespace engine::ui

@@ -12,9 +12,13 @@ namespace engine::ui {
 void AppendHookOnBeforeUpdate(std::function<base::Status()> hook);
 base::Status runBeforeUpdateHooks();
 
-// The audio layer's pause and resume while the window waits unfocused.
-// Without them the calls do nothing.
-void SetAudioSuspender(std::function<base::Status()> suspend, std::function<base::Status()> resume);
+// The audio layer's pause and resume while the window waits unfocused; a
+// new registration replaces the one before. The run loop asks for a suspend
+// at every background wait and a resume every frame: only a change of the
+// suspended state reaches the hooks, so each resume follows one suspend.
+// Without hooks the calls do nothing.
+void OnSuspendAudio(std::function<base::Status()> hook);
+void OnResumeAudio(std::function<base::Status()> hook);
 base::Status suspendAudio();
 base::Status resumeAudio();
 
