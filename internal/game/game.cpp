@@ -10,6 +10,7 @@
 #include "engine/cursor.h"
 #include "internal/game/controller_input.h"
 #include "internal/game/layout.h"
+#include "internal/game/manager_audio.h"
 #include "internal/game/settings_access.h"
 #include "internal/game/stall_monitor.h"
 
@@ -29,8 +30,13 @@ std::string typeName(const Scene& scene) {
 }  // namespace
 
 std::unique_ptr<Game> Game::New() {
-  return NewWith({.save = save::Manager::NewManager(),
-                  .audio = std::make_unique<NullAudio>(),
+  std::unique_ptr<save::Manager> saves = save::Manager::NewManager();
+  // The output device saved in the settings; the system's default when none is.
+  auto [deviceID, deviceName] = saves->Settings().GetAudioDevice();
+  if (deviceID.empty() && deviceName.empty()) deviceName = "System Default";
+  auto audio = std::make_unique<ManagerAudio>(audio::Manager::NewManagerWithDevice(deviceID, deviceName));
+  return NewWith({.save = std::move(saves),
+                  .audio = std::move(audio),
                   .input = std::make_unique<ControllerInput>(RefWidth, RefHeight)});
 }
 

@@ -11,6 +11,10 @@ class Actions;
 class Gamepad;
 }  // namespace lq::input
 
+namespace lq::audio {
+class Manager;
+}  // namespace lq::audio
+
 namespace lq::game {
 
 class AudioService {
@@ -22,6 +26,8 @@ class AudioService {
   virtual void SetWaveformTargetHz(int64_t hz) = 0;
   virtual void Update() = 0;
   virtual void Close() = 0;
+  // The audio manager the scenes hear through; none while the game is silent.
+  virtual audio::Manager* Manager() { return nullptr; }
 };
 
 // The waveform's analysis keeps pace with the measured frame rate above 30
