@@ -1,7 +1,8 @@
 // JSON documents as every reader of outside data parses them.
 //
-// A document that parses holds what the library itself reads from the same
-// text, apart from the sign of an integer zero, which the document keeps.
+// A document parses when the library itself reads the same text, unless it
+// nests deeper than the document's limit, and holds what the library reads,
+// apart from the sign of an integer zero, which the document keeps.
 // Written back with the game's writer (as far as its nesting limit allows),
 // it is valid JSON that parses to the same values, and writing that again
 // gives the same bytes.
@@ -136,6 +137,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   base::Result<Document> doc = Document::Parse(text);
   const Library library = Library::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (!doc && !library.is_discarded()) {
+    fuzz::Require(doc.error().Text().starts_with("json: nested deeper than "),
+                  "the document parses what the library parses, to its nesting limit");
+    return 0;
+  }
   fuzz::Require(doc.has_value() == !library.is_discarded(), "the document parses what the library parses");
   if (!doc) {
     fuzz::Require(doc.error().Text().starts_with("json: "), "a parse error says it is about JSON");

@@ -42,7 +42,9 @@
 #include <concepts>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <limits>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -477,12 +479,25 @@ Status Read(Value v, T& out, const Path& path) {
   }
 }
 
+// Reads a parsed document's root into out. Running out of memory, or any
+// other exception while binding, is an error, never an abort.
+template <class T>
+Status ReadDocument(const Document& doc, T& out) {
+  try {
+    return Read(doc.Root(), out, Path{});
+  } catch (const std::bad_alloc&) {
+    return Fail("json: out of memory binding the document");
+  } catch (const std::exception& e) {
+    return Failf("json: {}", e.what());
+  }
+}
+
 // Reads one document into out, which keeps what the document does not set.
 template <class T>
 Status Decode(std::string_view text, T& out) {
   Result<Document> doc = Document::Parse(text);
   if (!doc) return std::unexpected(doc.error());
-  return Read(doc->Root(), out, Path{});
+  return ReadDocument(*doc, out);
 }
 
 }  // namespace base::json

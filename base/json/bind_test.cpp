@@ -264,6 +264,39 @@ TEST(BindTest, ReaderRejectsWrongTypesAndTrailingText) {
   EXPECT_TRUE(Decode(" {\"version\": 1}\n\t ", s).has_value());
 }
 
+// Whichever allocation of reading a record fails, in the parse or in the
+// binding, the reader reports it as an error.
+TEST(BindTest, AFailedAllocationIsTheReadersError) {
+  const std::string text =
+      R"({"version": 2, "title": "a title longer than fits inline", "high_scores": {"1": 10, "2": 20}, )"
+      R"("seen": {"grunt": true, "a name longer than fits inline": false}, "relics": ["one", "two"], )"
+      R"("entries": [{"name": "an entry name longer than fits inline", "count": 3}], "by_tier": {"7": true}})";
+  std::uint64_t allocations = 0;
+  {
+    Sample s;
+    base::testing::AllocationProbe probe;
+    ASSERT_TRUE(Decode(text, s));
+    allocations = probe.Count();
+  }
+  ASSERT_GT(allocations, 20u);
+  for (std::uint64_t n = 0; n < allocations; ++n) {
+    SCOPED_TRACE(n);
+    Sample s;
+    Status st;
+    bool failed = false;
+    {
+      base::testing::AllocationFailure failure(n);
+      st = Decode(text, s);
+      failed = failure.Failed();
+    }
+    ASSERT_TRUE(failed);
+    ASSERT_FALSE(st.has_value());
+    EXPECT_TRUE(st.error().Text() == "json: out of memory binding the document" ||
+                st.error().Text().starts_with("json: out of memory reading a document of "))
+        << st.error().Text();
+  }
+}
+
 TEST(BindTest, NegativeZeroKeepsItsSign) {
   const char* texts[] = {R"({"scale": -0})", R"({"scale": -0 })", "{\"scale\":-0}", R"({"scale": -0.0})",
                          R"({"scale": -0e3, "version": -0})"};

@@ -1,7 +1,9 @@
 #include "base/json/value.h"
 
 #include <cmath>
+#include <exception>
 #include <iterator>
+#include <new>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -75,7 +77,25 @@ class TreeBuilder : public nlohmann::detail::json_sax_dom_parser<Node> {
     return json_sax_dom_parser::number_integer(value);
   }
 
+  // Nesting is bounded: every level costs the tree a node and the parser a
+  // stack entry, so a file of a few megabytes of "[" would otherwise take
+  // gigabytes. Returning false stops the parse.
+  bool start_object(std::size_t n) { return Enter() && json_sax_dom_parser::start_object(n); }
+  bool start_array(std::size_t n) { return Enter() && json_sax_dom_parser::start_array(n); }
+  bool end_object() {
+    --depth_;
+    return json_sax_dom_parser::end_object();
+  }
+  bool end_array() {
+    --depth_;
+    return json_sax_dom_parser::end_array();
+  }
+
+  bool TooDeep() const { return depth_ > kMaxDepth; }
+
  private:
+  bool Enter() { return ++depth_ <= kMaxDepth; }
+
   // When a number is reported the parser has read one byte past it, or
   // has met the end of the text right after it.
   bool LastTokenIsNegativeZero() const {
@@ -86,6 +106,7 @@ class TreeBuilder : public nlohmann::detail::json_sax_dom_parser<Node> {
 
   std::string_view text_;
   const char** seen_;
+  std::size_t depth_ = 0;
 };
 
 }  // namespace
@@ -100,18 +121,27 @@ Document& Document::operator=(Document&&) noexcept = default;
 Document::~Document() = default;
 
 Result<Document> Document::Parse(std::string_view text) {
-  auto tree = std::make_unique<Tree>();
   const char* seen = text.data();
+  // The tree is made inside the try: when memory runs out, what was built
+  // is freed before the error is.
   try {
+    auto tree = std::make_unique<Tree>();
     TreeBuilder builder(tree->root, text, &seen);
     // Strict: anything but white space after the value is an error.
     Node::sax_parse(TrackingIterator(text.data(), &seen), TrackingIterator(text.data() + text.size(), &seen),
                     &builder, nlohmann::json::input_format_t::json, /*strict=*/true,
                     /*ignore_comments=*/false);
+    if (builder.TooDeep()) {
+      return Failf("json: nested deeper than {} levels at byte {}", kMaxDepth, seen - text.data() + 1);
+    }
+    return Document(std::move(tree));
   } catch (const nlohmann::json::exception& e) {
     return Failf("json: {}", ParseMessage(e.what()));
+  } catch (const std::bad_alloc&) {
+    return Failf("json: out of memory reading a document of {} bytes", text.size());
+  } catch (const std::exception& e) {
+    return Failf("json: {}", e.what());
   }
-  return Document(std::move(tree));
 }
 
 Value Document::Root() const { return Value(&tree_->root); }

@@ -58,13 +58,18 @@ class Value {
   const void* node_;
 };
 
+// The deepest nesting of arrays and objects a document may have; nothing the
+// game writes or exchanges comes near it.
+inline constexpr std::size_t kMaxDepth = 512;
+
 class Document {
  public:
   Document(Document&&) noexcept;
   Document& operator=(Document&&) noexcept;
   ~Document();
 
-  // Parses one JSON value that fills text apart from white space.
+  // Parses one JSON value that fills text apart from white space. Nesting
+  // beyond kMaxDepth, and running out of memory, are errors like any other.
   static Result<Document> Parse(std::string_view text);
 
   Value Root() const;

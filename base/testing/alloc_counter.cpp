@@ -12,6 +12,17 @@
 namespace {
 std::atomic<std::uint64_t> g_allocations{0};
 
+// This thread's allocations left before the planned failure; -1 when none is
+// planned, -2 once it has happened.
+thread_local std::int64_t t_untilFailure = -1;
+
+bool PlannedFailure() {
+  if (t_untilFailure < 0) return false;
+  if (t_untilFailure-- > 0) return false;
+  t_untilFailure = -2;
+  return true;
+}
+
 void* TryAllocate(std::size_t size, std::size_t alignment) {
   if (size == 0) size = 1;
   if (alignment <= alignof(std::max_align_t)) return std::malloc(size);
@@ -22,6 +33,7 @@ void* TryAllocate(std::size_t size, std::size_t alignment) {
 // standard allocator does, and throws std::bad_alloc when there is none.
 void* Allocate(std::size_t size, std::size_t alignment) {
   g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (PlannedFailure()) throw std::bad_alloc();
   for (;;) {
     if (void* p = TryAllocate(size, alignment)) return p;
     std::new_handler handler = std::get_new_handler();
@@ -43,6 +55,10 @@ std::size_t Alignment(std::align_val_t a) { return static_cast<std::size_t>(a); 
 
 namespace base::testing {
 std::uint64_t AllocationCount() { return g_allocations.load(std::memory_order_relaxed); }
+
+AllocationFailure::AllocationFailure(std::uint64_t allowed) { t_untilFailure = static_cast<std::int64_t>(allowed); }
+AllocationFailure::~AllocationFailure() { t_untilFailure = -1; }
+bool AllocationFailure::Failed() const { return t_untilFailure == -2; }
 }  // namespace base::testing
 
 void* operator new(std::size_t size) { return Allocate(size, 0); }

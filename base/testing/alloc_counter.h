@@ -1,6 +1,7 @@
 // Counts heap allocations so tests can prove that a path allocates nothing.
 // Linking this file into a test binary replaces the global operator new with
-// one that counts every allocation of every thread.
+// one that counts every allocation of every thread, and can make one of them
+// fail.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,21 @@ class AllocationProbe {
 
  private:
   std::uint64_t start_;
+};
+
+// While one lives, the allocation that follows the next `allowed` ones on
+// this thread fails once: a throwing form throws std::bad_alloc, a nothrow
+// form returns null. Tests use it to show how code meets a failed
+// allocation; allocations after the failed one succeed again.
+class AllocationFailure {
+ public:
+  explicit AllocationFailure(std::uint64_t allowed);
+  ~AllocationFailure();
+  AllocationFailure(const AllocationFailure&) = delete;
+  AllocationFailure& operator=(const AllocationFailure&) = delete;
+
+  // Whether the planned failure has happened.
+  bool Failed() const;
 };
 
 }  // namespace base::testing

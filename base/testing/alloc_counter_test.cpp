@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <latch>
 #include <memory>
 #include <new>
 #include <thread>
@@ -106,6 +107,48 @@ TEST(AllocationProbe, CountsTheStableSortScratchBuffer) {
   std::stable_sort(values.begin(), values.end());
   EXPECT_EQ(probe.Count(), 1u);
   EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+}
+
+TEST(AllocationFailure, FailsTheChosenAllocationOnceInEveryForm) {
+  {
+    AllocationFailure failure(2);
+    std::unique_ptr<int> first(new int(1));
+    std::unique_ptr<int> second(new int(2));
+    EXPECT_FALSE(failure.Failed());
+    EXPECT_THROW(Escape(::operator new(8)), std::bad_alloc);
+    EXPECT_TRUE(failure.Failed());
+    std::unique_ptr<int> after(new int(3));  // later allocations succeed
+    EXPECT_EQ(*after, 3);
+  }
+  {
+    AllocationFailure failure(0);
+    int* none = new (std::nothrow) int(4);
+    EXPECT_EQ(none, nullptr);
+    EXPECT_TRUE(failure.Failed());
+  }
+  {
+    AllocationFailure failure(0);
+    EXPECT_THROW(Escape(::operator new (8, std::align_val_t{64})), std::bad_alloc);
+  }
+}
+
+TEST(AllocationFailure, LeavesOtherThreadsAlone) {
+  std::latch armed(1);
+  bool allocated = false;
+  std::thread other([&] {
+    armed.wait();
+    std::unique_ptr<int> p(new int(5));
+    allocated = p != nullptr;
+  });
+  bool failed = true;
+  {
+    AllocationFailure failure(0);
+    armed.count_down();
+    other.join();
+    failed = failure.Failed();
+  }
+  EXPECT_TRUE(allocated);
+  EXPECT_FALSE(failed);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -18,14 +19,34 @@ std::string ErrnoText(int err) {
   return text;
 }
 
+constexpr std::string_view kTooLarge = "file too large";
+
+base::Error TooLarge(const std::string& path, std::uint64_t size) {
+  return base::Error(fmt::format("read {}", path),
+                     base::Error(std::string(kTooLarge),
+                                 base::Error(fmt::format("{} bytes, over the limit of {}", size, kMaxSaveFileBytes))));
+}
+
 base::Result<std::string> ReadWholeFile(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::unexpected(PathError("open", path, errno));
   std::string data;
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && st.st_size > 0) data.reserve(static_cast<std::size_t>(st.st_size));
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+    if (st.st_size > kMaxSaveFileBytes) {
+      ::close(fd);
+      return std::unexpected(TooLarge(path, static_cast<std::uint64_t>(st.st_size)));
+    }
+    data.reserve(static_cast<std::size_t>(st.st_size));
+  }
   char chunk[16384];
   for (;;) {
+    // A file that grows while it is read, or reports no size, is held to
+    // the same limit.
+    if (data.size() > static_cast<std::size_t>(kMaxSaveFileBytes)) {
+      ::close(fd);
+      return std::unexpected(TooLarge(path, data.size()));
+    }
     ssize_t n = ::read(fd, chunk, sizeof chunk);
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -140,6 +161,8 @@ base::Error PathError(std::string_view op, std::string_view path, int err) {
 }
 
 bool IsNotExist(const base::Error& err) { return err.Is(ErrnoText(ENOENT)); }
+
+bool IsTooLarge(const base::Error& err) { return err.Is(kTooLarge); }
 
 std::string FolderOf(const std::string& path) {
   std::size_t slash = path.find_last_of('/');

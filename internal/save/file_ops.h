@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,8 +14,15 @@
 
 namespace lq::save {
 
+// The largest file the save service reads. A profile with every table fuller
+// than play can make it comes to about 4 MB, so anything bigger than this is
+// damaged or not ours, and is handled like a file that does not decode;
+// reading it whole could exhaust the memory of the machine.
+inline constexpr std::int64_t kMaxSaveFileBytes = std::int64_t{32} << 20;
+
 struct FileOps {
-  // Reads a whole file.
+  // Reads a whole file; one larger than kMaxSaveFileBytes is an error that
+  // IsTooLarge recognises, found before its bytes are read.
   std::function<base::Result<std::string>(const std::string& path)> readFile;
   // Writes a whole file, creating or truncating it, without flushing.
   std::function<base::Status(const std::string& path, std::string_view data, mode_t perm)> writeFile;
@@ -46,6 +54,10 @@ base::Error PathError(std::string_view op, std::string_view path, int err);
 
 // True when err, or one of its causes, says that a file does not exist.
 bool IsNotExist(const base::Error& err);
+
+// True when err, or one of its causes, says that a file is larger than
+// kMaxSaveFileBytes.
+bool IsTooLarge(const base::Error& err);
 
 // The folder part of a path ("." when it has none).
 std::string FolderOf(const std::string& path);

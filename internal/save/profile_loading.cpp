@@ -100,12 +100,15 @@ base::Result<Manager::LoadOutcome> Manager::loadLocalProfile(std::int64_t slot) 
   auto record = std::make_shared<PlayerData>();
 
   base::Result<std::string> bytes = fileOps_.readFile(path);
-  if (!bytes && !IsNotExist(bytes.error())) {
+  if (!bytes && !IsNotExist(bytes.error()) && !IsTooLarge(bytes.error())) {
     return std::unexpected(base::Wrap(bytes.error(), "read profile {}", slot));
   }
+  // A file too large to read is recovered like one that does not decode.
   std::optional<base::Error> decodeError;
   if (bytes) {
     if (base::Status decoded = DecodeProfile(*bytes, *record); !decoded) decodeError = decoded.error();
+  } else if (IsTooLarge(bytes.error())) {
+    decodeError = bytes.error();
   }
   if (!bytes || decodeError) {
     base::Result<int> backup = tryRecoverProfile(
@@ -165,7 +168,10 @@ ProfileSummary Manager::PeekProfile(std::int64_t slot) const {
     return Summarize(slot, *it->second);
   }
   base::Result<std::string> bytes = fileOps_.readFile(ProfilePath(slot));
-  if (!bytes) return empty;
+  if (!bytes) {
+    if (!IsNotExist(bytes.error())) LQ_LOG("[SAVE] PeekProfile slot {} read error: {}", slot, bytes.error());
+    return empty;
+  }
   PlayerData record;
   if (base::Status decoded = DecodeProfile(*bytes, record); !decoded) {
     LQ_LOG("[SAVE] PeekProfile slot {} unmarshal error: {}", slot, decoded.error());

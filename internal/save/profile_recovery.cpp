@@ -12,7 +12,8 @@ base::Result<int> tryRecoverProfile(const FileOps& ops, const std::string& path,
     std::string backup = fmt::format("{}.{}", path, n);
     base::Result<std::string> bytes = ops.readFile(backup);
     if (!bytes) {
-      if (IsNotExist(bytes.error())) continue;
+      // A backup too large to read is passed over like one that does not decode.
+      if (IsNotExist(bytes.error()) || IsTooLarge(bytes.error())) continue;
       return std::unexpected(base::Wrap(bytes.error(), "read backup {}", backup));
     }
     if (!decode(*bytes)) continue;

@@ -18,7 +18,7 @@ base::Result<Settings> decodeSettings(std::string_view bytes, std::string_view p
   base::Result<base::json::Document> doc = base::json::Document::Parse(bytes);
   if (!doc) return std::unexpected(doc.error());
   Settings s;
-  if (base::Status read = base::json::Read(doc->Root(), s, base::json::Path{}); !read) {
+  if (base::Status read = base::json::ReadDocument(*doc, s); !read) {
     return std::unexpected(read.error());
   }
   // Settings that older files lack start at their defaults, not at zero. A

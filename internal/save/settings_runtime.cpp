@@ -31,8 +31,18 @@ SettingsStore::SettingsStore(std::string dir, bool hermetic, FileOps ops, std::s
 void SettingsStore::loadSettingsForPlatform(std::string_view platform) {
   if (hermetic_) return;
   base::Result<std::string> bytes = ops_.readFile(target_.path);
-  if (!bytes) return;  // first run, or unreadable: the defaults stay
-  base::Result<Settings> decoded = decodeSettings(*bytes, platform);
+  if (!bytes && IsNotExist(bytes.error())) return;  // first run: the defaults stay
+  if (!bytes && !IsTooLarge(bytes.error())) {
+    // There is a file this run cannot read (permissions, a failing disk, no
+    // descriptors left): the defaults serve this run, and the player's file
+    // stays as it is until a run that can read it.
+    LQ_LOG("[SAVE] settings read error: {}", bytes.error());
+    std::lock_guard save(settingsSaveMu_);
+    keepUnreadableFile_ = true;
+    return;
+  }
+  // A file too large to read is moved aside like one that does not decode.
+  base::Result<Settings> decoded = bytes ? decodeSettings(*bytes, platform) : std::unexpected(bytes.error());
   if (!decoded) {
     LQ_LOG("[SAVE] settings unmarshal error: {}", decoded.error());
     // Keep the player's file for inspection instead of letting the next

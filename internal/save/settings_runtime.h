@@ -37,8 +37,10 @@ class SettingsStore {
   SettingsStore& operator=(const SettingsStore&) = delete;
 
   // Start-up: reads settings.json over the defaults (not in a hermetic run).
-  // A missing or unreadable file keeps the defaults silently. A file that
-  // does not decode is logged and moved aside to
+  // A missing file keeps the defaults silently. A file that cannot be read
+  // is logged in one line, the defaults serve this run, and this run never
+  // replaces it. A file that does not decode, or is larger than
+  // kMaxSaveFileBytes, is logged and moved aside to
   // "settings.json.corrupt.YYYYMMDD_HHMMSS" so the next write cannot destroy
   // it; if it cannot be moved, this run never replaces it.
   void loadSettingsForPlatform(std::string_view platform);
@@ -220,7 +222,8 @@ class SettingsStore {
 
   std::mutex settingsSaveMu_;
   base::json::Writer encoder_;
-  // Set when an undecodable settings.json could not be moved aside.
+  // Set when settings.json could not be read, or was undecodable and could
+  // not be moved aside.
   bool keepUnreadableFile_ = false;
 };
 

@@ -1,6 +1,10 @@
 #include "internal/save/settings_runtime.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -381,6 +385,54 @@ TEST(SettingsStoreTest, MalformedFileThatCannotBeMovedIsNeverReplaced) {
   EXPECT_EQ(ReadAll(SettingsFile(dir)), "{broken");
   EXPECT_TRUE(log.Contains("[SAVE] refusing to replace unreadable settings"));
   EXPECT_EQ(s.GetMusicVolume(), 20);  // in memory all the same
+}
+
+// A file that exists but cannot be read now is not a first run: this run
+// uses the defaults and leaves the player's file exactly as it was.
+TEST(SettingsStoreTest, AFileThatCannotBeReadIsNeverReplaced) {
+  const int errors[] = {EACCES, EIO, EMFILE};
+  for (int err : errors) {
+    SCOPED_TRACE(err);
+    TempFolder dir;
+    const std::string saved = R"({"music_volume": 10, "show_fps": true})";
+    WriteAll(SettingsFile(dir), saved);
+    FileOps ops = DefaultFileOps();
+    ops.readFile = [err](const std::string& path) -> base::Result<std::string> {
+      return std::unexpected(PathError("open", path, err));
+    };
+    LogCapture log;
+    SettingsStore s(dir.path(), false, ops);
+    s.loadSettingsForPlatform("darwin");
+    EXPECT_EQ(log.Count("[SAVE] "), 1);
+    EXPECT_EQ(log.Count(fmt::format("[SAVE] settings read error: {}", PathError("open", SettingsFile(dir), err))), 1);
+    EXPECT_FALSE(s.HasSavedSettings());
+    EXPECT_EQ(s.GetMusicVolume(), 80);  // the defaults, in memory
+
+    s.SetMusicVolume(20);
+    s.SetShowFPS(false);
+    s.saveSettings();
+    EXPECT_EQ(s.GetMusicVolume(), 20);
+    EXPECT_EQ(ReadAll(SettingsFile(dir)), saved);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"settings.json"});
+  }
+}
+
+// The same with the file's permissions, for a user they deny (not root).
+TEST(SettingsStoreTest, AFileWithoutReadPermissionIsNeverReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads a file of mode 000";
+  TempFolder dir;
+  const std::string saved = R"({"music_volume": 10})";
+  WriteAll(SettingsFile(dir), saved);
+  std::filesystem::permissions(SettingsFile(dir), std::filesystem::perms::none);
+  LogCapture log;
+  SettingsStore s(dir.path(), false);
+  s.loadSettingsForPlatform("darwin");
+  EXPECT_EQ(log.Count("[SAVE] settings read error: open " + SettingsFile(dir) + ": permission denied"), 1);
+  EXPECT_EQ(s.GetMusicVolume(), 80);
+  s.SetMusicVolume(20);
+  std::filesystem::permissions(SettingsFile(dir), std::filesystem::perms::owner_read);
+  EXPECT_EQ(ReadAll(SettingsFile(dir)), saved);
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"settings.json"});
 }
 
 TEST(SettingsStoreTest, FailedWritesKeepTheOldFileAndTheNewValue) {
