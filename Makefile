@@ -2,13 +2,15 @@
 #   make test    install what is missing, configure, build, run every test
 #   make bench   build and run the Google Benchmark programs
 #   make fuzz    run the fuzz targets with libFuzzer (TARGET=name, SECONDS=n; default all, 60 s each)
+#   make asan    build the asan preset and run every test under the address and UB sanitizers
+#   make tsan    build the tsan preset and run every test under the thread sanitizer
 #   make run     build and open the game (a private X server when there is no display)
 #   make demo    build and open the engine demo (a private X server when there is no display)
 PRESET ?= release
 BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
 
-.PHONY: deps configure build test bench run demo fuzz clean
+.PHONY: deps configure build test bench run demo fuzz asan tsan clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -26,7 +28,10 @@ bench: build
 	@bash scripts/run-benches.sh $(BUILD)
 
 fuzz: deps
-	@bash scripts/fuzz.sh $(or $(TARGET),all) $(or $(SECONDS),60)
+	@JOBS=$(JOBS) bash scripts/fuzz.sh $(or $(TARGET),all) $(or $(SECONDS),60)
+
+asan tsan: deps
+	@bash scripts/run-sanitized.sh $@ $(JOBS)
 
 run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target lanternquill

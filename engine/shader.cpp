@@ -51,9 +51,9 @@ int64_t Shader::UniformDwordCount() { return shader_->UniformDwordCount(); }
 namespace {
 
 constexpr size_t kBuiltinCount = 3 * 3 * 2;
-using BuiltinTable = std::array<Shader*, kBuiltinCount>;
-
-std::atomic<const BuiltinTable*> builtinTable{nullptr};
+// One slot per built-in shader, filled once under builtinMu. The shaders
+// live for the process and stay reachable from here.
+std::array<std::atomic<Shader*>, kBuiltinCount> builtinShaders{};
 std::mutex builtinMu;
 
 size_t BuiltinIndex(Filter filter, Address address, bool useColorM) {
@@ -82,19 +82,13 @@ Shader* MakeBuiltin(Filter filter, Address address, bool useColorM) {
 }  // namespace
 
 Shader* builtinShader(Filter filter, Address address, bool useColorM) {
-  const size_t index = BuiltinIndex(filter, address, useColorM);
-  if (const BuiltinTable* t = builtinTable.load(std::memory_order_acquire); t != nullptr && (*t)[index] != nullptr) {
-    return (*t)[index];
-  }
+  std::atomic<Shader*>& slot = builtinShaders[BuiltinIndex(filter, address, useColorM)];
+  if (Shader* made = slot.load(std::memory_order_acquire); made != nullptr) return made;
   std::lock_guard lock(builtinMu);
-  const BuiltinTable* current = builtinTable.load(std::memory_order_acquire);
-  if (current != nullptr && (*current)[index] != nullptr) return (*current)[index];
-  // Tables and shaders live for the process: readers may still hold an
-  // older table.
-  auto* next = new BuiltinTable(current != nullptr ? *current : BuiltinTable{});
-  (*next)[index] = MakeBuiltin(filter, address, useColorM);
-  builtinTable.store(next, std::memory_order_release);
-  return (*next)[index];
+  if (Shader* made = slot.load(std::memory_order_relaxed); made != nullptr) return made;
+  Shader* made = MakeBuiltin(filter, address, useColorM);
+  slot.store(made, std::memory_order_release);
+  return made;
 }
 
 }  // namespace engine

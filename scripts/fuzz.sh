@@ -15,13 +15,18 @@
 # The compiler: $LQ_FUZZ_CXX if set, else the newest clang++-NN from 16 up,
 # else clang++. Clang 14 and 15 cannot build the game's code against
 # libstdc++ 12 (std::expected); fuzz/CMakeLists.txt says so when configuring.
+# Reports name their frames through the llvm-symbolizer of the same version
+# ($LQ_FUZZ_SYMBOLIZER overrides it). The build uses $JOBS jobs when set (the
+# Makefile passes its own), else one a processor.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build/fuzz
 chosen=${1:-all}
 seconds=${2:-60}
+jobs=${JOBS:-$(nproc)}
 [[ "$seconds" =~ ^[0-9]+$ ]] || { echo "seconds must be a whole number: $seconds" >&2; exit 2; }
+[[ "$jobs" =~ ^[1-9][0-9]*$ ]] || { echo "JOBS must be a positive whole number: $jobs" >&2; exit 2; }
 
 cxx=${LQ_FUZZ_CXX:-}
 if [[ -z "$cxx" ]]; then
@@ -32,6 +37,16 @@ if [[ -z "$cxx" ]]; then
 fi
 cc=${cxx/clang++/clang}
 command -v "$cxx" >/dev/null || { echo "no $cxx: install clang and its libFuzzer runtime" >&2; exit 1; }
+
+symbolizer=${LQ_FUZZ_SYMBOLIZER:-}
+if [[ -z "$symbolizer" ]]; then
+  version=${cxx##*clang++-}
+  [[ "$version" != "$cxx" ]] && symbolizer=$(command -v "llvm-symbolizer-$version" || true)
+  symbolizer=${symbolizer:-$(command -v llvm-symbolizer || true)}
+fi
+[[ -x "$symbolizer" ]] || { echo "no llvm-symbolizer: install llvm-16 (scripts/install-deps.sh)" >&2; exit 1; }
+export ASAN_SYMBOLIZER_PATH=$symbolizer UBSAN_SYMBOLIZER_PATH=$symbolizer
+export ASAN_OPTIONS=${ASAN_OPTIONS:-symbolize=1} UBSAN_OPTIONS=${UBSAN_OPTIONS:-symbolize=1:print_stacktrace=1}
 
 if [[ ! -f "$build/build.ninja" ]]; then
   echo "== configuring $build with $cxx"
@@ -52,7 +67,7 @@ elif ! grep -qw -- "$chosen" <<<"$targets"; then
 fi
 echo "== building $chosen"
 # shellcheck disable=SC2086 # one word per target
-cmake --build "$build" -j "$(nproc)" --target $chosen
+cmake --build "$build" -j "$jobs" --target $chosen
 
 # Runs one target; fails when it found something.
 fuzz_one() {

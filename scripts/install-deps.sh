@@ -8,8 +8,9 @@ packages=(
   g++ cmake ninja-build ccache pkg-config make git python3
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
-  # fuzzing with libFuzzer (clang 16: older clang cannot compile std::expected)
-  clang-16 libclang-rt-16-dev
+  # fuzzing with libFuzzer (clang 16: older clang cannot compile std::expected),
+  # and the symbolizer that names the frames of its reports
+  clang-16 libclang-rt-16-dev llvm-16
   # display tests: a virtual X server, software GL, input injection, window properties
   xvfb xauth xdotool xclip x11-utils libgl1-mesa-dri mesa-utils
   # listening sockets of the running game
