@@ -126,10 +126,10 @@ void Fill(T& v, std::string_view member, int depth) {
     for (std::int64_t i = 0; i < EntriesOf(member, depth, kPlain<typename T::mapped_type>); ++i) {
       typename T::mapped_type value{};
       Fill(value, member, depth + 1);
-      if constexpr (std::is_same_v<Key, std::string>) {
-        v.emplace(fmt::format("key-{:06}-{}", i, std::string(21, 'k')), std::move(value));
-      } else {
+      if constexpr (std::is_arithmetic_v<Key>) {
         v.emplace(std::numeric_limits<Key>::min() + i, std::move(value));
+      } else {
+        v.emplace(Key(fmt::format("key-{:06}-{}", i, std::string(21, 'k'))), std::move(value));
       }
     }
   } else {
