@@ -13,11 +13,20 @@ cd "$(dirname "$0")/.."
 preset=${1:-}
 jobs=${2:-$(nproc)}
 supp=$PWD/scripts/sanitizers
+preload=
 [[ "$jobs" =~ ^[1-9][0-9]*$ ]] || { echo "jobs must be a positive whole number: $jobs" >&2; exit 2; }
 
 case "$preset" in
   asan)
     export ASAN_OPTIONS=detect_leaks=1
+    # Mesa unloads its software driver when a display test ends: what the
+    # driver's globals held then reads as leaked, from frames without a name.
+    # Loaded from the start of each test, the driver stays to the end.
+    driver=/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so
+    if [[ -f "$driver" ]]; then
+      preload=$driver
+      export ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0
+    fi
     export LSAN_OPTIONS=suppressions=$supp/lsan.supp:print_suppressions=0
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     ;;
@@ -39,6 +48,6 @@ cmake --preset "$preset" >/dev/null
 cmake --build "build/$preset" -j "$jobs"
 built=$SECONDS
 status=0
-ctest --test-dir "build/$preset" --output-on-failure --no-tests=error -j "$jobs" || status=$?
+LD_PRELOAD=$preload ctest --test-dir "build/$preset" --output-on-failure --no-tests=error -j "$jobs" || status=$?
 echo "== $preset: build $((built - start)) s, tests $((SECONDS - built)) s"
 exit "$status"

@@ -264,37 +264,42 @@ TEST(BindTest, ReaderRejectsWrongTypesAndTrailingText) {
   EXPECT_TRUE(Decode(" {\"version\": 1}\n\t ", s).has_value());
 }
 
-// Whichever allocation of reading a record fails, in the parse or in the
-// binding, the reader reports it as an error.
+// Whichever large allocation of reading a record fails, in the parse or in
+// the binding, the reader reports it as an error. (Small ones are left
+// alone: the parser's library allocates a little while destroying a tree,
+// where no failure can be reported.)
 TEST(BindTest, AFailedAllocationIsTheReadersError) {
-  const std::string text =
-      R"({"version": 2, "title": "a title longer than fits inline", "high_scores": {"1": 10, "2": 20}, )"
-      R"("seen": {"grunt": true, "a name longer than fits inline": false}, "relics": ["one", "two"], )"
-      R"("entries": [{"name": "an entry name longer than fits inline", "count": 3}], "by_tier": {"7": true}})";
-  std::uint64_t allocations = 0;
-  {
-    Sample s;
-    base::testing::AllocationProbe probe;
-    ASSERT_TRUE(Decode(text, s));
-    allocations = probe.Count();
-  }
-  ASSERT_GT(allocations, 20u);
-  for (std::uint64_t n = 0; n < allocations; ++n) {
+  const std::string longText(300, 'x');
+  const std::string text = fmt::format(
+      R"({{"version": 2, "title": "{0}", "high_scores": {{"1": 10, "2": 20}}, "seen": {{"grunt": true, "{0}": false}}, )"
+      R"("relics": ["one", "{0}"], "entries": [{{"name": "{0}", "count": 3}}], "by_tier": {{"7": true}}}})",
+      longText);
+  std::uint64_t parseFailures = 0, bindFailures = 0;
+  for (std::uint64_t n = 0;; ++n) {
     SCOPED_TRACE(n);
     Sample s;
     Status st;
     bool failed = false;
     {
-      base::testing::AllocationFailure failure(n);
+      base::testing::AllocationFailure failure(n, 256);
       st = Decode(text, s);
       failed = failure.Failed();
     }
-    ASSERT_TRUE(failed);
+    if (!failed) {
+      EXPECT_TRUE(st.has_value()) << "once every large allocation has succeeded";
+      EXPECT_EQ(s.Title, longText);
+      break;
+    }
     ASSERT_FALSE(st.has_value());
-    EXPECT_TRUE(st.error().Text() == "json: out of memory binding the document" ||
-                st.error().Text().starts_with("json: out of memory reading a document of "))
-        << st.error().Text();
+    if (st.error().Text() == "json: out of memory binding the document") {
+      ++bindFailures;
+    } else {
+      EXPECT_TRUE(st.error().Text().starts_with("json: out of memory reading a document of ")) << st.error().Text();
+      ++parseFailures;
+    }
   }
+  EXPECT_GE(parseFailures, 3u);
+  EXPECT_GE(bindFailures, 3u);
 }
 
 TEST(BindTest, NegativeZeroKeepsItsSign) {

@@ -12,12 +12,13 @@
 namespace {
 std::atomic<std::uint64_t> g_allocations{0};
 
-// This thread's allocations left before the planned failure; -1 when none is
-// planned, -2 once it has happened.
+// This thread's allocations of at least t_failureSize bytes left before the
+// planned failure; -1 when none is planned, -2 once it has happened.
 thread_local std::int64_t t_untilFailure = -1;
+thread_local std::size_t t_failureSize = 0;
 
-bool PlannedFailure() {
-  if (t_untilFailure < 0) return false;
+bool PlannedFailure(std::size_t size) {
+  if (t_untilFailure < 0 || size < t_failureSize) return false;
   if (t_untilFailure-- > 0) return false;
   t_untilFailure = -2;
   return true;
@@ -33,7 +34,7 @@ void* TryAllocate(std::size_t size, std::size_t alignment) {
 // standard allocator does, and throws std::bad_alloc when there is none.
 void* Allocate(std::size_t size, std::size_t alignment) {
   g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (PlannedFailure()) throw std::bad_alloc();
+  if (PlannedFailure(size)) throw std::bad_alloc();
   for (;;) {
     if (void* p = TryAllocate(size, alignment)) return p;
     std::new_handler handler = std::get_new_handler();
@@ -56,8 +57,14 @@ std::size_t Alignment(std::align_val_t a) { return static_cast<std::size_t>(a); 
 namespace base::testing {
 std::uint64_t AllocationCount() { return g_allocations.load(std::memory_order_relaxed); }
 
-AllocationFailure::AllocationFailure(std::uint64_t allowed) { t_untilFailure = static_cast<std::int64_t>(allowed); }
-AllocationFailure::~AllocationFailure() { t_untilFailure = -1; }
+AllocationFailure::AllocationFailure(std::uint64_t allowed, std::size_t minimumSize) {
+  t_untilFailure = static_cast<std::int64_t>(allowed);
+  t_failureSize = minimumSize;
+}
+AllocationFailure::~AllocationFailure() {
+  t_untilFailure = -1;
+  t_failureSize = 0;
+}
 bool AllocationFailure::Failed() const { return t_untilFailure == -2; }
 }  // namespace base::testing
 

@@ -4,6 +4,7 @@
 // fail.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace base::testing {
@@ -21,13 +22,15 @@ class AllocationProbe {
   std::uint64_t start_;
 };
 
-// While one lives, the allocation that follows the next `allowed` ones on
-// this thread fails once: a throwing form throws std::bad_alloc, a nothrow
-// form returns null. Tests use it to show how code meets a failed
-// allocation; allocations after the failed one succeed again.
+// While one lives, the allocation that follows the next `allowed` ones of at
+// least minimumSize bytes on this thread fails once: a throwing form throws
+// std::bad_alloc, a nothrow form returns null. Tests use it to show how code
+// meets a failed allocation; allocations after the failed one succeed again.
+// A minimum size leaves alone the small allocations that some libraries make
+// in destructors, where a failure cannot be reported.
 class AllocationFailure {
  public:
-  explicit AllocationFailure(std::uint64_t allowed);
+  explicit AllocationFailure(std::uint64_t allowed, std::size_t minimumSize = 0);
   ~AllocationFailure();
   AllocationFailure(const AllocationFailure&) = delete;
   AllocationFailure& operator=(const AllocationFailure&) = delete;

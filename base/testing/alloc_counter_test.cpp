@@ -132,6 +132,26 @@ TEST(AllocationFailure, FailsTheChosenAllocationOnceInEveryForm) {
   }
 }
 
+TEST(AllocationFailure, CanPassOverSmallAllocations) {
+  bool failedSmall = true, failedLarge = false;
+  {
+    AllocationFailure failure(1, 256);
+    std::unique_ptr<char[]> small(new char[255]);
+    Escape(small.get());
+    failedSmall = failure.Failed();
+    std::unique_ptr<char[]> first(new char[256]);
+    Escape(first.get());
+    try {
+      std::unique_ptr<char[]> second(new char[4096]);
+      Escape(second.get());
+    } catch (const std::bad_alloc&) {
+      failedLarge = failure.Failed();
+    }
+  }
+  EXPECT_FALSE(failedSmall);
+  EXPECT_TRUE(failedLarge);
+}
+
 TEST(AllocationFailure, LeavesOtherThreadsAlone) {
   std::latch armed(1);
   bool allocated = false;
