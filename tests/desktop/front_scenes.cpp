@@ -1,27 +1,33 @@
 // The program's front scenes in the engine's own run loop, with the scenes
 // and views the program makes: the title, the profile cards, the hub's
 // landing grid and its campaign page, each let idle for 100 updates and 100
-// frames, none of which allocates on any thread.
-// The frames are read back: the title's words stand where they belong, and
-// the first stage's START pulses in cyan, and the stage preview shows the
-// first stage's numbers. The campaign list, dragged by the
-// engine's synthetic mouse, flings on after the release and slows by 8 % a
-// tick; a wheel notch moves it 40.
+// frames, none of which allocates on any thread. The frames are read back:
+// the title's words stand where they belong, a damaged save is marked on its
+// card and left as it was, the landing grid points at the campaign, the
+// first stage's START pulses in cyan and the stage preview shows the first
+// stage's numbers. The campaign list, dragged by the engine's synthetic
+// mouse, flings on after the release and slows by 8 % a tick; a wheel notch
+// moves it 40. The missing waveform backdrop is logged once, not each frame.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "base/log.h"
 #include "base/testing/alloc_counter.h"
 #include "cmd/desktop/game_scenes.h"
 #include "engine/image.h"
@@ -164,6 +170,25 @@ class frontRun final : public engine::Game, public engine::LayoutFer, public eng
   Pixels px_;
 };
 
+// Draws the scene once more on an image of its own and hands the crisp text
+// it queued to `check`.
+void checkQueuedText(game::Scene& scene, const std::function<void(std::span<const ui::crispUIDrawCommand>)>& check) {
+  std::unique_ptr<engine::Image> page = engine::NewImage(1920, 1080), layer = engine::NewImage(1920, 1080);
+  ui::PrepareCrispUIResources(layer.get());
+  ui::BeginCrispUIFrame(page.get(), layer.get());
+  scene.Draw(page.get());
+  check(ui::crispFrame().queue);
+  (void)ui::FinishCrispUIFrameRegions();
+}
+
+// Whether a queued text reads `text` with its origin inside the rectangle.
+bool queuedIn(std::span<const ui::crispUIDrawCommand> queue, std::string_view text, double x0, double y0, double x1,
+              double y1) {
+  return std::any_of(queue.begin(), queue.end(), [&](const ui::crispUIDrawCommand& c) {
+    return c.text == text && c.x >= x0 && c.x < x1 && c.y >= y0 && c.y < y1;
+  });
+}
+
 // The title's three words: each word's topmost inked row, found by its core
 // colour, lies where the word drawn alone at the expected y puts it.
 void checkTitleWords(frontRun& r) {
@@ -222,13 +247,17 @@ void runFront() {
   game::SSAAFactor = 1.0;
   game::RenderScale = 1.0;
   game::InitLayout();
-  auto saves = save::Manager::NewHermeticManagerWithDir(folder.string());
+  // Real files in the run's folder, and no legacy save from the home folder.
+  auto saves = save::Manager::newManagerWithDir(folder.string(), false, {.homeDir = folder.string()});
   save::Manager& save = *saves;
   frontRun r;
   r.app = game::Game::NewWith({.save = std::move(saves),
                                .audio = std::make_unique<game::NullAudio>(),
                                .input = std::make_unique<game::ControllerInput>(game::RefWidth, game::RefHeight)});
+  std::shared_ptr<game::Scene> profiles;
+  std::atomic<int> waveformLines = 0;
   for (auto& [id, scene] : GameScenes(*r.app)) {
+    if (id == game::SceneProfileSelect) profiles = scene;
     if (id == game::SceneStageSelect) r.hub = std::dynamic_pointer_cast<stageselect::Scene>(scene);
     r.app->RegisterScene(id, scene);
   }
@@ -244,9 +273,35 @@ void runFront() {
   r.drawn();
   r.idle("title");
 
-  r.then([&] { r.app->SetScene(game::SceneProfileSelect); });
+  // A damaged second save: chosen, its card says so and the file stays as
+  // it was.
+  const std::string damaged = R"({ "version": 2, "crystals": )";
+  r.then([&] {
+    std::ofstream(save.ProfilePath(1)) << damaged;
+    r.app->SetScene(game::SceneProfileSelect);
+  });
   r.settle(game::SceneProfileSelect);
   r.idle("profile select");
+  r.then([&] { engine::ui::VirtualInput().EnqueueVirtualKeyPress(engine::ui::KeyDigit2); });
+  r.wait(3);
+  r.then([&] { engine::ui::VirtualInput().EnqueueVirtualKeyPress(engine::ui::KeyEnter); });
+  r.wait(10);
+  r.then([&] {
+    r.expect(r.app->CurrentSceneID() == game::SceneProfileSelect && r.app->SceneFadeAlpha() == 0,
+             "a damaged save opened something");
+    std::stringstream kept;
+    kept << std::ifstream(save.ProfilePath(1)).rdbuf();
+    r.expect(kept.str() == damaged, "profile_2.json changed");
+    r.pixelCheck = [&](const Pixels&) {
+      checkQueuedText(*profiles, [&](std::span<const ui::crispUIDrawCommand> queue) {
+        for (const char* line : {"SAVE UNAVAILABLE", "PROGRESS KEPT", "SELECT TO RETRY"}) {
+          r.expect(queuedIn(queue, line, 790, 330, 1130, 710), fmt::format("the second card shows no \"{}\"", line));
+        }
+      });
+    };
+    r.pictureName = "front_profile_damaged.png";
+  });
+  r.drawn();
 
   // A profile that has seen the tutorial opens the hub on its landing grid.
   r.then([&] {
@@ -257,9 +312,45 @@ void runFront() {
   r.settle(game::SceneStageSelect);
   r.then([&] { r.expect(r.hub->topLevelGridVisible(), "the hub opened elsewhere than its landing grid"); });
   r.idle("landing grid");
+  // "START HERE" over the CAMPAIGN card, 23 above its top; the sidebar's
+  // faint divider across y 596, above OPTIONS.
+  r.then([&] {
+    r.pixelCheck = [&](const Pixels& px) {
+      checkQueuedText(*r.hub, [&](std::span<const ui::crispUIDrawCommand> queue) {
+        r.expect(queuedIn(queue, "START HERE", 260, 87.125, 780, 87.126), "no START HERE over the CAMPAIGN card");
+      });
+      for (int x = 20; x <= 160; x += 20) {
+        const int line = std::max(rgbAt(px, x, 595)[2], rgbAt(px, x, 596)[2]);
+        const int around = std::max(rgbAt(px, x, 590)[2], rgbAt(px, x, 601)[2]);
+        r.expect(line >= around + 3, fmt::format("no divider at ({}, 596): blue {} against {}", x, line, around));
+      }
+    };
+  });
+  r.drawn();
 
+  // Key 1 drills into CAMPAIGN: from the key's tick on, the veil is at alpha
+  // 58 after one tick, 223 after six, and the campaign page replaces the
+  // grid in the thirteenth.
+  struct drillSample {
+    int alpha;
+    bool grid;
+  };
+  std::vector<drillSample> drill;
   r.then([&] { engine::ui::VirtualInput().EnqueueVirtualKeyPress(engine::ui::KeyDigit1); });
-  r.script.push_back([&] { return !r.hub->topLevelGridVisible() && r.hub->gridDrillTimer() == 0; });
+  r.script.push_back([&] {
+    const double t = r.hub->gridDrillTimer();
+    if (t > 0 || !drill.empty()) {
+      drill.push_back({static_cast<int>(255 * (1 - std::pow(1 - (1 - t / 0.2), 3))), r.hub->topLevelGridVisible()});
+    }
+    return !r.hub->topLevelGridVisible() && t == 0;
+  });
+  r.then([&] {
+    std::string seen;
+    for (const drillSample& d : drill) seen += fmt::format(" {}{}", d.alpha, d.grid ? "" : " (page)");
+    r.expect(drill.size() == 14 && drill[0].alpha == 0 && drill[1].alpha == 58 && drill[6].alpha == 223 &&
+                 drill[12].grid && !drill[13].grid,
+             fmt::format("the drill ran{}", seen));
+  });
   r.wait(kWarmUpdates);
   r.then([&] { r.pictureName = "front_campaign.png"; });
   r.drawn();
@@ -299,19 +390,17 @@ void runFront() {
   // the hub on an image of its own: the stage's numbers and progress.
   r.then([&] {
     r.pixelCheck = [&](const Pixels&) {
-      std::unique_ptr<engine::Image> page = engine::NewImage(1920, 1080), layer = engine::NewImage(1920, 1080);
-      ui::PrepareCrispUIResources(layer.get());
-      ui::BeginCrispUIFrame(page.get(), layer.get());
-      r.hub->Draw(page.get());
-      for (const char* text :
-           {"WAVES", "8", "BASE", "0.8x", "START", "$225", "LIVES", "20", "READY", "No clear yet", "NORMAL"}) {
-        const auto& queue = ui::crispFrame().queue;
-        const bool inPreview = std::any_of(queue.begin(), queue.end(), [&](const ui::crispUIDrawCommand& c) {
-          return c.text == text && c.x >= 840 && c.x < 1900 && c.y >= 20 && c.y < 1030;
-        });
-        r.expect(inPreview, fmt::format("the preview shows no \"{}\"", text));
-      }
-      (void)ui::FinishCrispUIFrameRegions();
+      checkQueuedText(*r.hub, [&](std::span<const ui::crispUIDrawCommand> queue) {
+        for (const char* text :
+             {"WAVES", "8", "BASE", "0.8x", "START", "$225", "LIVES", "20", "READY", "No clear yet", "NORMAL"}) {
+          r.expect(queuedIn(queue, text, 840, 20, 1900, 1030), fmt::format("the preview shows no \"{}\"", text));
+        }
+        // The list: stage 1's card from y 24, 123.2 high, stage 2's locked.
+        for (const char* text : {"STAGE 1: Grid Alpha", "WAVES: 8"}) {
+          r.expect(queuedIn(queue, text, 200, 24, 820, 147.2), fmt::format("stage 1's card shows no \"{}\"", text));
+        }
+        r.expect(queuedIn(queue, "LOCKED", 200, 151.2, 820, 274.4), "stage 2's card is not LOCKED");
+      });
     };
   });
   r.drawn();
@@ -368,9 +457,17 @@ void runFront() {
     r.expect(r.hub->scrollOffset() - offsets[0] == 40,
              fmt::format("a wheel notch moved the list from {} to {}", offsets[0], r.hub->scrollOffset()));
   });
+  // Without audio the hub has no waveform backdrop: it says so once for its
+  // one entry, not in every frame.
+  r.then(
+      [&] { r.expect(waveformLines == 1, fmt::format("{} waveform lines for one hub entry", waveformLines.load())); });
 
   engine::SetWindowTitle("front scenes");
+  const int sink = base::AddLogSink([&](std::string_view line) {
+    if (line.find("[WAVEFORM]") != std::string_view::npos) ++waveformLines;
+  });
   base::Status run = engine::RunGame(r);
+  base::RemoveLogSink(sink);
   if (!run && run.error().Is(engine::ui::kRegularTermination)) run = {};
   r.hub.reset();
   r.app->Close();
