@@ -1,4 +1,4 @@
-#include "internal/devmcp/spectrogram.h"
+#include "internal/devmcp/audio_heatmap.h"
 
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
@@ -8,16 +8,16 @@
 namespace lq::devmcp {
 namespace {
 
-TEST(SpectrogramHeat, StopsAndBlendsBetweenThem) {
+TEST(HeatColour, StopsAndBlendsBetweenThem) {
   struct Case {
     double intensity;
     OpaqueColour want;
   };
   const Case cases[] = {
-      {0, {0, 0, 0}},          {0.125, {10, 20, 80}},      {0.25, {20, 40, 160}},    {0.5, {0, 200, 220}},
-      {0.875, {252, 237, 157}}, {1, {255, 255, 255}},      {-3, {0, 0, 0}},          {7, {255, 255, 255}},
+      {0, {0, 0, 0}},           {0.125, {10, 20, 80}}, {0.25, {20, 40, 160}}, {0.5, {0, 200, 220}},
+      {0.875, {252, 237, 157}}, {1, {255, 255, 255}},  {-3, {0, 0, 0}},       {7, {255, 255, 255}},
   };
-  for (const auto& c : cases) EXPECT_EQ(spectrogramHeat(c.intensity), c.want) << c.intensity;
+  for (const auto& c : cases) EXPECT_EQ(heatColour(c.intensity), c.want) << c.intensity;
 }
 
 TEST(FillRect, SkipsWhatLiesOutside) {
@@ -43,27 +43,27 @@ struct Decoded {
 Decoded Decode(const EncodedPNG& png) {
   Decoded d;
   int channels = 0;
-  unsigned char* px = stbi_load_from_memory(png.bytes.data(), static_cast<int>(png.bytes.size()), &d.w, &d.h,
-                                            &channels, 3);
+  unsigned char* px =
+      stbi_load_from_memory(png.bytes.data(), static_cast<int>(png.bytes.size()), &d.w, &d.h, &channels, 3);
   EXPECT_EQ(channels, 3);  // truecolour, no alpha
   d.rgb.assign(px, px + d.w * d.h * 3);
   stbi_image_free(px);
   return d;
 }
 
-TEST(Spectrogram, LaysOutBinsStripsBeatsAndLegend) {
+TEST(AudioHeatmap, LaysOutBinsStripsBeatsAndLegend) {
   constexpr int kCols = 80;
   std::vector<float> bins(kCols * 32, 0.0f);
   std::vector<float> strips(kCols * 4, 0.0f);
   bins[0 * 32 + 0] = 0.0625f;  // column 0, lowest bin -> intensity 0.25
   bins[1 * 32 + 31] = 0.25f;   // column 1, top bin -> intensity 0.5
-  strips[0 * 4 + 0] = 1.0f;        // full bass bar
-  strips[1 * 4 + 0] = 0.06f;       // no bar, baseline stays
-  strips[2 * 4 + 1] = 2.0f;        // mid clamps to a full bar
-  strips[3 * 4 + 3] = 0.5f;        // exactly 0.5 is no beat
+  strips[0 * 4 + 0] = 1.0f;    // full bass bar
+  strips[1 * 4 + 0] = 0.06f;   // no bar, baseline stays
+  strips[2 * 4 + 1] = 2.0f;    // mid clamps to a full bar
+  strips[3 * 4 + 3] = 0.5f;    // exactly 0.5 is no beat
   strips[4 * 4 + 3] = 0.51f;
 
-  auto png = renderSpectrogramPNG(bins, strips, kCols);
+  auto png = renderAudioHeatmapPNG(bins, strips, kCols);
   ASSERT_TRUE(png.has_value()) << png.error().Text();
   EXPECT_EQ(png->width, kCols);
   EXPECT_EQ(png->height, 200);
@@ -95,13 +95,13 @@ TEST(Spectrogram, LaysOutBinsStripsBeatsAndLegend) {
   EXPECT_EQ(d.at(10, 196), background);
 }
 
-TEST(Spectrogram, NarrowImagesClipTheLegend) {
+TEST(AudioHeatmap, NarrowImagesClipTheLegend) {
   using C = std::array<int, 3>;
   const C background{8, 10, 16}, bass{255, 120, 40}, white{255, 255, 255};
   auto render = [](int cols) {
     std::vector<float> bins(static_cast<std::size_t>(cols) * 32, 0.0f),
         strips(static_cast<std::size_t>(cols) * 4, 0.0f);
-    auto png = renderSpectrogramPNG(bins, strips, cols);
+    auto png = renderAudioHeatmapPNG(bins, strips, cols);
     EXPECT_TRUE(png.has_value());
     return Decode(*png);
   };
@@ -117,7 +117,7 @@ TEST(Spectrogram, NarrowImagesClipTheLegend) {
   EXPECT_EQ(sixty.at(59, 195), white);
 }
 
-TEST(Spectrogram, RefusesShortHistories) {
+TEST(AudioHeatmap, RefusesShortHistories) {
   std::vector<float> bins(3 * 32, 0.0f), strips(3 * 4, 0.0f);
   struct Case {
     std::size_t binValues, stripValues;
@@ -125,8 +125,8 @@ TEST(Spectrogram, RefusesShortHistories) {
   };
   const Case cases[] = {{96, 12, 0}, {96, 12, -1}, {95, 12, 3}, {96, 11, 3}};
   for (const auto& c : cases) {
-    auto png = renderSpectrogramPNG(std::span(bins).first(c.binValues),
-                                    std::span(strips).first(c.stripValues), c.columns);
+    auto png =
+        renderAudioHeatmapPNG(std::span(bins).first(c.binValues), std::span(strips).first(c.stripValues), c.columns);
     ASSERT_FALSE(png.has_value());
     EXPECT_EQ(png.error().Text(), fmt::format("devmcp: audio history too short to render ({} cols)", c.columns));
   }

@@ -1,4 +1,4 @@
-#include "internal/devmcp/spectrogram.h"
+#include "internal/devmcp/audio_heatmap.h"
 
 #include <algorithm>
 #include <array>
@@ -45,7 +45,7 @@ void SetPixel(RGBImage& image, std::int64_t x, std::int64_t y, OpaqueColour c) {
 
 }  // namespace
 
-OpaqueColour spectrogramHeat(double intensity) {
+OpaqueColour heatColour(double intensity) {
   double v = std::clamp(intensity, 0.0, 1.0);
   std::size_t upper = 1;
   while (upper + 1 < kHeatStops.size() && kHeatStops[upper].at < v) ++upper;
@@ -67,21 +67,21 @@ void fillRect(RGBImage& image, std::int64_t x0, std::int64_t y0, std::int64_t x1
   }
 }
 
-base::Result<EncodedPNG> renderSpectrogramPNG(std::span<const float> spectrum, std::span<const float> strips,
-                                              std::int64_t columns) {
-  if (columns <= 0 || spectrum.size() < static_cast<std::size_t>(columns) * kSpectrumBins ||
+base::Result<EncodedPNG> renderAudioHeatmapPNG(std::span<const float> bins, std::span<const float> strips,
+                                               std::int64_t columns) {
+  if (columns <= 0 || bins.size() < static_cast<std::size_t>(columns) * kFrequencyBins ||
       strips.size() < static_cast<std::size_t>(columns) * kStripValues) {
     return base::Failf("devmcp: audio history too short to render ({} cols)", columns);
   }
-  RGBImage image{columns, kSpectrogramHeight, {}};
-  image.rgb.resize(static_cast<std::size_t>(columns * kSpectrogramHeight * 3));
+  RGBImage image{columns, kAudioHeatmapHeight, {}};
+  image.rgb.resize(static_cast<std::size_t>(columns * kAudioHeatmapHeight * 3));
   fillRect(image, 0, 0, image.width, image.height, kBackground);
 
   for (std::int64_t x = 0; x < columns; ++x) {
-    for (int b = 0; b < kSpectrumBins; ++b) {
+    for (int b = 0; b < kFrequencyBins; ++b) {
       // The square root lifts quiet bands into view.
-      OpaqueColour heat = spectrogramHeat(std::sqrt(Unit(spectrum[x * kSpectrumBins + b])));
-      std::int64_t top = (kSpectrumBins - 1 - b) * kBinRows;
+      OpaqueColour heat = heatColour(std::sqrt(Unit(bins[x * kFrequencyBins + b])));
+      std::int64_t top = (kFrequencyBins - 1 - b) * kBinRows;
       fillRect(image, x, top, x + 1, top + kBinRows, heat);
     }
     const float* strip = strips.data() + x * kStripValues;

@@ -1,5 +1,5 @@
 // The recent audio-analysis history as one picture an agent can read: a
-// spectrogram on top, bass/mid/treble bars and beat marks below, a legend.
+// frequency heat map on top, bass/mid/treble bars and beat marks below, a legend.
 // Pure functions, run on the request thread.
 #pragma once
 #include <cstdint>
@@ -23,20 +23,19 @@ struct RGBImage {
   std::vector<std::uint8_t> rgb;
 };
 
-inline constexpr std::int64_t kSpectrogramHeight = 200;
-inline constexpr int kSpectrumBins = 32;
+inline constexpr std::int64_t kAudioHeatmapHeight = 200;
+inline constexpr int kFrequencyBins = 32;
 inline constexpr int kStripValues = 4;
 
 // Intensity in [0, 1] (clamped) through the five-stop heat map.
-OpaqueColour spectrogramHeat(double intensity);
+OpaqueColour heatColour(double intensity);
 
 // Fills [x0, x1) x [y0, y1), skipping whatever lies outside the image.
-void fillRect(RGBImage& image, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
-              OpaqueColour colour);
+void fillRect(RGBImage& image, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, OpaqueColour colour);
 
-// `columns` columns of 32 spectrum values and 4 strip values (bass, mid,
+// `columns` columns of 32 frequency-bin values and 4 strip values (bass, mid,
 // treble, beat) each, oldest first; a columns x 200 PNG.
-base::Result<EncodedPNG> renderSpectrogramPNG(std::span<const float> spectrum, std::span<const float> strips,
-                                              std::int64_t columns);
+base::Result<EncodedPNG> renderAudioHeatmapPNG(std::span<const float> bins, std::span<const float> strips,
+                                               std::int64_t columns);
 
 }  // namespace lq::devmcp
