@@ -25,31 +25,12 @@
 #include "internal/save/manager.h"
 #include "internal/scenes/gameplay/hud_numbers.h"
 #include "internal/scenes/gameplay/scene.h"
+#include "internal/scenes/gameplay/stage_play_test_util.h"
 
 namespace lq::desktop {
 namespace {
 
 using gameplay::GameState;
-
-// The free spot on a 40-unit lattice that sees the most route within 200.
-geom::Vec2 coveringSpot(gameplay::Scene& s) {
-  geom::Vec2 best{};
-  std::int64_t bestSeen = -1;
-  for (double y = 90; y <= 1040; y += 40) {
-    for (double x = 320; x <= 1880; x += 40) {
-      if (!s.canPlaceTowerForPlayer(x, y, 0)) continue;
-      std::int64_t seen = 0;
-      for (const auto& route : s.paths) {
-        for (const geom::Vec2& p : route) seen += p.DistanceSq({x, y}) <= 200 * 200;
-      }
-      if (seen > bestSeen) {
-        bestSeen = seen;
-        best = {x, y};
-      }
-    }
-  }
-  return best;
-}
 
 constexpr int kEntryFrames = 600;  // at most, until the stage plays
 constexpr int kWarmFrames = 30;    // the first frames of play prepare what is drawn only once
@@ -157,7 +138,7 @@ struct Play {
         armed = s.capacityFrozen;
         playingAtEntry = s.state == GameState::Playing;
         if (!armed || !playingAtEntry) return finish("the stage was not armed and playing");
-        const geom::Vec2 spot = coveringSpot(s);
+        const geom::Vec2 spot = gameplay::testing::coveringSpot(s);
         const auto placed = s.MCPPlaceTower("hero_overture", spot.X, spot.Y);
         if (!placed) return finish(placed.error().Text());
         phase = Phase::Warming;
