@@ -15,13 +15,38 @@
 namespace lq::gameplay::testing {
 namespace {
 
-struct armedRun {
+// What every armed run records: a sale of two towers, then a wave of 1,200
+// ticks.
+struct armedPlay {
   std::uint64_t saleAllocations = 0;
   std::uint64_t tickAllocations = 0;
   std::uint64_t skipped = 0;
+  std::string digest;
+};
+
+std::uint64_t sellCounted(Scene& s, Tower* a, Tower* b) {
+  base::testing::AllocationProbe probe;
+  s.sellTower(a);
+  s.sellTower(b);
+  return probe.Count();
+}
+
+// Starts a wave, plays 1,200 ticks counting their allocations, and leaves.
+void playAWaveAndLeave(Scene& s, armedPlay& run) {
+  (void)s.MCPStartWave();
+  for (int tick = 0; tick < 1200; ++tick) {
+    base::testing::AllocationProbe probe;
+    (void)s.Update();
+    run.tickAllocations += probe.Count();
+  }
+  run.skipped = s.synergyAdmissionSkipped;
+  run.digest = s.MCPStateDigest();
+  s.OnExit();
+}
+
+struct armedRun : armedPlay {
   std::size_t records = 0;
   bool omega = false, deadZone = false;
-  std::string digest;
 };
 
 // Every standard type on a ring (the Omega's group), and a second ring of
@@ -59,21 +84,8 @@ armedRun playArmed(std::int64_t workers) {
   run.omega = scene->complexSynergyFlags.OmegaActive;
   run.deadZone = scene->complexSynergyFlags.DeadZoneActive;
 
-  {
-    base::testing::AllocationProbe probe;
-    scene->sellTower(scene->combat.towers[3]);
-    scene->sellTower(scene->combat.towers.back());
-    run.saleAllocations = probe.Count();
-  }
-  (void)scene->MCPStartWave();
-  for (int tick = 0; tick < 1200; ++tick) {
-    base::testing::AllocationProbe probe;
-    (void)scene->Update();
-    run.tickAllocations += probe.Count();
-  }
-  run.skipped = scene->synergyAdmissionSkipped;
-  run.digest = scene->MCPStateDigest();
-  scene->OnExit();
+  run.saleAllocations = sellCounted(*scene, scene->combat.towers[3], scene->combat.towers.back());
+  playAWaveAndLeave(*scene, run);
   return run;
 }
 
@@ -98,12 +110,8 @@ TEST_F(SynergyArmed, RebuildsAndTicksAllocateNothingAndWorkerCountsAgree) {
 
 // Every complex synergy in its plus form, the heroes one at a time at their
 // top level, and a scripted stream of music reads.
-struct heroArmedRun {
-  std::uint64_t saleAllocations = 0;
-  std::uint64_t tickAllocations = 0;
-  std::uint64_t skipped = 0;
+struct heroArmedRun : armedPlay {
   bool everyComplex = false;
-  std::string digest;
 };
 
 void placeGroup(Scene& s, std::string_view id, double x, double y) {
@@ -151,23 +159,10 @@ heroArmedRun playEveryComplexWithHero(std::int64_t workers, std::string_view her
   Tower* spareB = scene->placeTowerCore(data::GetTower("pulse"), 1500, 200, 0);
   const complexSynergyState& c = scene->complexSynergyFlags;
 
-  {
-    base::testing::AllocationProbe probe;
-    scene->sellTower(spareA);
-    scene->sellTower(spareB);
-    run.saleAllocations = probe.Count();
-  }
+  run.saleAllocations = sellCounted(*scene, spareA, spareB);
   run.everyComplex =
       c.ExtinctionActive && c.DeadZoneActive && c.PerpetualActive && c.OmegaActive && c.ConvergenceActive;
-  (void)scene->MCPStartWave();
-  for (int tick = 0; tick < 1200; ++tick) {
-    base::testing::AllocationProbe probe;
-    (void)scene->Update();
-    run.tickAllocations += probe.Count();
-  }
-  run.skipped = scene->synergyAdmissionSkipped;
-  run.digest = scene->MCPStateDigest();
-  scene->OnExit();
+  playAWaveAndLeave(*scene, run);
   return run;
 }
 
