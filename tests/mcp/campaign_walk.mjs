@@ -9,7 +9,7 @@
 //   node campaign_walk.mjs <game executable> <folder holding node_modules>
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { check, finish, read, screenshot, sleep, startGame } from './game_session.mjs';
+import { check, finish, readers, screenshot, sleep, startGame } from './game_session.mjs';
 
 const [game, sdkHome] = process.argv.slice(2);
 
@@ -26,20 +26,7 @@ try {
     const r = await client.callTool({ name, arguments: args });
     return { ok: !r.isError, text: r.content[0].text };
   };
-  const state = async () => JSON.parse((await read(client, 'get_state')).content[0].text);
-  const ui = async () => JSON.parse((await read(client, 'get_ui')).content[0].text);
-  const waitFor = async (what, ready) => {
-    for (let i = 0; i < 300; i++) {
-      if (await ready()) return;
-      await sleep(100);
-    }
-    throw new Error(`never reached: ${what}`);
-  };
-  // Every call waits for the game thread's next tick, so n calls let at
-  // least n ticks pass, however slowly the frames come.
-  const waitTicks = async (n) => {
-    for (let i = 0; i < n; i++) await ui();
-  };
+  const { state, ui, waitFor, ticks: waitTicks } = readers(client);
   const waitForScreen = (scene) => waitFor(scene, async () => {
     const u = await ui();
     return u.scene === scene && !u.transitioning;

@@ -13,7 +13,7 @@ import { copyFileSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { check, finish, read, sleep, startGame } from './game_session.mjs';
+import { check, finish, read, readers, sleep, startGame } from './game_session.mjs';
 import { decodePNG, savePicture } from './png.mjs';
 
 const [game, sdkHome] = process.argv.slice(2);
@@ -41,20 +41,7 @@ async function withGame(name, prepare, walk) {
 // Reads, waits, keys and pictures of one session.
 function controls(session) {
   const { client } = session;
-  const state = async () => JSON.parse((await read(client, 'get_state')).content[0].text);
-  const ui = async () => JSON.parse((await read(client, 'get_ui')).content[0].text);
-  const waitFor = async (what, ready) => {
-    for (let i = 0; i < 300; i++) {
-      if (await ready()) return;
-      await sleep(100);
-    }
-    throw new Error(`never reached: ${what}`);
-  };
-  // Every call waits for the game thread's next tick, so n calls let at
-  // least n ticks pass, however slowly the frames come.
-  const ticks = async (n) => {
-    for (let i = 0; i < n; i++) await ui();
-  };
+  const { state, ui, waitFor, ticks } = readers(client);
   // A new scene is in place once the switch is done, and fully seen once its
   // fade back in (15 ticks) is over.
   const waitForScreen = async (scene) => {

@@ -42,6 +42,26 @@ export async function read(client, name, args = {}) {
   }
 }
 
+// The readers and waits every walk uses: the game's state and interface as
+// JSON, a condition polled for up to 30 s, and n game ticks (every call waits
+// for the game thread's next tick, so n calls let at least n ticks pass,
+// however slowly the frames come).
+export function readers(client) {
+  const state = async () => JSON.parse((await read(client, 'get_state')).content[0].text);
+  const ui = async () => JSON.parse((await read(client, 'get_ui')).content[0].text);
+  const waitFor = async (what, ready) => {
+    for (let i = 0; i < 300; i++) {
+      if (await ready()) return;
+      await sleep(100);
+    }
+    throw new Error(`never reached: ${what}`);
+  };
+  const ticks = async (n) => {
+    for (let i = 0; i < n; i++) await ui();
+  };
+  return { state, ui, waitFor, ticks };
+}
+
 // Starts the game and connects. env adds to the game's environment (the
 // data and cache folders are always private).
 export async function startGame(game, sdkHome, env = {}) {
