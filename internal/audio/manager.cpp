@@ -144,15 +144,15 @@ void Manager::Update() {
 bool Manager::TryPlaySound(std::int64_t sound) {
   if (!enabled_ || !context_) return false;
   if (recentSounds_.size() < kRecentCapacity) recentSounds_.push_back(sound);
-  auto [spec, known] = soundMixSpecFor(sound);
+  auto [mix, known] = soundMixSpecFor(sound);
   if (!known) return false;
   if (sfxVolume_ <= 0) return false;
   const sfxClock::time_point now = options_.now();
-  if (!sfxMix_.cooldownAllows(spec, now)) return false;
+  if (!sfxMix_.cooldownAllows(mix, now)) return false;
   pruneSFXVoices();
   std::array<voiceRank, kMaxVoices> ranks{};
   for (std::size_t i = 0; i < activeSFX_.size(); ++i) ranks[i] = {activeSFX_[i].priority, activeSFX_[i].sequence};
-  admission a = chooseSFXAdmission(std::span(ranks).first(activeSFX_.size()), spec.priority);
+  admission a = chooseSFXAdmission(std::span(ranks).first(activeSFX_.size()), mix.priority);
   if (!a.admitted) return false;
   if (a.victim >= 0) removeSFXVoice(std::size_t(a.victim));
 
@@ -183,18 +183,18 @@ bool Manager::TryPlaySound(std::int64_t sound) {
     slot.inUse = false;
     return false;
   }
-  applyStereoPan16(*pcm, spec.panSpread > 0 ? sfxPan(sfxMix_.sequence, sound, spec.panSpread) : 0);
+  applyStereoPan16(*pcm, mix.panSpread > 0 ? sfxPan(sfxMix_.sequence, sound, mix.panSpread) : 0);
   slot.source.endWrite(std::int64_t(pcm->size()));
   if (!slot.player->SetPosition(0)) {
     slot.inUse = false;
     return false;
   }
-  if (spec.duck.hold > 0 && sfxMix_.triggerDuck(spec.duck)) applySFXVoiceVolumes();
-  sfxVoice v{slot.player.get(), spec.priority, spec.gain, sfxMix_.sequence, slotIndex};
+  if (mix.duck.hold > 0 && sfxMix_.triggerDuck(mix.duck)) applySFXVoiceVolumes();
+  sfxVoice v{slot.player.get(), mix.priority, mix.gain, sfxMix_.sequence, slotIndex};
   slot.player->SetVolume(voiceVolume(v));
   slot.player->Play();
   activeSFX_.push_back(v);
-  sfxMix_.lastPlayed[spec.cooldownClass] = now;
+  sfxMix_.lastPlayed[mix.cooldownClass] = now;
   ++sfxMix_.sequence;
   return true;
 }

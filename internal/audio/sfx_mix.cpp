@@ -18,7 +18,7 @@ constexpr sfxDuckSpec kOutcome{7, 0.20, 0.60, ms(180), ms(350)};
 
 struct row {
   std::string_view name;
-  soundMixSpec spec;
+  soundMixSpec mix;
 };
 
 constexpr row shot(std::string_view name, double gain, double pan) { return {name, {0, 1, gain, pan, kNoDuck}}; }
@@ -74,7 +74,7 @@ std::string_view SoundName(std::int64_t sound) {
 
 std::pair<soundMixSpec, bool> soundMixSpecFor(std::int64_t sound) {
   if (sound < 0 || sound >= std::int64_t(kRows.size())) return {soundMixSpec{}, false};
-  return {kRows[std::size_t(sound)].spec, true};
+  return {kRows[std::size_t(sound)].mix, true};
 }
 
 std::chrono::nanoseconds cooldownOf(std::uint8_t c) {
@@ -131,9 +131,9 @@ void applyStereoPan16(std::span<std::uint8_t> pcm, double pan) {
   }
 }
 
-bool sfxMixState::cooldownAllows(const soundMixSpec& spec, sfxClock::time_point now) const {
-  const auto& last = lastPlayed[spec.cooldownClass];
-  return !last || now - *last >= cooldownOf(spec.cooldownClass);
+bool sfxMixState::cooldownAllows(const soundMixSpec& mix, sfxClock::time_point now) const {
+  const auto& last = lastPlayed[mix.cooldownClass];
+  return !last || now - *last >= cooldownOf(mix.cooldownClass);
 }
 
 bool sfxMixState::triggerDuck(const sfxDuckSpec& duck) {

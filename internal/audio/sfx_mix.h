@@ -71,7 +71,7 @@ struct sfxMixState {
   std::int64_t duckHold = 0;
   std::int64_t duckRelease = 0;
 
-  bool cooldownAllows(const soundMixSpec& spec, sfxClock::time_point now) const;
+  bool cooldownAllows(const soundMixSpec& mix, sfxClock::time_point now) const;
   // True when the gains or the priority changed and volumes must be applied.
   bool triggerDuck(const sfxDuckSpec& duck);
   bool updateDuck(std::int64_t dtNanos);

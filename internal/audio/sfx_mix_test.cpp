@@ -14,9 +14,9 @@ TEST(SFXMix, NamesAndRows) {
   EXPECT_EQ(SoundName(37), "boss_death");
   EXPECT_EQ(SoundName(38), "unknown");
   EXPECT_EQ(SoundName(-3), "unknown");
-  auto [spec, ok] = soundMixSpecFor(-1);
+  auto [mix, ok] = soundMixSpecFor(-1);
   EXPECT_FALSE(ok);
-  EXPECT_EQ(spec.gain, 0);
+  EXPECT_EQ(mix.gain, 0);
 }
 
 TEST(SFXMix, Cooldowns) {

@@ -22,8 +22,8 @@ class sdlDevices final : public DeviceLayer {
   std::uint32_t DefaultOutputDeviceID() override {
     if (!ready()) return 0;
     char* name = nullptr;
-    SDL_AudioSpec spec{};
-    if (SDL_GetDefaultAudioInfo(&name, &spec, 0) != 0 || !name) return 0;
+    SDL_AudioSpec format{};
+    if (SDL_GetDefaultAudioInfo(&name, &format, 0) != 0 || !name) return 0;
     std::string want = name;
     SDL_free(name);
     for (int i = 0, n = SDL_GetNumAudioDevices(0); i < n; ++i) {
